@@ -1,0 +1,16 @@
+# Every outside library comes from Debian's packages (see packages.txt).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(SQLite3 REQUIRED)
+include(GoogleTest)
+
+pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET luajit)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(date QUIET)
+if(NOT TARGET date::date)
+    add_library(date::date INTERFACE IMPORTED)
+endif()
