@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace host {
+
+// Base of loaded resources (pictures, sprites, sounds, texts, templates, materials). Assets are shared by
+// reference; a bundle or the built-in store owns the first reference.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+private:
+    std::string name_;
+};
+
+// How templates find the assets they name: by type and path. Installed by the asset layer.
+class AssetLookup {
+public:
+    using Resolver = std::function<std::shared_ptr<Asset>(std::type_index type, std::string_view path)>;
+    static void Install(Resolver resolver) { Current() = std::move(resolver); }
+    static std::shared_ptr<Asset> Find(std::type_index type, std::string_view path) {
+        return Current() ? Current()(type, path) : nullptr;
+    }
+
+private:
+    static Resolver& Current() {
+        static Resolver resolver;
+        return resolver;
+    }
+};
+
+}  // namespace host

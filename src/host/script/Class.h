@@ -1,0 +1,622 @@
+#pragma once
+
+// The one description of a class, for scripts, templates and cloning:
+//
+//   void Gauge::Describe(Class<Gauge>& c) {
+//       c.Extends<Component>();
+//       c.Saved("needle", &Gauge::needle);                        // templates set it; scripts cannot see it
+//       c.Property("Value", &Gauge::GetValue, &Gauge::SetValue);  // scripts
+//       c.Method("SweepTo", &Gauge::SweepTo, Defaults(0.3f));     // overloads by count and type
+//   }
+//
+// Include this header in .cpp files only.
+
+#include "host/graph/ClassInfo.h"
+#include "host/graph/Component.h"
+#include "host/script/Fields.h"
+#include "host/script/Stack.h"
+
+#include <array>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace host::script {
+
+// Trailing default values of a method's last parameters.
+template <typename... Ts>
+struct DefaultValues {
+    std::tuple<Ts...> values;
+};
+template <typename... Ts>
+DefaultValues<std::decay_t<Ts>...> Defaults(Ts&&... values) {
+    return {std::tuple<std::decay_t<Ts>...>(std::forward<Ts>(values)...)};
+}
+
+namespace detail {
+
+// What a thunk reads: the callable, its defaults and the name that errors show.
+struct MemberData {
+    std::string qualifiedName;
+};
+
+[[noreturn]] void RaiseArgumentError(State* L, const std::string& member, const ArgumentError& error);
+[[noreturn]] void RaiseException(State* L, const std::string& member, const char* what);
+
+// Runs a binding call; C++ failures become script errors that name the member.
+template <typename Fn>
+int Protected(State* L, const std::string& member, Fn&& fn) {
+    std::string message;
+    ArgumentError argument{};
+    int kind = 0;
+    try {
+        return fn();
+    } catch (const ArgumentError& e) {
+        argument = e;
+        kind = 1;
+    } catch (const std::exception& e) {
+        message = e.what();
+        kind = 2;
+    } catch (...) {
+        message = "unknown exception";
+        kind = 2;
+    }
+    if (kind == 1) {
+        RaiseArgumentError(L, member, argument);
+    }
+    RaiseException(L, member, message.c_str());
+}
+
+// An out-argument: a non-const reference to a value that is not a scene object. Scripts get it as a further
+// result and do not pass it.
+template <typename T>
+constexpr bool IsOut = std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>> &&
+                       !std::is_base_of_v<Object, Bare<T>>;
+
+template <typename... Args>
+constexpr int CountIn() {
+    return (0 + ... + (IsOut<Args> ? 0 : 1));
+}
+
+// Storage for one argument while the call runs.
+template <typename A>
+using Held = std::conditional_t<std::is_base_of_v<Object, Bare<A>> && std::is_reference_v<A>, Bare<A>*, Bare<A>>;
+
+template <typename A>
+decltype(auto) Pass(Held<A>& held) {
+    if constexpr (std::is_base_of_v<Object, Bare<A>> && std::is_reference_v<A>) {
+        return static_cast<A>(*held);
+    } else if constexpr (std::is_rvalue_reference_v<A>) {
+        return std::move(held);
+    } else {
+        return static_cast<Held<A>&>(held);
+    }
+}
+
+template <typename A>
+Held<A> ReadOne(State* L, int index) {
+    if constexpr (std::is_base_of_v<Object, Bare<A>> && std::is_reference_v<A>) {
+        return &ObjectByReference<Bare<A>>::Get(L, index);
+    } else {
+        return Stack<Bare<A>>::Get(L, index);
+    }
+}
+
+template <typename A, typename D>
+void AssignDefault(Held<A>& target, const D& value) {
+    if constexpr (std::is_assignable_v<Held<A>&, const D&>) {
+        target = value;
+    } else if constexpr (std::is_constructible_v<Held<A>, const D&>) {
+        target = Held<A>(value);
+    }
+}
+
+// Where each parameter sits among the script-visible arguments (-1 for out-arguments).
+template <typename... Args>
+constexpr std::array<int, sizeof...(Args)> VisiblePositions() {
+    std::array<int, sizeof...(Args)> positions{};
+    int next = 0;
+    size_t i = 0;
+    ((positions[i++] = IsOut<Args> ? -1 : next++), ...);
+    return positions;
+}
+
+template <typename A, typename... Ds>
+Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, const std::tuple<Ds...>& defaults) {
+    if constexpr (IsOut<A>) {
+        return Held<A>{};
+    } else {
+        const bool useDefault = position >= firstDefault && (position >= given || IsNil(L, first + position));
+        if (!useDefault) {
+            if (position >= given) {
+                throw ArgumentError{first + position, "a value", "no value"};
+            }
+            return ReadOne<A>(L, first + position);
+        }
+        Held<A> value{};
+        const size_t wanted = static_cast<size_t>(position - firstDefault);
+        size_t k = 0;
+        std::apply([&](const auto&... d) { ((k++ == wanted ? AssignDefault<A>(value, d) : void()), ...); }, defaults);
+        return value;
+    }
+}
+
+// Reads the script arguments of a call into a tuple, taking trailing defaults for missing ones.
+template <typename... Args, typename... Ds, size_t... I>
+std::tuple<Held<Args>...> ReadArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_unused]] int given,
+                                   [[maybe_unused]] const std::tuple<Ds...>& defaults, std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr auto kPositions = VisiblePositions<Args...>();
+    [[maybe_unused]] constexpr int kFirstDefault = CountIn<Args...>() - static_cast<int>(sizeof...(Ds));
+    return std::tuple<Held<Args>...>{ReadAt<Args>(L, first, given, kPositions[I], kFirstDefault, defaults)...};
+}
+
+template <typename... Args, size_t... I>
+int PushOuts([[maybe_unused]] State* L, [[maybe_unused]] std::tuple<Held<Args>...>& held, std::index_sequence<I...>) {
+    int pushed = 0;
+    (([&] {
+         if constexpr (IsOut<Args>) {
+             Stack<Bare<Args>>::Push(L, std::get<I>(held));
+             ++pushed;
+         }
+     }()),
+     ...);
+    return pushed;
+}
+
+template <typename... Args, size_t... I>
+bool MatchArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_unused]] int count,
+               std::index_sequence<I...>) {
+    [[maybe_unused]] int position = 0;
+    bool ok = true;
+    (([&] {
+         if constexpr (!IsOut<Args>) {
+             if (ok && position < count) {
+                 if constexpr (std::is_base_of_v<Object, Bare<Args>> && std::is_reference_v<Args>) {
+                     ok = ObjectByReference<Bare<Args>>::Is(L, first + position);
+                 } else {
+                     ok = Stack<Bare<Args>>::Is(L, first + position);
+                 }
+             }
+             ++position;
+         }
+     }()),
+     ...);
+    return ok;
+}
+
+template <typename R>
+int PushResult(State* L, R&& result) {
+    if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Bare<R>>) {
+        PushObject(L, const_cast<Bare<R>*>(&result));
+    } else {
+        Stack<Bare<R>>::Push(L, std::forward<R>(result));
+    }
+    return 1;
+}
+
+// Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments.
+template <typename R, typename... Args, typename Call, typename... Ds>
+int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
+    const int given = Top(L) - first + 1;
+    auto held = ReadArgs<Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
+    auto seq = std::index_sequence_for<Args...>{};
+    if constexpr (std::is_void_v<R>) {
+        std::apply([&](auto&... h) { call(Pass<Args>(h)...); }, held);
+        return PushOuts<Args...>(L, held, seq);
+    } else {
+        decltype(auto) result = std::apply([&](auto&... h) -> R { return call(Pass<Args>(h)...); }, held);
+        int pushed = PushResult<R>(L, static_cast<R>(result));
+        return pushed + PushOuts<Args...>(L, held, seq);
+    }
+}
+
+template <typename T>
+T& Self(State* L) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return ObjectByReference<T>::Get(L, 1);
+    } else {
+        return *const_cast<T*>(static_cast<const T*>(GetValue(L, 1, ClassOf<T>())));
+    }
+}
+
+// Signature analysis of the callables a description may use.
+template <typename F>
+struct Signature;
+template <typename C, typename R, typename... A>
+struct Signature<R (C::*)(A...)> {
+    using Class = C;
+    using Result = R;
+    using ArgsTuple = std::tuple<A...>;
+    static constexpr bool kMember = true;
+};
+template <typename C, typename R, typename... A>
+struct Signature<R (C::*)(A...) const> : Signature<R (C::*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct Signature<R (C::*)(A...) noexcept> : Signature<R (C::*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct Signature<R (C::*)(A...) const noexcept> : Signature<R (C::*)(A...)> {};
+template <typename R, typename... A>
+struct Signature<R (*)(A...)> {
+    using Result = R;
+    using ArgsTuple = std::tuple<A...>;
+    static constexpr bool kMember = false;
+};
+template <typename R, typename... A>
+struct Signature<R (*)(A...) noexcept> : Signature<R (*)(A...)> {};
+template <typename F>
+struct Signature : Signature<decltype(&F::operator())> {
+    // A lambda: its call operator's parameters, as a free function.
+    static constexpr bool kMember = false;
+};
+
+template <typename Tuple>
+struct TupleArgs;
+template <typename... A>
+struct TupleArgs<std::tuple<A...>> {
+    static constexpr int kIn = CountIn<A...>();
+    template <typename R, typename Call, typename... Ds>
+    static int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
+        return detail::Invoke<R, A...>(L, first, defaults, std::forward<Call>(call));
+    }
+    static bool Match(State* L, int first, int count) {
+        return MatchArgs<A...>(L, first, count, std::index_sequence_for<A...>{});
+    }
+};
+
+template <typename Tuple>
+struct DropFirst;
+template <typename First, typename... Rest>
+struct DropFirst<std::tuple<First, Rest...>> {
+    using type = std::tuple<Rest...>;
+    using first = First;
+};
+
+// The value parameter of a setter: the only one of a member function, the second of a callable taking self.
+template <typename S, bool kMember = Signature<S>::kMember>
+struct SetterValue {
+    using type = std::tuple_element_t<0, typename Signature<S>::ArgsTuple>;
+};
+template <typename S>
+struct SetterValue<S, false> {
+    using type = std::tuple_element_t<1, typename Signature<S>::ArgsTuple>;
+};
+
+}  // namespace detail
+
+// Builds the description of T. Every registering function of a folder calls `Describe<T>(name)`.
+template <typename T>
+class Class {
+public:
+    explicit Class(ClassInfo& info) : info_(info) {}
+    static ClassInfo& Register(const char* name, void (*describe)(Class<T>&));
+
+    template <typename Base>
+    Class& Extends() {
+        info_.base_ = &ClassOf<Base>();
+        return *this;
+    }
+
+    // A field that templates set and clones copy.
+    template <typename F>
+    requires(!std::is_function_v<F>) Class& Saved(const char* name, F T::*member) {
+        SavedField field;
+        field.name = name;
+        field.data = Keep(member);
+        field.load = [](Object& target, const nlohmann::json& value, LoadContext& context, const void* data) {
+            auto m = *static_cast<F T::*const*>(data);
+            FieldTraits<F>::Load(static_cast<T&>(target).*m, value, context);
+        };
+        field.copy = [](Object& target, const Object& source, const void* data) {
+            auto m = *static_cast<F T::*const*>(data);
+            static_cast<T&>(target).*m = static_cast<const T&>(source).*m;
+        };
+        if constexpr (FieldTraits<F>::kHasReferences) {
+            field.remap = [](Object& target, RemapContext& context, const void* data) {
+                auto m = *static_cast<F T::*const*>(data);
+                FieldTraits<F>::Remap(static_cast<T&>(target).*m, context);
+            };
+        }
+        info_.saved_.push_back(std::move(field));
+        return *this;
+    }
+
+    // A saved field that scripts also read and write under the same name.
+    template <typename F>
+    requires(!std::is_function_v<F>) Class& Field(const char* name, F T::*member) {
+        Saved(name, member);
+        return Property(name, member);
+    }
+
+    // A data member as a script property.
+    template <typename F>
+    requires(!std::is_function_v<F>) Class& Property(const char* name, F T::*member) {
+        PropertyInfo p;
+        p.name = name;
+        p.getData = p.setData = Named(name, member);
+        p.get = &GetMember<F>;
+        if constexpr (!std::is_const_v<F>) {
+            p.set = &SetMember<F>;
+        }
+        info_.properties_.push_back(p);
+        return *this;
+    }
+
+    // A property through accessors; pass nullptr for the setter of a read-only one.
+    template <typename G, typename S = std::nullptr_t>
+    Class& Property(const char* name, G getter, S setter = nullptr) {
+        PropertyInfo p;
+        p.name = name;
+        p.getData = Named(name, getter);
+        p.get = &CallGetter<G>;
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+            p.setData = Named(name, setter);
+            p.set = &CallSetter<S>;
+        }
+        info_.properties_.push_back(p);
+        return *this;
+    }
+
+    template <typename S>
+    Class& WriteOnly(const char* name, S setter) {
+        PropertyInfo p;
+        p.name = name;
+        p.setData = Named(name, setter);
+        p.set = &CallSetter<S>;
+        info_.properties_.push_back(p);
+        return *this;
+    }
+
+    // A static property through free functions (or lambdas); nullptr for no setter.
+    template <typename G, typename S = std::nullptr_t>
+    Class& StaticProperty(const char* name, G getter, S setter = nullptr) {
+        PropertyInfo p;
+        p.name = name;
+        p.isStatic = true;
+        if constexpr (!std::is_same_v<G, std::nullptr_t>) {
+            p.getData = Named(name, getter);
+            p.get = &CallStaticGetter<G>;
+        }
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+            p.setData = Named(name, setter);
+            p.set = &CallStaticSetter<S>;
+        }
+        info_.properties_.push_back(p);
+        return *this;
+    }
+
+    // An instance method: a member function, or a callable whose first parameter is T&.
+    template <typename F, typename... Ds>
+    Class& Method(const char* name, F fn, DefaultValues<Ds...> defaults = {}) {
+        AddOverload(info_.MethodSlot(name, false), name, fn, std::move(defaults), false);
+        return *this;
+    }
+
+    // A static function (called with "." from scripts).
+    template <typename F, typename... Ds>
+    Class& Static(const char* name, F fn, DefaultValues<Ds...> defaults = {}) {
+        AddOverload(info_.MethodSlot(name, true), name, fn, std::move(defaults), true);
+        return *this;
+    }
+
+    // `Class.New(...)`: a callable returning the new value (or object).
+    template <typename F, typename... Ds>
+    Class& Constructor(F fn, DefaultValues<Ds...> defaults = {}) {
+        info_.constructor_.name = "New";
+        info_.constructor_.isStatic = true;
+        AddOverload(info_.constructor_, "New", fn, std::move(defaults), true);
+        return *this;
+    }
+
+    Class& Enum(const char* name, int64_t value) {
+        info_.enumValues_.emplace_back(name, value);
+        return *this;
+    }
+
+    // A native message handler: a member taking one text, or none.
+    template <typename F>
+    Class& Message(const char* name, F fn) {
+        info_.messages_[name] = [fn](Object& target, const std::string& argument) {
+            if constexpr (std::is_invocable_v<F, T&, const std::string&>) {
+                std::invoke(fn, static_cast<T&>(target), argument);
+            } else {
+                std::invoke(fn, static_cast<T&>(target));
+            }
+        };
+        return *this;
+    }
+
+private:
+    template <typename F>
+    struct NamedData : detail::MemberData {
+        F fn;
+    };
+    template <typename F, typename D>
+    struct OverloadData : detail::MemberData {
+        F fn;
+        D defaults;
+    };
+
+    template <typename F>
+    const NamedData<F>* Named(const char* name, F fn) {
+        auto* data = new NamedData<F>{{info_.name() + "." + name}, fn};
+        return data;  // descriptions live as long as the process
+    }
+    template <typename F>
+    const void* Keep(F value) {
+        return new F(value);
+    }
+
+    template <typename F>
+    static int GetMember(State* L) {
+        auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            T& self = detail::Self<T>(L);
+            return detail::PushResult<const F&>(L, self.*(data->fn));
+        });
+    }
+    template <typename F>
+    static int SetMember(State* L) {
+        auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            T& self = detail::Self<T>(L);
+            self.*(data->fn) = Stack<Bare<F>>::Get(L, Top(L));
+            return 0;
+        });
+    }
+    template <typename G>
+    static int CallGetter(State* L) {
+        auto* data = static_cast<const NamedData<G>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            T& self = detail::Self<T>(L);
+            using R = decltype(std::invoke(data->fn, self));
+            return detail::PushResult<R>(L, std::invoke(data->fn, self));
+        });
+    }
+    template <typename S>
+    static int CallSetter(State* L) {
+        auto* data = static_cast<const NamedData<S>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            T& self = detail::Self<T>(L);
+            using V = typename detail::SetterValue<S>::type;
+            auto value = detail::ReadOne<V>(L, Top(L));
+            std::invoke(data->fn, self, detail::Pass<V>(value));
+            return 0;
+        });
+    }
+    template <typename G>
+    static int CallStaticGetter(State* L) {
+        auto* data = static_cast<const NamedData<G>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            using R = decltype(data->fn());
+            return detail::PushResult<R>(L, data->fn());
+        });
+    }
+    template <typename S>
+    static int CallStaticSetter(State* L) {
+        auto* data = static_cast<const NamedData<S>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            using V = std::tuple_element_t<0, typename detail::Signature<S>::ArgsTuple>;
+            auto value = detail::ReadOne<V>(L, Top(L));
+            data->fn(detail::Pass<V>(value));
+            return 0;
+        });
+    }
+
+    template <typename F, typename D>
+    static int CallOverload(State* L) {
+        return InvokeOverload<F, D>(L, Upvalue(L));
+    }
+    template <typename F, typename D>
+    static int InvokeOverload(State* L, const void* raw) {
+        auto* data = static_cast<const OverloadData<F, D>*>(raw);
+        return detail::Protected(L, data->qualifiedName, [&] { return Dispatch<F, D>(L, *data); });
+    }
+
+    template <typename F, typename D>
+    static int Dispatch(State* L, const OverloadData<F, D>& data) {
+        using Sig = detail::Signature<F>;
+        using R = typename Sig::Result;
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            T& self = detail::Self<T>(L);
+            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
+                L, 2, data.defaults.values,
+                [&](auto&&... args) -> R { return (self.*(data.fn))(std::forward<decltype(args)>(args)...); });
+        } else if constexpr (IsInstanceCallable<F>()) {
+            T& self = detail::Self<T>(L);
+            using Rest = typename detail::DropFirst<typename Sig::ArgsTuple>::type;
+            return detail::TupleArgs<Rest>::template Invoke<R>(L, 2, data.defaults.values, [&](auto&&... args) -> R {
+                return data.fn(self, std::forward<decltype(args)>(args)...);
+            });
+        } else {
+            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
+                L, 1, data.defaults.values,
+                [&](auto&&... args) -> R { return data.fn(std::forward<decltype(args)>(args)...); });
+        }
+    }
+
+    template <typename F>
+    static constexpr bool IsInstanceCallable() {
+        using Args = typename detail::Signature<F>::ArgsTuple;
+        if constexpr (std::tuple_size_v<Args> == 0) {
+            return false;
+        } else {
+            using First = std::tuple_element_t<0, Args>;
+            return std::is_lvalue_reference_v<First> && std::is_same_v<Bare<First>, T>;
+        }
+    }
+
+    template <typename F>
+    static constexpr int VisibleCount() {
+        using Sig = detail::Signature<F>;
+        if constexpr (!std::is_member_function_pointer_v<F> && IsInstanceCallable<F>()) {
+            return detail::TupleArgs<typename detail::DropFirst<typename Sig::ArgsTuple>::type>::kIn;
+        } else {
+            return detail::TupleArgs<typename Sig::ArgsTuple>::kIn;
+        }
+    }
+
+    template <typename F, typename D>
+    static bool Matches(State* L, int first, int count) {
+        using Sig = detail::Signature<F>;
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            return detail::TupleArgs<typename Sig::ArgsTuple>::Match(L, first, count);
+        } else if constexpr (IsInstanceCallable<F>()) {
+            return detail::TupleArgs<typename detail::DropFirst<typename Sig::ArgsTuple>::type>::Match(L, first, count);
+        } else {
+            return detail::TupleArgs<typename Sig::ArgsTuple>::Match(L, first, count);
+        }
+    }
+
+    template <typename F, typename D>
+    void AddOverload(MethodInfo& method, const char* name, F fn, D defaults, bool isStatic) {
+        constexpr bool kSelf = std::is_member_function_pointer_v<F> || IsInstanceCallable<F>();
+        constexpr int kIn = VisibleCount<F>();
+        constexpr int kDefaults = std::tuple_size_v<decltype(defaults.values)>;
+        static_assert(kDefaults <= kIn, "more defaults than parameters");
+        (void)isStatic;
+        Overload overload;
+        overload.minArgs = kIn - kDefaults;
+        overload.maxArgs = kIn;
+        overload.matches = &Matches<F, D>;
+        overload.call = &CallOverload<F, D>;
+        overload.invoke = &InvokeOverload<F, D>;
+        overload.data = new OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)};
+        method.overloads.push_back(overload);
+    }
+
+    ClassInfo& info_;
+};
+
+template <typename T>
+ClassInfo& Class<T>::Register(const char* name, void (*describe)(Class<T>&)) {
+    ClassInfo& info = ClassRegistry::Instance().Add(name, typeid(T));
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info.isObject_ = true;
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        info.isComponent_ = true;
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            info.create_ = [] { return std::unique_ptr<Component>(new T()); };
+        }
+    }
+    if constexpr (!std::is_base_of_v<Object, T> && std::is_copy_constructible_v<T>) {
+        static_assert(alignof(T) <= 8, "value classes live in script userdata");
+        info.valueSize_ = sizeof(T);
+        info.valueCopy = [](void* dst, const void* src) { new (dst) T(*static_cast<const T*>(src)); };
+        info.valueDestroy = [](void* value) { static_cast<T*>(value)->~T(); };
+    }
+    Class<T> c(info);
+    if (describe) {
+        describe(c);
+    }
+    return info;
+}
+
+// Registers T under its script name ("Vossel.Util", "GameObject") and runs its description.
+template <typename T>
+ClassInfo& Describe(const char* name, void (*describe)(Class<T>&) = nullptr) {
+    return Class<T>::Register(name, describe);
+}
+
+}  // namespace host::script

@@ -1,0 +1,157 @@
+#include "host/script/Stack.h"
+
+#include "host/core/Error.h"
+#include "host/script/Class.h"
+#include "host/script/Userdata.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+
+namespace host::script {
+
+namespace {
+int Absolute(lua_State* L, int index) {
+    return index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L) + index + 1;
+}
+}  // namespace
+
+int Top(State* L) {
+    return lua_gettop(L);
+}
+void Pop(State* L, int count) {
+    lua_pop(L, count);
+}
+bool IsNil(State* L, int index) {
+    return lua_isnoneornil(L, index);
+}
+bool IsNumber(State* L, int index) {
+    return lua_type(L, index) == LUA_TNUMBER;
+}
+bool IsString(State* L, int index) {
+    return lua_type(L, index) == LUA_TSTRING;
+}
+bool IsBoolean(State* L, int index) {
+    return lua_type(L, index) == LUA_TBOOLEAN;
+}
+bool IsTable(State* L, int index) {
+    return lua_type(L, index) == LUA_TTABLE;
+}
+bool IsFunction(State* L, int index) {
+    return lua_type(L, index) == LUA_TFUNCTION;
+}
+
+std::string TypeNameAt(State* L, int index) {
+    if (const Box* box = ToBox(L, index)) {
+        return box->type->name();
+    }
+    return luaL_typename(L, index);
+}
+
+double GetNumber(State* L, int index) {
+    if (lua_type(L, index) != LUA_TNUMBER) {
+        throw ArgumentError{index, "number", TypeNameAt(L, index)};
+    }
+    return lua_tonumber(L, index);
+}
+
+int64_t GetInteger(State* L, int index) {
+    const double value = GetNumber(L, index);
+    if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 9.2e18) {
+        throw ArgumentError{index, "integer", "a number with a fraction"};
+    }
+    return static_cast<int64_t>(value);
+}
+
+bool GetBoolean(State* L, int index) {
+    return lua_toboolean(L, index) != 0;
+}
+
+std::string_view GetString(State* L, int index) {
+    // Numbers are accepted as texts, as the script language does; the stack slot keeps the bytes alive.
+    if (lua_type(L, index) != LUA_TSTRING && lua_type(L, index) != LUA_TNUMBER) {
+        throw ArgumentError{index, "string", TypeNameAt(L, index)};
+    }
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return {text, length};
+}
+
+void PushNil(State* L) {
+    lua_pushnil(L);
+}
+void PushNumber(State* L, double value) {
+    lua_pushnumber(L, value);
+}
+
+void PushInteger(State* L, int64_t value) {
+    // Exact as a number up to 2^53; beyond that the nearest number, as scripts have no other integer.
+    lua_pushnumber(L, static_cast<double>(value));
+}
+
+void PushBoolean(State* L, bool value) {
+    lua_pushboolean(L, value ? 1 : 0);
+}
+void PushString(State* L, std::string_view value) {
+    lua_pushlstring(L, value.data(), value.size());
+}
+
+void NewTable(State* L, int arrayCount, int hashCount) {
+    lua_createtable(L, arrayCount, hashCount);
+}
+size_t Length(State* L, int index) {
+    return lua_objlen(L, index);
+}
+void RawGetIndex(State* L, int tableIndex, int64_t key) {
+    lua_rawgeti(L, tableIndex, static_cast<int>(key));
+}
+void RawSetIndex(State* L, int tableIndex, int64_t key) {
+    lua_rawseti(L, tableIndex, static_cast<int>(key));
+}
+void RawSetField(State* L, int tableIndex, std::string_view key) {
+    tableIndex = Absolute(L, tableIndex);
+    lua_pushlstring(L, key.data(), key.size());
+    lua_insert(L, -2);
+    lua_rawset(L, tableIndex);
+}
+void RawSetPairOnTop(State* L) {
+    lua_rawset(L, -3);
+}
+int AbsIndex(State* L, int index) {
+    return Absolute(L, index);
+}
+
+void ForEach(State* L, int tableIndex, const std::function<void()>& fn) {
+    lua_pushnil(L);
+    while (lua_next(L, tableIndex) != 0) {
+        fn();
+        lua_pop(L, 1);
+    }
+}
+
+const void* Upvalue(State* L) {
+    return lua_touserdata(L, lua_upvalueindex(1));
+}
+
+int RaiseError(State* L, const std::string& message) {
+    lua_pushlstring(L, message.data(), message.size());
+    lua_error(L);
+    std::abort();  // lua_error does not return
+}
+
+namespace detail {
+
+void RaiseArgumentError(State* L, const std::string& member, const ArgumentError& error) {
+    // Argument numbers count from the first one the script wrote (self is #0 for methods).
+    const bool method = member.find(':') != std::string::npos;
+    const int shown = method ? error.index - 1 : error.index;
+    RaiseError(L, fmt::format("{}: bad argument #{} ({} expected, got {})", member, shown, error.expected, error.got));
+}
+
+void RaiseException(State* L, const std::string& member, const char* what) {
+    RaiseError(L, fmt::format("{}: {}", member, what));
+}
+
+}  // namespace detail
+
+}  // namespace host::script

@@ -1,0 +1,197 @@
+#include "host/graph/GameObject.h"
+#include "host/script/Class.h"
+#include "host/script/LuaState.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+// A small component with the member kinds that descriptions use.
+class Gauge : public Component {
+public:
+    float GetValue() const { return value_; }
+    void SetValue(float v) { value_ = v; }
+    std::string SweepTo(float target, float seconds) {
+        value_ = target;
+        return fmt::format("{}@{}", target, seconds);
+    }
+    std::string Describe(int32_t n) { return fmt::format("int {}", n); }
+    std::string Describe(const std::string& s) { return "text " + s; }
+    bool TryGet(const std::string& key, int32_t& out) {
+        out = static_cast<int32_t>(key.size());
+        return !key.empty();
+    }
+    int32_t Sum(const std::vector<int32_t>& values) {
+        int32_t sum = 0;
+        for (int32_t v : values) {
+            sum += v;
+        }
+        return sum;
+    }
+    void Later(script::Function f) { callback = std::move(f); }
+
+    static void Register(script::Class<Gauge>& c) {
+        c.Extends<Component>();
+        c.Saved("needle", &Gauge::needle);
+        c.Property("Value", &Gauge::GetValue, &Gauge::SetValue);
+        c.Property("Peak", &Gauge::peak);
+        c.Method("SweepTo", &Gauge::SweepTo, script::Defaults(0.3f));
+        c.Method("Describe", static_cast<std::string (Gauge::*)(int32_t)>(&Gauge::Describe));
+        c.Method("Describe", static_cast<std::string (Gauge::*)(const std::string&)>(&Gauge::Describe));
+        c.Method("TryGet", &Gauge::TryGet);
+        c.Method("Sum", &Gauge::Sum);
+        c.Method("Later", &Gauge::Later);
+        c.Static("Twice", [](int32_t n) { return 2 * n; });
+        c.Enum("Slow", 1).Enum("Fast", 2);
+    }
+
+    Ref<GameObject> needle;
+    float peak = 0;
+    script::Function callback;
+
+private:
+    float value_ = 0;
+};
+
+class BindingTest : public vossel::testing::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        static bool described = false;
+        if (!std::exchange(described, true)) {
+            script::Describe<Gauge>("Vossel.Gauge", &Gauge::Register);
+        }
+        lua = std::make_unique<script::LuaState>();
+    }
+    void TearDown() override {
+        lua.reset();
+        HostTest::TearDown();
+    }
+    void Run(const std::string& code) { lua->DoString(code, "=test"); }
+    template <typename T>
+    T Global(const std::string& name) {
+        return lua->GetTable("_G").Get<T>(name);
+    }
+
+    std::unique_ptr<script::LuaState> lua;
+};
+
+TEST_F(BindingTest, MethodsPropertiesOverloadsDefaultsAndOutArguments) {
+    auto object = GameObject::Create("g");
+    object->AddComponent<Gauge>();
+    Run(R"(
+        local g = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        g.Value = 0.5
+        g.Peak = 2
+        a = g:SweepTo(0.75)
+        b = g:SweepTo(1, 2)
+        c = g:Describe(3) .. "," .. g:Describe("x")
+        local ok, n = g:TryGet("four")
+        d = tostring(ok) .. n
+        e = g:Sum({1, 2, 3}) + Vossel.Gauge.Twice(5) + Vossel.Gauge.Fast
+        f = g.Value + g.Peak
+        same = GameObject.Find("g") == g.gameObject
+    )");
+    EXPECT_EQ(Global<std::string>("a"), "0.75@0.3");
+    EXPECT_EQ(Global<std::string>("b"), "1@2");
+    EXPECT_EQ(Global<std::string>("c"), "int 3,text x");
+    EXPECT_EQ(Global<std::string>("d"), "true4");
+    EXPECT_EQ(Global<int>("e"), 18);
+    EXPECT_FLOAT_EQ(Global<float>("f"), 3.0f);
+    EXPECT_TRUE(Global<bool>("same"));
+}
+
+TEST_F(BindingTest, WrongArgumentsAndDestroyedObjectsAreScriptErrorsThatNameThePlace) {
+    auto object = GameObject::Create("g");
+    object->AddComponent<Gauge>();
+    Run(R"(
+        gauge = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        local ok, err = pcall(function() gauge:SweepTo("fast") end)
+        argError = err
+        ok, err = pcall(function() return gauge.Missing end)
+        memberError = err
+    )");
+    EXPECT_NE(
+        Global<std::string>("argError").find("Vossel.Gauge:SweepTo: bad argument #1 (number expected, got string)"),
+        std::string::npos)
+        << Global<std::string>("argError");
+    EXPECT_NE(Global<std::string>("memberError").find("Vossel.Gauge has no member 'Missing'"), std::string::npos);
+    World::Instance().Destroy(object.get());
+    Frames(1);
+    Run(R"(
+        gone = IsNull(gauge)
+        local ok, err = pcall(function() gauge.Value = 1 end)
+        destroyedError = err
+    )");
+    EXPECT_TRUE(Global<bool>("gone"));
+    EXPECT_NE(Global<std::string>("destroyedError").find("Vossel.Gauge"), std::string::npos);
+    EXPECT_NE(Global<std::string>("destroyedError").find("destroyed"), std::string::npos);
+}
+
+TEST_F(BindingTest, FunctionHandlesRethrowScriptErrorsAndSurviveTheStateClosing) {
+    auto object = GameObject::Create("g");
+    auto* gauge = object->AddComponent<Gauge>();
+    Run(R"(
+        local g = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        g:Later(function(x) if x == 0 then error("zero!") end result = x * 2 end)
+    )");
+    gauge->callback.Call(21);
+    EXPECT_EQ(Global<int>("result"), 42);
+    EXPECT_THROW(gauge->callback.Call(0), script::ScriptError);
+    lua->CloseNow();
+    EXPECT_FALSE(gauge->callback);
+    EXPECT_NO_THROW(gauge->callback.Call(1));
+}
+
+TEST_F(BindingTest, ScriptsRequireThroughTheReaderAndRunRoutinesOnTheHost) {
+    lua->SetReader([](const std::string& name) -> std::optional<std::string> {
+        if (name == "Logic/Helper") {
+            return std::string("return { answer = 42 }");
+        }
+        return std::nullopt;
+    });
+    auto host = GameObject::Create("host");
+    lua->SetRoutineHost(host->AddComponent<Gauge>());
+    Run(R"(
+        answer = require("Logic.Helper").answer
+        ticks = 0
+        coroutine.start(function()
+            ticks = 1
+            coroutine.wait(0.1)
+            ticks = 2
+            coroutine.step()
+            ticks = 3
+        end)
+        local json = require("cjson")
+        encoded = json.encode({ 1, 2 })
+        missing = pcall(require, "Nowhere")
+    )");
+    EXPECT_EQ(Global<int>("answer"), 42);
+    EXPECT_EQ(Global<int>("ticks"), 1);
+    EXPECT_EQ(Global<std::string>("encoded"), "[1,2]");
+    EXPECT_FALSE(Global<bool>("missing"));
+    Frames(7);
+    EXPECT_EQ(Global<int>("ticks"), 2);
+    Frames(1);
+    EXPECT_EQ(Global<int>("ticks"), 3);
+    EXPECT_THROW(lua->DoFile("Nowhere"), script::ScriptError);
+}
+
+TEST_F(BindingTest, ValueClassesCopyAndCompute) {
+    Run(R"(
+        local v = Vector3.New(1, 2, 3) + Vector3.one * 2
+        x = v.x + v.y + v.z
+        local t = GameObject.New("moved").transform
+        t.localPosition = v
+        moved = t.localPosition.y
+        c = Color.New(1, 0.5, 0).a
+    )");
+    EXPECT_FLOAT_EQ(Global<float>("x"), 12.0f);
+    EXPECT_FLOAT_EQ(Global<float>("moved"), 4.0f);
+    EXPECT_FLOAT_EQ(Global<float>("c"), 1.0f);
+}
+
+}  // namespace
+}  // namespace host
