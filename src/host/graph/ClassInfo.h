@@ -104,6 +104,14 @@ public:
     void (*valueCopy)(void* dst, const void* src) = nullptr;
     void (*valueDestroy)(void* value) = nullptr;
 
+    // Keeps member data that thunks reach for as long as the description lives.
+    template <typename T>
+    const T* Own(T value) {
+        auto held = std::make_shared<T>(std::move(value));
+        owned_.push_back(held);
+        return held.get();
+    }
+
 private:
     template <typename T>
     friend class script::Class;
@@ -124,6 +132,7 @@ private:
     std::vector<std::pair<std::string, int64_t>> enumValues_;
     std::unordered_map<std::string, MessageHandler> messages_;
     MethodInfo constructor_;
+    std::vector<std::shared_ptr<const void>> owned_;
     std::function<std::unique_ptr<Component>()> create_;
 };
 

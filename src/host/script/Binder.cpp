@@ -15,7 +15,6 @@ namespace {
 // Registry keys (addresses of these are unique light userdata).
 char kMetatables;   // ClassInfo* -> instance metatable
 char kObjects;      // anchor -> box, weak values
-char kBoxTag;       // rawget(metatable, 1) == &kBoxTag marks our boxes
 char kClassTables;  // ClassInfo* -> class table
 
 constexpr const char* kIndexMaker = R"(
@@ -203,8 +202,6 @@ void BindClass(lua_State* L, const ClassInfo& type) {
     lua_pushlightuserdata(L, const_cast<ClassInfo*>(&type));
     lua_newtable(L);
     const int meta = lua_gettop(L);
-    lua_pushlightuserdata(L, &kBoxTag);
-    lua_rawseti(L, meta, 1);
     luaL_loadstring(L, kIndexMaker);
     lua_pushvalue(L, members);
     lua_pushvalue(L, getters);
@@ -303,6 +300,7 @@ int TypeOfFunction(lua_State* L) {
 
 Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
     auto* box = static_cast<Box*>(lua_newuserdata(L, offsetof(Box, payload) + payload));
+    box->magic = Box::kMagic;
     box->type = &type;
     box->isObject = false;
     PushRegistryTable(L, &kMetatables);
@@ -320,17 +318,12 @@ Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
 }  // namespace
 
 Box* ToBox(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
-        return nullptr;
-    }
-    lua_rawgeti(L, -1, 1);
-    const bool ours = lua_touserdata(L, -1) == &kBoxTag;
-    lua_pop(L, 2);
-    if (!ours) {
+    // Full userdata only (light userdata has no size); a foreign one is too small or lacks the mark.
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < offsetof(Box, payload)) {
         return nullptr;
     }
     auto* box = static_cast<Box*>(lua_touserdata(L, index));
-    return box->type ? box : nullptr;
+    return box->magic == Box::kMagic && box->type ? box : nullptr;
 }
 
 void PushObject(lua_State* L, Object* object) {
@@ -358,10 +351,13 @@ void PushObject(lua_State* L, Object* object) {
 }
 
 Object* GetObject(lua_State* L, int index, const ClassInfo& expected) {
+    Box* box = ToBox(L, index);
+    if (box && box->isObject && box->type == &expected) {
+        return box->anchor()->object;  // the common case: exactly the class the member belongs to
+    }
     if (lua_isnoneornil(L, index)) {
         return nullptr;
     }
-    Box* box = ToBox(L, index);
     if (!box || !box->isObject || !box->type->IsA(expected)) {
         throw ArgumentError{index, expected.name(), TypeNameAt(L, index)};
     }

@@ -198,7 +198,7 @@ int PushResult(State* L, R&& result) {
 // Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments.
 template <typename R, typename... Args, typename Call, typename... Ds>
 int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
-    const int given = Top(L) - first + 1;
+    const int given = sizeof...(Args) == 0 ? 0 : Top(L) - first + 1;
     auto held = ReadArgs<Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
     auto seq = std::index_sequence_for<Args...>{};
     if constexpr (std::is_void_v<R>) {
@@ -439,12 +439,11 @@ private:
 
     template <typename F>
     const NamedData<F>* Named(const char* name, F fn) {
-        auto* data = new NamedData<F>{{info_.name() + "." + name}, fn};
-        return data;  // descriptions live as long as the process
+        return info_.Own(NamedData<F>{{info_.name() + "." + name}, fn});
     }
     template <typename F>
     const void* Keep(F value) {
-        return new F(value);
+        return info_.Own(value);
     }
 
     template <typename F>
@@ -581,7 +580,8 @@ private:
         overload.matches = &Matches<F, D>;
         overload.call = &CallOverload<F, D>;
         overload.invoke = &InvokeOverload<F, D>;
-        overload.data = new OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)};
+        overload.data =
+            info_.Own(OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)});
         method.overloads.push_back(overload);
     }
 

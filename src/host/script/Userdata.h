@@ -11,6 +11,8 @@ namespace host::script {
 
 // The userdata behind every object and value that scripts hold.
 struct Box {
+    static constexpr uint64_t kMagic = 0x56534C424F583031ull;  // marks our userdata
+    uint64_t magic;
     const ClassInfo* type;
     bool isObject;
     // Followed by a std::shared_ptr<ObjectAnchor> (objects) or the value itself.
