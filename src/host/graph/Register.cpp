@@ -5,23 +5,9 @@
 #include "host/core/Time.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
+#include "host/script/ValueClasses.h"
 
 namespace host {
-
-namespace script {
-template <>
-struct IsValueClass<glm::vec2> : std::true_type {};
-template <>
-struct IsValueClass<glm::vec3> : std::true_type {};
-template <>
-struct IsValueClass<glm::vec4> : std::true_type {};
-template <>
-struct IsValueClass<glm::quat> : std::true_type {};
-template <>
-struct IsValueClass<Color> : std::true_type {};
-template <>
-struct IsValueClass<Rect> : std::true_type {};
-}  // namespace script
 
 using script::Class;
 using script::Defaults;

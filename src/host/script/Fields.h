@@ -52,6 +52,16 @@ struct FieldTraits<Color> {
     static void Load(Color& out, const json& value, LoadContext&) { out = ParseColor(value); }
 };
 
+// [x, y, width, height]
+template <>
+struct FieldTraits<Rect> {
+    static constexpr bool kHasReferences = false;
+    static void Load(Rect& out, const json& value, LoadContext&) {
+        const glm::vec4 v = ParseVector(value, 4);
+        out = Rect{v.x, v.y, v.z, v.w};
+    }
+};
+
 template <int N>
 struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
     static constexpr bool kHasReferences = false;

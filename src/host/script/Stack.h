@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/graph/Asset.h"
+
 // Moving values between C++ and the script stack. Client code never sees the script engine: it describes
 // classes (see Class.h) and holds function and table handles; these traits do the rest.
 
@@ -308,6 +310,23 @@ struct Stack<const ClassInfo*> {
     static void Push(State* L, const ClassInfo* type) {
         if (type) {
             PushClass(L, *type);
+        } else {
+            PushNil(L);
+        }
+    }
+};
+
+// Shared assets (materials, sprites, textures, fonts): described as value classes of their handle type, so that
+// scripts hold a reference; nil is an absent asset.
+template <typename T>
+struct Stack<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static bool Is(State* L, int i) { return IsNil(L, i) || IsValueOf(L, i, ClassOf<std::shared_ptr<T>>()); }
+    static std::shared_ptr<T> Get(State* L, int i) {
+        return IsNil(L, i) ? nullptr : ValueStack<std::shared_ptr<T>>::Get(L, i);
+    }
+    static void Push(State* L, const std::shared_ptr<T>& value) {
+        if (value) {
+            ValueStack<std::shared_ptr<T>>::Push(L, value);
         } else {
             PushNil(L);
         }

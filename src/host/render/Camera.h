@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/core/Math.h"
+#include "host/graph/Component.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace host {
+
+namespace script {
+template <typename T>
+class Class;
+}
+
+class Material;
+class Texture;
+
+// An orthographic view of the world: it looks along its local +z, x to the right and y up, and shows
+// 2 x orthographicSize world units from the bottom of the screen to the top (10 by default). Screen points are
+// pixels from the lower-left corner; their z is the distance in front of the camera.
+class Camera : public Component {
+public:
+    Camera();
+
+    // The enabled camera tagged "MainCamera", else the first enabled one, else nullptr.
+    static Camera* main();
+    static const std::vector<Camera*>& all();
+
+    float orthographicSize = 5.0f;
+    Color backgroundColor = Color::FromHex(0x1B2150);
+    float depth = 0.0f;
+    int32_t cullingMask = -1;
+
+    float aspect() const;
+    int32_t pixelWidth() const;
+    int32_t pixelHeight() const;
+
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    // World to screen pixels (z kept as distance).
+    glm::mat4 WorldToScreenMatrix() const;
+
+    // Image effect: given the camera's finished picture, draws it (through a material, or copied unchanged)
+    // into the destination. One hook a camera; set it to nothing to stop.
+    using ImageEffect = std::function<void(const std::shared_ptr<Texture>& source)>;
+    void SetImageEffect(ImageEffect effect) { imageEffect_ = std::move(effect); }
+    const ImageEffect& imageEffect() const { return imageEffect_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(script::Class<Camera>& c);
+
+private:
+    ImageEffect imageEffect_;
+};
+
+}  // namespace host

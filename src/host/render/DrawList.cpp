@@ -1,0 +1,47 @@
+#include "host/render/DrawList.h"
+
+namespace host {
+
+void DrawList::Clear() {
+    vertices_.clear();
+    batches_.clear();
+}
+
+void DrawList::Add(const Item& item) {
+    if (!item.vertices || item.vertices->empty() || !(item.alpha > 0.0f)) {
+        return;
+    }
+    const std::shared_ptr<Texture>& tex = item.texture ? item.texture : Texture::White();
+    const std::shared_ptr<Material>& mat = item.material ? item.material : Material::DefaultUI();
+    if (batches_.empty() || batches_.back().texture != tex || batches_.back().material != mat ||
+        batches_.back().clip != item.clip) {
+        batches_.push_back({tex, mat, item.clip, static_cast<uint32_t>(vertices_.size()), 0});
+    }
+    const UIVertex neutral;
+    const glm::mat4& m = item.toTarget;
+    const bool fade = item.alpha < 1.0f;
+    const size_t start = vertices_.size();
+    vertices_.insert(vertices_.end(), item.vertices->begin(), item.vertices->end());
+    for (size_t i = start; i < vertices_.size(); ++i) {
+        UIVertex& v = vertices_[i];
+        v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+        if (fade) {
+            v.color.a = static_cast<uint8_t>(static_cast<float>(v.color.a) * item.alpha + 0.5f);
+        }
+        if (item.channels != kAllChannels) {
+            if (!(item.channels & kChannelUv1))
+                v.uv1 = neutral.uv1;
+            if (!(item.channels & kChannelUv2))
+                v.uv2 = neutral.uv2;
+            if (!(item.channels & kChannelUv3))
+                v.uv3 = neutral.uv3;
+            if (!(item.channels & kChannelNormal))
+                v.normal = neutral.normal;
+            if (!(item.channels & kChannelTangent))
+                v.tangent = neutral.tangent;
+        }
+    }
+    batches_.back().vertexCount += static_cast<uint32_t>(item.vertices->size());
+}
+
+}  // namespace host

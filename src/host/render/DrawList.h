@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/core/Math.h"
+#include "host/render/Material.h"
+#include "host/render/Texture.h"
+#include "host/render/UIVertex.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+// A run of consecutive triangles drawn with one texture, one material and one clip: one draw call.
+struct DrawBatch {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material;
+    std::optional<Rect> clip;  // in target pixels
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+};
+
+// Vertex channels a mesh passes on; the others reach the shader as their neutral values.
+enum VertexChannels : uint32_t {
+    kChannelUv1 = 1,
+    kChannelUv2 = 2,
+    kChannelUv3 = 4,
+    kChannelNormal = 8,
+    kChannelTangent = 16,
+    kAllChannels = 31,
+};
+
+// What a frame draws, in order: vertices in target pixels (origin at the lower-left corner, y up), grouped into
+// batches. Adding keeps the order of the calls; a mesh with the texture, material and clip of the one before
+// it joins its batch, so that hierarchy order survives and neighbours of one atlas cost one draw call.
+class DrawList {
+public:
+    struct Item {
+        const UIVertexList* vertices = nullptr;
+        glm::mat4 toTarget{1.0f};
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Material> material;
+        float alpha = 1.0f;
+        uint32_t channels = kAllChannels;
+        std::optional<Rect> clip;
+    };
+
+    void Clear();
+    void Add(const Item& item);
+
+    const std::vector<UIVertex>& vertices() const { return vertices_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    bool empty() const { return batches_.empty(); }
+
+private:
+    std::vector<UIVertex> vertices_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#include "host/render/Register.h"
+
+#include "host/graph/Register.h"
+#include "host/render/Camera.h"
+#include "host/render/Material.h"
+#include "host/render/Screen.h"
+#include "host/render/Shader.h"
+#include "host/render/Sprite.h"
+#include "host/render/Texture.h"
+#include "host/script/Class.h"
+#include "host/script/ValueClasses.h"
+
+#include <utility>
+
+namespace host {
+
+using script::Class;
+using script::Describe;
+
+namespace {
+
+using MaterialRef = std::shared_ptr<Material>;
+using ShaderRef = std::shared_ptr<Shader>;
+using SpriteRef = std::shared_ptr<Sprite>;
+using TextureRef = std::shared_ptr<Texture>;
+
+template <typename A>
+void DescribeAssetBase(Class<std::shared_ptr<A>>& c) {
+    c.Property("name", [](std::shared_ptr<A>& a) { return a->name(); });
+    c.Method("__eq", [](std::shared_ptr<A>& a, std::shared_ptr<A> b) { return a == b; });
+}
+
+void DescribeMaterial(Class<MaterialRef>& c) {
+    DescribeAssetBase(c);
+    c.Constructor([](ShaderRef shader) { return std::make_shared<Material>(std::move(shader)); });
+    c.Constructor([](MaterialRef source) { return source ? std::make_shared<Material>(*source) : MaterialRef(); });
+    c.Property(
+        "shader", [](MaterialRef& m) { return m->shader(); },
+        [](MaterialRef& m, ShaderRef shader) { m->setShader(std::move(shader)); });
+    c.Method("SetFloat", [](MaterialRef& m, const std::string& name, float v) { m->SetFloat(name, v); });
+    c.Method("SetInt", [](MaterialRef& m, const std::string& name, int32_t v) { m->SetInt(name, v); });
+    c.Method("GetFloat", [](MaterialRef& m, const std::string& name) { return m->GetFloat(name); });
+    c.Method("SetVector", [](MaterialRef& m, const std::string& name, glm::vec4 v) { m->SetVector(name, v); });
+    c.Method("GetVector", [](MaterialRef& m, const std::string& name) { return m->GetVector(name); });
+    c.Method("SetColor", [](MaterialRef& m, const std::string& name, Color v) { m->SetColor(name, v); });
+    c.Method("SetTexture", [](MaterialRef& m, const std::string& name, TextureRef t) { m->SetTexture(name, t); });
+    c.Method("SetVectorArray", [](MaterialRef& m, const std::string& name, std::vector<glm::vec4> values) {
+        m->SetVectorArray(name, std::move(values));
+    });
+    c.Method("HasProperty", [](MaterialRef& m, const std::string& name) { return m->HasProperty(name); });
+}
+
+void DescribeShader(Class<ShaderRef>& c) {
+    DescribeAssetBase(c);
+    c.Static("Find", [](const std::string& name) { return Shader::Find(name); });
+}
+
+void DescribeTexture(Class<TextureRef>& c) {
+    DescribeAssetBase(c);
+    c.Property("width", [](TextureRef& t) { return t->width(); });
+    c.Property("height", [](TextureRef& t) { return t->height(); });
+}
+
+void DescribeSprite(Class<SpriteRef>& c) {
+    DescribeAssetBase(c);
+    c.Property("texture", [](SpriteRef& s) { return s->texture(); });
+    c.Property("rect", [](SpriteRef& s) { return s->rect(); });
+    c.Property("border", [](SpriteRef& s) { return s->border(); });
+    c.Property("pivot", [](SpriteRef& s) { return s->pivot(); });
+    c.Property("pixelsPerUnit", [](SpriteRef& s) { return s->pixelsPerUnit(); });
+}
+
+void DescribeScreen(Class<Screen>& c) {
+    c.StaticProperty("width", &Screen::width);
+    c.StaticProperty("height", &Screen::height);
+    c.StaticProperty("dpi", &Screen::dpi);
+}
+
+}  // namespace
+
+void RegisterRenderClasses() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    RegisterGraphClasses();
+    Describe<MaterialRef>("Material", DescribeMaterial);
+    Describe<ShaderRef>("Shader", DescribeShader);
+    Describe<TextureRef>("Texture", DescribeTexture);
+    Describe<SpriteRef>("Sprite", DescribeSprite);
+    Describe<Screen>("Screen", DescribeScreen);
+    Describe<Camera>("Camera", &Camera::Describe);
+}
+
+}  // namespace host

@@ -1,0 +1,99 @@
+#include "host/render/Texture.h"
+
+#include "host/core/Error.h"
+#include "host/core/Log.h"
+#include "host/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+constexpr int32_t kMaxTextureSide = 8192;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+Texture::Texture(int32_t width, int32_t height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        Fail("texture size {} x {} is out of range", width, height);
+    }
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
+Texture::~Texture() {
+    if (gpu_.name != 0) {
+        ReleaseTextureCopy(gpu_.name, gpu_.context);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        LogError("cannot read picture {}: {}", path, IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxTextureSide || rgba->h > kMaxTextureSide) {
+        LogError("cannot use picture {}: {}", path, rgba ? "size out of range" : SDL_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    texture->setName(path);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+    // Pictures are stored top row first; textures bottom row first.
+    for (int32_t y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = source + static_cast<size_t>(rgba->h - 1 - y) * static_cast<size_t>(rgba->pitch);
+        std::memcpy(texture->pixels_.data() + static_cast<size_t>(y) * rowBytes, row, rowBytes);
+    }
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        auto t = std::make_shared<Texture>(1, 1);
+        t->SetPixel(0, 0, 0xFFFFFFFFu);
+        t->setName("white");
+        return t;
+    }();
+    return white;
+}
+
+void Texture::setFilter(Filter filter) {
+    if (filter_ != filter) {
+        filter_ = filter;
+        Changed();
+    }
+}
+
+void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        Fail("pixel ({}, {}) outside a {} x {} texture", x, y, width_, height_);
+    }
+    uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    p[0] = static_cast<uint8_t>(rgba >> 24);
+    p[1] = static_cast<uint8_t>(rgba >> 16);
+    p[2] = static_cast<uint8_t>(rgba >> 8);
+    p[3] = static_cast<uint8_t>(rgba);
+    Changed();
+}
+
+uint32_t Texture::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        Fail("pixel ({}, {}) outside a {} x {} texture", x, y, width_, height_);
+    }
+    const uint8_t* p =
+        pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+}  // namespace host

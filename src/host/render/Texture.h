@@ -1,0 +1,59 @@
+#pragma once
+
+#include "host/graph/Asset.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A picture in memory (RGBA, 8 bits a channel, rows from the bottom up so that v = 0 is the lower edge) and
+// its copy on the graphics card. Changing the pixels bumps the version; the renderer uploads a changed
+// texture once, when it next draws with it.
+class Texture : public Asset {
+public:
+    enum class Filter : uint8_t { Linear, Nearest };
+
+    Texture(int32_t width, int32_t height);
+    ~Texture() override;
+
+    // Reads a PNG (or another format the picture loader knows). A missing or broken file logs an error and
+    // gives nothing.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // One opaque white texel: what untextured graphics draw with.
+    static const std::shared_ptr<Texture>& White();
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    Filter filter() const { return filter_; }
+    void setFilter(Filter filter);
+
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Write access; the caller must call `Changed` afterwards.
+    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+    void Changed() { ++version_; }
+    void SetPixel(int32_t x, int32_t y, uint32_t rgba);
+    uint32_t GetPixel(int32_t x, int32_t y) const;
+
+    uint32_t version() const { return version_; }
+
+    // The renderer's record of the uploaded copy.
+    struct GpuCopy {
+        uint32_t name = 0;
+        uint32_t context = 0;  // which renderer made it; 0 for none
+        uint32_t version = 0;
+    };
+    GpuCopy& gpu() const { return gpu_; }
+
+private:
+    int32_t width_;
+    int32_t height_;
+    Filter filter_ = Filter::Linear;
+    std::vector<uint8_t> pixels_;
+    uint32_t version_ = 1;
+    mutable GpuCopy gpu_;
+};
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include "WidgetFixture.h"
+#include "host/graph/Template.h"
+#include "host/widgets/RectTransform.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace host {
+namespace {
+
+using testing::WidgetTest;
+
+class RectTransformTest : public WidgetTest {};
+
+TEST_F(RectTransformTest, RectObjectsAndTemplatesGetARectTransform) {
+    GameObject& made = Child("Made");
+    EXPECT_NE(dynamic_cast<RectTransform*>(&made.transform()), nullptr);
+    Template t("panel", nlohmann::json::parse(R"({"name": "Panel", "rect": true,
+        "transform": {"sizeDelta": [200, 80], "anchorMin": [0, 0], "anchorMax": [1, 0]}})"));
+    GameObject* built = t.Instantiate(&canvasObject->transform());
+    auto* rect = dynamic_cast<RectTransform*>(&built->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->rect().width, 750 + 200);
+    EXPECT_FLOAT_EQ(rect->rect().height, 80);
+}
+
+TEST_F(RectTransformTest, CanvasFillsTheScreenAndAnchorsFollowTheParent) {
+    EXPECT_FLOAT_EQ(Rect(*canvasObject).rect().width, 750);
+    EXPECT_FLOAT_EQ(Rect(*canvasObject).rect().height, 1334);
+    RectTransform& corner = Rect(Child("Corner"));
+    corner.setAnchorMin({1, 1});
+    corner.setAnchorMax({1, 1});
+    corner.setPivot({1, 1});
+    corner.setSizeDelta({100, 50});
+    corner.setAnchoredPosition({-24, -24});
+    const auto world = corner.GetWorldCorners();
+    EXPECT_FLOAT_EQ(world[2].x, 375 - 24);  // upper right, 24 units in from the corner
+    EXPECT_FLOAT_EQ(world[2].y, 667 - 24);
+    EXPECT_FLOAT_EQ(world[0].x, 375 - 124);
+    // A larger screen: the canvas grows, the corner stays in its corner.
+    Screen::SetSize(1500, 2668 * 2);
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, 1.0f);
+    EXPECT_FLOAT_EQ(corner.GetWorldCorners()[2].y, 2668 - 24);
+}
+
+TEST_F(RectTransformTest, OffsetsInsetsAndSizes) {
+    RectTransform& r = Rect(Child("Stretch"));
+    r.setAnchorMin({0, 0});
+    r.setAnchorMax({1, 1});
+    r.setOffsetMin({10, 20});
+    r.setOffsetMax({-30, -40});
+    EXPECT_FLOAT_EQ(r.rect().width, 750 - 40);
+    EXPECT_FLOAT_EQ(r.rect().height, 1334 - 60);
+    EXPECT_EQ(r.offsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(r.offsetMax(), glm::vec2(-30, -40));
+    r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+    EXPECT_FLOAT_EQ(r.rect().width, 300);
+    r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 50);
+    const auto corners = r.GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[1].y, 667 - 10);
+    EXPECT_FLOAT_EQ(corners[0].y, 667 - 60);
+}
+
+TEST_F(RectTransformTest, ScreenPointsMapIntoTheRectangle) {
+    RectTransform& r = Rect(Child("Box"));
+    r.setSizeDelta({100, 100});
+    r.setAnchoredPosition({50, 0});
+    glm::vec2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(r, {375 + 50 + 10, 667 - 20}, nullptr, local));
+    EXPECT_NEAR(local.x, 10, 1e-3);
+    EXPECT_NEAR(local.y, -20, 1e-3);
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(r, {375 + 99, 667}, nullptr));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(r, {375 + 101, 667}, nullptr));
+    r.setLocalScale(glm::vec3(0.0f));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(r, {375 + 50, 667}, nullptr));
+}
+
+}  // namespace
+}  // namespace host
