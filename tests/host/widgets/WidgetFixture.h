@@ -4,6 +4,7 @@
 #include "host/render/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Register.h"
 #include "support/HostFixture.h"
 
