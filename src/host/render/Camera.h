@@ -46,9 +46,9 @@ public:
     // World to screen pixels (z kept as distance).
     glm::mat4 WorldToScreenMatrix() const;
 
-    // Image effect: given the camera's finished picture, draws it (through a material, or copied unchanged)
-    // into the destination. One hook a camera; set it to nothing to stop.
-    using ImageEffect = std::function<void(const std::shared_ptr<Texture>& source)>;
+    // Image effect: given the camera's finished picture, answers the material to draw it through onto the
+    // screen, or nothing to copy it unchanged. One hook a camera; set it to nothing to stop.
+    using ImageEffect = std::function<std::shared_ptr<Material>(const std::shared_ptr<Texture>& source)>;
     void SetImageEffect(ImageEffect effect) { imageEffect_ = std::move(effect); }
     const ImageEffect& imageEffect() const { return imageEffect_; }
 

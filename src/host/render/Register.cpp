@@ -3,6 +3,7 @@
 #include "host/graph/Register.h"
 #include "host/render/Camera.h"
 #include "host/render/Material.h"
+#include "host/render/Renderer.h"
 #include "host/render/Screen.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
@@ -90,6 +91,7 @@ void RegisterRenderClasses() {
     Describe<SpriteRef>("Sprite", DescribeSprite);
     Describe<Screen>("Screen", DescribeScreen);
     Describe<Camera>("Camera", &Camera::Describe);
+    Describe<Renderer>("Renderer", &Renderer::Describe);
 }
 
 }  // namespace host

@@ -1,8 +1,10 @@
 #include "host/render/Shader.h"
 
+#include "host/core/Files.h"
 #include "host/core/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <unordered_map>
 
@@ -101,6 +103,26 @@ std::shared_ptr<Shader> Shader::FromText(std::string name, std::string_view text
     auto shader = std::make_shared<Shader>(std::move(name), std::move(vertex), std::move(fragment));
     shader->defaults_ = std::move(defaults);
     return shader;
+}
+
+int32_t Shader::AddFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    int32_t added = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".shader") {
+            continue;
+        }
+        const auto text = files::ReadText(it->path());
+        std::string name = fs::relative(it->path(), folder).replace_extension().generic_string();
+        if (auto shader = text ? FromText(name, *text) : nullptr) {
+            Add(std::move(shader));
+            ++added;
+        } else if (!text) {
+            LogError("cannot read shader {}", it->path().string());
+        }
+    }
+    return added;
 }
 
 float Shader::DefaultFloat(std::string_view property, float fallback) const {

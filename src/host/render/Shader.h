@@ -29,6 +29,9 @@ public:
     // "#pragma fragment", and before them lines "#pragma default NAME VALUE" giving float properties that a
     // material has unless it sets them (render state such as "_ColorMask" is read this way).
     static std::shared_ptr<Shader> FromText(std::string name, std::string_view text);
+    // Adds every "*.shader" file below `folder`, named by its path there without the extension
+    // ("UI/stencil_mask_bottom"). Answers how many it added; broken files log an error.
+    static int32_t AddFolder(const std::string& folder);
     float DefaultFloat(std::string_view property, float fallback) const;
     void SetDefaultFloat(std::string property, float value) { defaults_[std::move(property)] = value; }
 

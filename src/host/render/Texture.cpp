@@ -2,7 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
-#include "host/render/Renderer.h"
+#include "host/render/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

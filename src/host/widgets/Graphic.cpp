@@ -11,6 +11,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/RectMask2D.h"
 #include "host/widgets/VertexHelper.h"
 
 namespace host {
@@ -153,6 +154,14 @@ bool Graphic::Raycast(const glm::vec2& screenPoint, const Camera* camera) const 
     if (local.x < r.xMin() + pad.x || local.x > r.xMax() - pad.z || local.y < r.yMin() + pad.y ||
         local.y > r.yMax() - pad.w) {
         return false;
+    }
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        const auto* mask = t->gameObject().GetComponent<RectMask2D>();
+        const auto* maskRect = dynamic_cast<const RectTransform*>(t);
+        if (mask && mask->enabled() && maskRect &&
+            !RectTransform::RectangleContainsScreenPoint(*maskRect, screenPoint, camera)) {
+            return false;
+        }
     }
     for (Transform* t = &transform(); t; t = t->parent()) {
         const auto* group = t->gameObject().GetComponent<CanvasGroup>();

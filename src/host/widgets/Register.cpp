@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/RawImage.h"
+#include "host/widgets/RectMask2D.h"
 #include "host/widgets/RectTransform.h"
 
 #include <utility>
@@ -32,6 +33,7 @@ void RegisterWidgetClasses() {
     Describe<BaseMeshEffect>("BaseMeshEffect", &BaseMeshEffect::Describe);
     Describe<Image>("Image", &Image::Describe);
     Describe<RawImage>("RawImage", &RawImage::Describe);
+    Describe<RectMask2D>("RectMask2D", &RectMask2D::Describe);
 }
 
 }  // namespace host
