@@ -35,27 +35,45 @@ Texture::~Texture() {
     }
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
+namespace {
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     if (!loaded) {
-        LogError("cannot read picture {}: {}", path, IMG_GetError());
+        LogError("cannot read picture {}: {}", name, IMG_GetError());
         return nullptr;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr owned(loaded);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxTextureSide || rgba->h > kMaxTextureSide) {
-        LogError("cannot use picture {}: {}", path, rgba ? "size out of range" : SDL_GetError());
+        LogError("cannot use picture {}: {}", name, rgba ? "size out of range" : SDL_GetError());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    texture->setName(path);
+    texture->setName(name);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     // Pictures are stored top row first; textures bottom row first.
     for (int32_t y = 0; y < rgba->h; ++y) {
         const uint8_t* row = source + static_cast<size_t>(rgba->h - 1 - y) * static_cast<size_t>(rgba->pitch);
-        std::memcpy(texture->pixels_.data() + static_cast<size_t>(y) * rowBytes, row, rowBytes);
+        std::memcpy(texture->mutablePixels().data() + static_cast<size_t>(y) * rowBytes, row, rowBytes);
     }
+    texture->Changed();
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    return FromSurface(IMG_Load(path.c_str()), path);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const std::string& name) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        LogError("cannot read picture {}: {} bytes", name, bytes.size());
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, name);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

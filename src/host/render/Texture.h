@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     // Reads a PNG (or another format the picture loader knows). A missing or broken file logs an error and
     // gives nothing.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // The same from the bytes of a picture file; `name` names it in errors.
+    static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name);
     // One opaque white texel: what untextured graphics draw with.
     static const std::shared_ptr<Texture>& White();
 

@@ -22,8 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(script::Class<BaseMeshEffect>& c);
-
-protected:
+    // Rebuilds the graphic's mesh (after a setting of the effect changed).
     void RefreshGraphic() const;
 };
 

@@ -9,6 +9,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Presenter.h"
 #include "host/widgets/RectMask2D.h"
+#include "host/widgets/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,22 @@ TEST_F(PresenterTest, OverrideSortingAndRectClipping) {
     Draw();
     EXPECT_EQ(Pixel(100, 100), kRed);
     EXPECT_EQ(Pixel(100, 120), kGreen);
+}
+
+TEST_F(PresenterTest, TextLeavesInkInItsRectangle) {
+    GameObject& o = Child("Label");
+    Rect(o).setSizeDelta({200, 100});
+    Text* text = o.AddComponent<Text>();
+    text->setFontSize(80);
+    text->setAlignment(TextAnchor::MiddleCenter);
+    text->setText("HH");
+    Draw();
+    int32_t ink = 0;
+    for (int32_t x = 50; x < 150; ++x) {
+        ink += (Pixel(x, 100) >> 24) > 0xC0u ? 1 : 0;
+    }
+    EXPECT_GT(ink, 10);  // the bars of both letters cross the middle row
+    EXPECT_LT(ink, 90);
 }
 
 TEST_F(PresenterTest, CapturesPngAndJpeg) {

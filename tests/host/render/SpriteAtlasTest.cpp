@@ -1,0 +1,55 @@
+#include "host/render/SpriteAtlas.h"
+#include "host/render/Texture.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+// A 4 x 2 PNG: red, green, blue, white over black, black, black, half-clear yellow.
+const std::vector<uint8_t> kPicture{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                                    0x44, 0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00,
+                                    0x00, 0x7F, 0xA8, 0x7D, 0x63, 0x00, 0x00, 0x00, 0x1A, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                    0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x0C, 0x19, 0xFE, 0x83, 0x01, 0x03, 0x03,
+                                    0x48, 0x00, 0x8A, 0x81, 0xDC, 0x06, 0x00, 0x11, 0x9F, 0x0F, 0x72, 0xE0, 0xCA, 0x32,
+                                    0x7E, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+class SpriteAtlasTest : public vossel::testing::HostTest {
+protected:
+    static std::vector<uint8_t> Png() { return kPicture; }
+};
+
+TEST_F(SpriteAtlasTest, ReadsSpritesWithTopLeftRectanglesBordersAndPivots) {
+    const auto atlas = SpriteAtlas::Decode("ui", Png(), R"({"sprites": [
+        {"name": "top", "x": 0, "y": 0, "w": 4, "h": 1, "border": [1, 0, 1, 0], "pivot": [0, 1]},
+        {"name": "corner", "x": 3, "y": 1, "w": 1, "h": 1, "trim": [2, 0, 0, 0]}]})");
+    ASSERT_TRUE(atlas);
+    const auto top = atlas->GetSprite("top");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->rect(), (Rect{0, 1, 4, 1}));  // the picture's top row is the texture's upper row
+    EXPECT_EQ(top->border(), glm::vec4(1, 0, 1, 0));
+    EXPECT_EQ(top->pivot(), glm::vec2(0, 1));
+    EXPECT_EQ(atlas->GetSprite("corner")->size(), glm::vec2(3, 1));
+    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+    // The top-left pixel of the picture is red.
+    EXPECT_EQ(atlas->texture()->GetPixel(0, 1), 0xFF0000FFu);
+}
+
+TEST_F(SpriteAtlasTest, BrokenInputLogsAndGivesNothingOrSkips) {
+    ExpectError("cannot read picture");
+    ExpectError("not a sprite list");
+    ExpectError("lies outside the picture");
+    ExpectError("entry is broken");
+    const std::vector<uint8_t> garbage{1, 2, 3, 4};
+    EXPECT_FALSE(SpriteAtlas::Decode("bad", garbage, R"({"sprites": []})"));
+    EXPECT_FALSE(SpriteAtlas::Decode("bad", Png(), "{not json"));
+    const auto partial = SpriteAtlas::Decode("part", Png(), R"({"sprites": [
+        {"name": "out", "x": 3, "y": 0, "w": 4, "h": 1}, {"name": "half", "x": 0},
+        {"name": "ok", "x": 0, "y": 0, "w": 1, "h": 1}]})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->sprites().size(), 1u);
+}
+
+}  // namespace
+}  // namespace host
