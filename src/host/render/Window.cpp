@@ -1,10 +1,18 @@
 #include "host/render/Window.h"
 
 #include "host/core/Error.h"
+#include "host/render/Screen.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 namespace host {
+
+namespace {
+constexpr float kDesktopShare = 0.9f;  // leaves room for the window's frame
+constexpr int32_t kSmallestSide = 64;
+}  // namespace
 
 struct Window::Handles {
     SDL_Window* window = nullptr;
@@ -19,6 +27,13 @@ Window::Window(const std::string& title, int32_t width, int32_t height) : handle
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    if (width <= 0 || height <= 0) {
+        // First start: as tall as the desktop allows, at the reference aspect.
+        SDL_Rect usable{0, 0, Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::max(static_cast<int32_t>(usable.h * kDesktopShare), kSmallestSide);
+        width = std::max(height * Screen::kReferenceWidth / Screen::kReferenceHeight, kSmallestSide);
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     handles_->window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

@@ -10,7 +10,8 @@ namespace host {
 // A resizable, high-DPI aware desktop window with an OpenGL ES 3 context, paced by vsync.
 class Window {
 public:
-    // Throws an error naming the cause when no window can be opened (no display, no OpenGL ES 3).
+    // Throws an error naming the cause when no window can be opened (no display, no OpenGL ES 3). A zero size
+    // fits the window to the desktop's height.
     Window(const std::string& title, int32_t width, int32_t height);
     ~Window();
     Window(const Window&) = delete;
