@@ -20,13 +20,18 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 // While minimised, how long to wait for an event before looking again (no frames run meanwhile).
 constexpr int kMinimisedWaitMs = 100;
-// Without vsync, frames are capped here so that the loop never spins a core.
-constexpr int32_t kUnsyncedRate = 60;
+// The refresh rate assumed when the display does not tell.
+constexpr int32_t kDefaultRefresh = 60;
 
 int32_t g_targetFrameRate = 0;
 
 double Seconds(uint64_t counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int32_t DisplayRate() {
+    SDL_DisplayMode mode{};
+    return SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefresh;
 }
 
 }  // namespace
@@ -157,17 +162,14 @@ int AppLoop::Run() {
         const double delta = std::min(Seconds(now - last), kLongestFrame);
         last = now;
         world.Frame(delta);
-        // Vsync paces the swap; a lower target rate or a display without vsync sleeps the rest of the frame.
-        int32_t rate = g_targetFrameRate;
-        if (SDL_GL_GetSwapInterval() == 0 && (rate <= 0 || rate > kUnsyncedRate)) {
-            rate = kUnsyncedRate;
-        }
-        if (rate > 0) {
-            const double spent = Seconds(SDL_GetPerformanceCounter() - now);
-            const double budget = 1.0 / rate;
-            if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-            }
+        // Vsync paces the swap. Where it does not wait (no vsync, a virtual display) or the client asks for
+        // fewer frames, the rest of the frame is slept, so the loop never spins a core.
+        const int32_t refresh = DisplayRate();
+        const int32_t rate = g_targetFrameRate > 0 ? std::min(g_targetFrameRate, refresh) : refresh;
+        const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+        const double budget = 1.0 / rate;
+        if (spent < budget) {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
     world.Quit();
