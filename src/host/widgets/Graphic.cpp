@@ -207,6 +207,10 @@ void Graphic::Describe(script::Class<Graphic>& c) {
     c.Field("raycastTarget", &Graphic::raycastTarget);
     c.Field("raycastPadding", &Graphic::raycastPadding);
     c.Property("color", &Graphic::color, [](Graphic& g, Color color) { g.setColor(color); });
+    c.Property("material", &Graphic::material, &Graphic::setMaterial);
+    c.Property("materialForRendering", &Graphic::materialForRendering);
+    c.Property("mainTexture", &Graphic::mainTexture);
+    c.Property("defaultMaterial", &Graphic::defaultMaterial);
     c.Property("rectTransform", [](Graphic& g) -> RectTransform& { return g.rectTransform(); });
     c.Property("canvas", &Graphic::canvas);
     c.Method("SetVerticesDirty", &Graphic::SetVerticesDirty);
