@@ -126,6 +126,7 @@ void Text::Generate(std::string_view text) {
     const float ppu = pixelsPerUnit();
     generator_.Populate(text, GetGenerationSettings(glm::vec2(r.width, r.height) * ppu));
     builtGeneration_ = font_ ? font_->atlasGeneration() : 0;
+    builtScale_ = ppu;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
@@ -157,9 +158,12 @@ float Text::preferredHeight() const {
 void Text::OnEnable() {
     static bool installed = false;
     if (!std::exchange(installed, true)) {
+        // Texts rebuild when their font's atlas began again or their canvas changed scale (glyphs are drawn at
+        // the pixel size they show at).
         CanvasUpdates::Instance().AddLayoutPass([] {
             for (Text* t : Enabled()) {
-                if (t->font_ && t->font_->atlasGeneration() != t->builtGeneration_ && !t->verticesDirty()) {
+                const bool stale = t->font_ && t->font_->atlasGeneration() != t->builtGeneration_;
+                if ((stale || t->pixelsPerUnit() != t->builtScale_) && !t->verticesDirty()) {
                     t->SetVerticesDirty();
                 }
             }

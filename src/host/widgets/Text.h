@@ -78,6 +78,7 @@ protected:
 private:
     void Changed();
     uint32_t builtGeneration_ = 0;
+    float builtScale_ = 0.0f;
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "WidgetFixture.h"
 #include "host/graph/Template.h"
+#include "host/render/Camera.h"
+#include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,26 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoTheRectangle) {
     EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(r, {375 + 101, 667}, nullptr));
     r.setLocalScale(glm::vec3(0.0f));
     EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(r, {375 + 50, 667}, nullptr));
+}
+
+TEST_F(RectTransformTest, CameraCanvasFillsTheViewAndTakesHits) {
+    auto* cameraObject = GameObject::Create("Camera").get();
+    cameraObject->transform().setPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 5, 0}).y, 1334, 1e-3);  // 10 world units high
+    EXPECT_NEAR(camera->ScreenToWorldPoint({375, 0, 10}).y, -5, 1e-4);
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    Frames(1);
+    GameObject& box = Child("Box");
+    Rect(box).setSizeDelta({100, 100});
+    Rect(box).setAnchoredPosition({200, 0});
+    auto* image = box.AddComponent<Image>();
+    const glm::vec2 screen = RectTransform::WorldToScreenPoint(camera, Rect(box).position());
+    EXPECT_NEAR(screen.x, 375 + 200, 1e-2);
+    EXPECT_NEAR(screen.y, 667, 1e-2);
+    EXPECT_TRUE(image->Raycast({375 + 240, 667}, camera));
+    EXPECT_FALSE(image->Raycast({375 + 260, 667}, camera));
 }
 
 }  // namespace
