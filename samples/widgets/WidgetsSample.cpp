@@ -89,12 +89,7 @@ Text& Label(const char* name, Transform& parent, glm::vec2 position, glm::vec2 s
 
 std::shared_ptr<Material> StencilMaterial(const char* shader, float id, float comp, float op, float fail, float write) {
     auto m = Material::Create(shader);
-    m->SetFloat("_Stencil", id);
-    m->SetFloat("_StencilComp", comp);
-    m->SetFloat("_StencilOp", op);
-    m->SetFloat("_StencilOpFail", fail);
-    m->SetFloat("_StencilReadMask", id == 0 ? 255 : id);
-    m->SetFloat("_StencilWriteMask", write);
+    m->SetStencil(id, comp, op, fail, id == 0 ? 255 : id, write);
     return m;
 }
 

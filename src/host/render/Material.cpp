@@ -21,6 +21,15 @@ void Material::SetVectorArray(std::string_view name, std::vector<glm::vec4> valu
     Set(name, std::move(values));
 }
 
+void Material::SetStencil(float id, float compare, float pass, float fail, float readMask, float writeMask) {
+    SetFloat("_Stencil", id);
+    SetFloat("_StencilComp", compare);
+    SetFloat("_StencilOp", pass);
+    SetFloat("_StencilOpFail", fail);
+    SetFloat("_StencilReadMask", readMask);
+    SetFloat("_StencilWriteMask", writeMask);
+}
+
 std::vector<glm::vec4> Material::GetVectorArray(std::string_view name) const {
     auto it = properties_.find(name);
     if (it == properties_.end()) {

@@ -40,6 +40,8 @@ public:
     void SetColor(std::string_view name, const Color& c) { Set(name, glm::vec4(c.r, c.g, c.b, c.a)); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { Set(name, std::move(texture)); }
     void SetInt(std::string_view name, int32_t value) { Set(name, static_cast<float>(value)); }
+    // The stencil floats in one call: reference, compare code, pass and fail operations, read and write masks.
+    void SetStencil(float id, float compare, float pass, float fail, float readMask, float writeMask);
     // Up to kMaxArrayLength vectors; shaders declare the uniform array at that length or less.
     void SetVectorArray(std::string_view name, std::vector<glm::vec4> values);
     static constexpr size_t kMaxArrayLength = 64;

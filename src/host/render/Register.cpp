@@ -48,6 +48,8 @@ void DescribeMaterial(Class<MaterialRef>& c) {
     c.Method("SetVectorArray", [](MaterialRef& m, const std::string& name, std::vector<glm::vec4> values) {
         m->SetVectorArray(name, std::move(values));
     });
+    c.Method("SetStencil", [](MaterialRef& m, float id, float compare, float pass, float fail, float read,
+                              float write) { m->SetStencil(id, compare, pass, fail, read, write); });
     c.Method("HasProperty", [](MaterialRef& m, const std::string& name) { return m->HasProperty(name); });
 }
 

@@ -28,31 +28,27 @@ void Shadow::AppendCopy(std::vector<UIVertex>& stream, size_t start, size_t end,
     }
 }
 
-void Shadow::ModifyMesh(VertexHelper& vh) {
+void Shadow::AddCopiesUnder(VertexHelper& vh, std::initializer_list<glm::vec2> offsets) const {
     std::vector<UIVertex>& stream = Scratch();
     vh.GetUIVertexStream(stream);
     const size_t count = stream.size();
-    stream.reserve(count * 2);
-    AppendCopy(stream, 0, count, effectDistance);
-    // Shadow first, graphic on top.
+    stream.reserve(count * (offsets.size() + 1));
+    for (const glm::vec2& offset : offsets) {
+        AppendCopy(stream, 0, count, offset);
+    }
+    // The copies first, the graphic on top.
     std::rotate(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(count), stream.end());
     vh.Clear();
     vh.AddUIVertexTriangleStream(stream);
 }
 
+void Shadow::ModifyMesh(VertexHelper& vh) {
+    AddCopiesUnder(vh, {effectDistance});
+}
+
 void Outline::ModifyMesh(VertexHelper& vh) {
-    std::vector<UIVertex>& stream = Scratch();
-    vh.GetUIVertexStream(stream);
-    const size_t count = stream.size();
-    stream.reserve(count * 5);
     const glm::vec2 d = effectDistance;
-    for (const glm::vec2 offset :
-         {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), glm::vec2(-d.x, -d.y)}) {
-        AppendCopy(stream, 0, count, offset);
-    }
-    std::rotate(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(count), stream.end());
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(stream);
+    AddCopiesUnder(vh, {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), glm::vec2(-d.x, -d.y)});
 }
 
 void Shadow::Describe(script::Class<Shadow>& c) {

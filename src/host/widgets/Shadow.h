@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <initializer_list>
 #include <vector>
 
 namespace host {
@@ -25,6 +26,8 @@ public:
 protected:
     // Appends a tinted, moved copy of vertices [start, end) of `stream`.
     void AppendCopy(std::vector<UIVertex>& stream, size_t start, size_t end, const glm::vec2& offset) const;
+    // Puts one tinted copy of the mesh under it for each offset.
+    void AddCopiesUnder(VertexHelper& vh, std::initializer_list<glm::vec2> offsets) const;
 };
 
 // Four shadows, one toward each diagonal, around the graphic.

@@ -64,12 +64,7 @@ protected:
     static std::shared_ptr<Material> Stencil(const char* shader, float id, float comp, float op, float fail,
                                              float write) {
         auto m = Material::Create(shader);
-        m->SetFloat("_Stencil", id);
-        m->SetFloat("_StencilComp", comp);
-        m->SetFloat("_StencilOp", op);
-        m->SetFloat("_StencilOpFail", fail);
-        m->SetFloat("_StencilReadMask", id == 0 ? 255 : id);
-        m->SetFloat("_StencilWriteMask", write);
+        m->SetStencil(id, comp, op, fail, id == 0 ? 255 : id, write);
         return m;
     }
 
