@@ -49,6 +49,10 @@ AssetBundle::~AssetBundle() {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::string name, std::string& error) {
+    if (bytes.empty()) {
+        error = fmt::format("bundle '{}' is truncated or not a bundle (it is empty)", name);
+        return nullptr;
+    }
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);

@@ -16,53 +16,66 @@ std::shared_ptr<Asset> AssetSource::Load(std::type_index type, std::string_view 
         LogError("{}: no loader for the type {} of '{}'", sourceName(), type.name(), name);
         return nullptr;
     }
-    auto key = std::make_pair(type, std::string(name));
+    // Members are cached by name, files by the file they come from, however they were named.
+    std::optional<std::string> file;
+    if (!assetType->container && !(file = FindFile(*assetType, name))) {
+        return nullptr;
+    }
+    auto key = std::make_pair(type, file ? *file : std::string(name));
     if (auto it = cache_.find(key); it != cache_.end()) {
         if (auto live = it->second.weak.lock()) {
             return live;
         }
         cache_.erase(it);
     }
-    auto made = LoadUncached(*assetType, name);
+    auto made = file ? Make(*assetType, *file) : LoadMember(*assetType, name);
     if (made) {
         cache_[key] = Cached{made, keepLoaded_ ? made : nullptr};
     }
     return made;
 }
 
-std::shared_ptr<Asset> AssetSource::LoadUncached(const AssetType& type, std::string_view name) {
-    if (type.container) {
-        const size_t slash = name.rfind('/');
-        if (slash == std::string_view::npos) {
-            return nullptr;
-        }
-        auto container = Load(*type.container, name.substr(0, slash));
-        return container ? type.member(*container, name.substr(slash + 1)) : nullptr;
-    }
+std::optional<std::string> AssetSource::FindFile(const AssetType& type, std::string_view name) const {
     if (auto file = Resolve(name)) {
-        return Make(type, *file, name);
+        return file;
     }
     for (const auto& extension : type.extensions) {
         if (auto file = Resolve(std::string(name) + extension)) {
-            return Make(type, *file, name);
+            return file;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-std::shared_ptr<Asset> AssetSource::Make(const AssetType& type, const std::string& file, std::string_view name) {
+std::shared_ptr<Asset> AssetSource::LoadMember(const AssetType& type, std::string_view name) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) {
+        return nullptr;
+    }
+    auto container = Load(*type.container, name.substr(0, slash));
+    auto member = container ? type.member(*container, name.substr(slash + 1)) : nullptr;
+    if (member && member->name().empty()) {
+        member->setName(std::string(name));
+    }
+    return member;
+}
+
+std::shared_ptr<Asset> AssetSource::Make(const AssetType& type, const std::string& file) {
     auto bytes = Read(file);
     if (!bytes) {
         return nullptr;
     }
-    AssetData data{std::string(name), file, *bytes, [this](std::string_view sibling) {
+    // Named by its file without the extension its type claims: "templates/popup" however it was asked for.
+    const auto extension = AssetTypes::ExtensionOf(type, file);
+    std::string name = extension ? file.substr(0, file.size() - extension->size()) : file;
+    AssetData data{name, file, *bytes, [this](std::string_view sibling) {
                        auto found = Resolve(sibling);
                        return found ? Read(*found) : std::nullopt;
                    }};
     std::shared_ptr<Asset> made;
     Guarded(fmt::format("{}: {} '{}'", sourceName(), type.name, file), [&] { made = type.load(data); });
     if (made && made->name().empty()) {
-        made->setName(std::string(name));
+        made->setName(std::move(name));
     }
     return made;
 }

@@ -53,8 +53,9 @@ private:
         std::shared_ptr<Asset> owned;
     };
 
-    std::shared_ptr<Asset> Make(const AssetType& type, const std::string& file, std::string_view name);
-    std::shared_ptr<Asset> LoadUncached(const AssetType& type, std::string_view name);
+    std::optional<std::string> FindFile(const AssetType& type, std::string_view name) const;
+    std::shared_ptr<Asset> Make(const AssetType& type, const std::string& file);
+    std::shared_ptr<Asset> LoadMember(const AssetType& type, std::string_view name);
 
     std::map<std::pair<std::type_index, std::string>, Cached, std::less<>> cache_;
     bool keepLoaded_ = false;
