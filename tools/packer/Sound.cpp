@@ -103,6 +103,8 @@ void AddPart(const json& part, int32_t rate, std::vector<double>& mix, const std
                             Number(shape, "sustain", 1.0, name), Number(shape, "release", 0.02, name)};
     const auto first = static_cast<size_t>(std::llround(start * rate));
     const auto count = static_cast<size_t>(std::llround(duration * rate));
+    // The envelope closes on the part's last sample, so that every part ends in silence, without a click.
+    const double span = count > 1 ? static_cast<double>(count - 1) / rate : duration;
     Noise noise;
     for (double freq : freqs) {
         // A sweep glides a single tone; a chord holds its notes.
@@ -111,7 +113,7 @@ void AddPart(const json& part, int32_t rate, std::vector<double>& mix, const std
         for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
             const double f = freq + (sweepTo - freq) * (t / duration);
-            mix[first + i] += gain / static_cast<double>(freqs.size()) * envelope.At(t, duration) *
+            mix[first + i] += gain / static_cast<double>(freqs.size()) * envelope.At(t, span) *
                               Wave(wave, phase, noise, name);
             phase += f / rate;
         }

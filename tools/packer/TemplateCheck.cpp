@@ -60,6 +60,9 @@ private:
     }
 
     void Fields(const Schema::Class& type, const json& fields, const std::string& path) {
+        if (fields.is_array() && fields.empty()) {
+            return;  // an empty Lua table: no fields
+        }
         if (!fields.is_object()) {
             Problem(path, fmt::format("{}: fields that are not a table", type.name));
             return;
