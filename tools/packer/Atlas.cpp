@@ -84,9 +84,8 @@ Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding) {
         }
         widest = std::max(widest, p.width + 2 * padding);
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return sprites[a].picture.height > sprites[b].picture.height;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sprites[a].picture.height > sprites[b].picture.height; });
     std::vector<Slot> slots;
     int32_t width = NextPowerOfTwo(widest);
     int32_t height = 0;
@@ -106,9 +105,9 @@ Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding) {
     for (const auto& slot : slots) {
         const SpriteSource& source = sprites[slot.sprite];
         Blit(atlas.sheet, source.picture, slot.x + padding, slot.y + padding, padding);
-        atlas.sprites[slot.sprite] = PlacedSprite{source.name,   slot.x + padding,      slot.y + padding,
-                                                  source.picture.width, source.picture.height, source.border,
-                                                  source.pivot};
+        atlas.sprites[slot.sprite] =
+            PlacedSprite{source.name,           slot.x + padding, slot.y + padding, source.picture.width,
+                         source.picture.height, source.border,    source.pivot};
     }
     return atlas;
 }

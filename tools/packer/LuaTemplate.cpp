@@ -66,25 +66,25 @@ json TableToJson(lua_State* L, int index, const std::string& where) {
 
 json ToJson(lua_State* L, int index, const std::string& where) {
     switch (lua_type(L, index)) {
-    case LUA_TBOOLEAN:
-        return lua_toboolean(L, index) != 0;
-    case LUA_TSTRING:
-        return std::string(lua_tostring(L, index));
-    case LUA_TNUMBER: {
-        const double value = lua_tonumber(L, index);
-        constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
-        if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < kWholeLimit) {
-            return static_cast<int64_t>(value);
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, index) != 0;
+        case LUA_TSTRING:
+            return std::string(lua_tostring(L, index));
+        case LUA_TNUMBER: {
+            const double value = lua_tonumber(L, index);
+            constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
+            if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < kWholeLimit) {
+                return static_cast<int64_t>(value);
+            }
+            if (!std::isfinite(value)) {
+                Refuse("{}: a number that is not finite", where);
+            }
+            return value;
         }
-        if (!std::isfinite(value)) {
-            Refuse("{}: a number that is not finite", where);
-        }
-        return value;
-    }
-    case LUA_TTABLE:
-        return TableToJson(L, index, where);
-    default:
-        Refuse("{}: a {} cannot be saved in a template", where, lua_typename(L, lua_type(L, index)));
+        case LUA_TTABLE:
+            return TableToJson(L, index, where);
+        default:
+            Refuse("{}: a {} cannot be saved in a template", where, lua_typename(L, lua_type(L, index)));
     }
 }
 

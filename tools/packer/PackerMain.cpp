@@ -12,8 +12,8 @@
 
 #include "host/assets/AssetManifest.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -115,9 +115,8 @@ void PackManifest(const fs::path& out, const std::vector<std::string>& bundles) 
         }
         list.push_back({{"name", entry.substr(0, colon)}, {"dependencies", dependencies}});
     }
-    const json manifest = {{"format", host::AssetManifest::kFormat},
-                           {"version", host::AssetManifest::kVersion},
-                           {"bundles", list}};
+    const json manifest = {
+        {"format", host::AssetManifest::kFormat}, {"version", host::AssetManifest::kVersion}, {"bundles", list}};
     const std::string text = manifest.dump(2) + "\n";
     host::AssetManifest::Parse(out.filename().string(), text);  // refuses cycles and unlisted dependencies
     WriteZip(out, {{std::string(host::AssetManifest::kAssetName) + ".manifest", text}});

@@ -78,8 +78,7 @@ double Number(const json& object, const char* key, double fallback, const std::s
 }
 
 void AddPart(const json& part, int32_t rate, std::vector<double>& mix, const std::string& name) {
-    static const std::set<std::string> kKeys = {"wave", "freq", "to", "chord", "start", "duration", "gain",
-                                                "envelope"};
+    static const std::set<std::string> kKeys = {"wave", "freq", "to", "chord", "start", "duration", "gain", "envelope"};
     for (const auto& [key, value] : part.items()) {
         if (!kKeys.contains(key)) {
             Refuse("sound '{}': unknown part field '{}'", name, key);
@@ -113,8 +112,8 @@ void AddPart(const json& part, int32_t rate, std::vector<double>& mix, const std
         for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
             const double f = freq + (sweepTo - freq) * (t / duration);
-            mix[first + i] += gain / static_cast<double>(freqs.size()) * envelope.At(t, span) *
-                              Wave(wave, phase, noise, name);
+            mix[first + i] +=
+                gain / static_cast<double>(freqs.size()) * envelope.At(t, span) * Wave(wave, phase, noise, name);
             phase += f / rate;
         }
     }

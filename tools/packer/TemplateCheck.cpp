@@ -8,8 +8,8 @@ namespace {
 
 using json = nlohmann::json;
 
-const std::set<std::string> kNodeKeys = {"name", "active", "tag", "layer", "rect", "transform", "components",
-                                         "children"};
+const std::set<std::string> kNodeKeys = {"name", "active",    "tag",        "layer",
+                                         "rect", "transform", "components", "children"};
 const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
 
 class Checker {

@@ -90,8 +90,7 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFile(const std::filesystem::path& 
     return OpenMemory(std::move(*bytes), path.string());
 }
 
-std::shared_ptr<LoadRequest<AssetBundle>> AssetBundle::OpenMemoryAsync(std::vector<uint8_t> bytes,
-                                                                        std::string name) {
+std::shared_ptr<LoadRequest<AssetBundle>> AssetBundle::OpenMemoryAsync(std::vector<uint8_t> bytes, std::string name) {
     auto request = std::make_shared<LoadRequest<AssetBundle>>();
     LoadQueue::Post([request, bytes = std::move(bytes), name = std::move(name)]() mutable {
         std::string error;

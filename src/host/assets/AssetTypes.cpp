@@ -33,8 +33,7 @@ const AssetType* AssetTypes::Find(std::type_index type) {
 std::optional<std::string_view> AssetTypes::ExtensionOf(const AssetType& type, std::string_view file) {
     std::optional<std::string_view> best;
     for (const auto& extension : type.extensions) {
-        if (file.size() > extension.size() && file.ends_with(extension) &&
-            (!best || extension.size() > best->size())) {
+        if (file.size() > extension.size() && file.ends_with(extension) && (!best || extension.size() > best->size())) {
             best = extension;
         }
     }

@@ -63,8 +63,7 @@ std::optional<std::vector<uint8_t>> BuiltinAssets::ReadFile(std::string_view pat
     return Resolve(path) ? Read(std::string(path)) : std::nullopt;
 }
 
-void BuiltinAssets::ReadFileAsync(std::string path,
-                                  std::function<void(std::optional<std::vector<uint8_t>>)> done) {
+void BuiltinAssets::ReadFileAsync(std::string path, std::function<void(std::optional<std::vector<uint8_t>>)> done) {
     LoadQueue::Post([this, path = std::move(path), done = std::move(done)] { done(ReadFile(path)); });
 }
 

@@ -43,13 +43,11 @@ std::shared_ptr<Asset> FindAnywhere(std::type_index type, std::string_view name)
 void RegisterAssetTypes() {
     AssetTypes::Register<TextAsset>("text", {".txt", ".bytes", ".csv"},
                                     [](const AssetData& data) { return std::make_shared<TextAsset>(data.bytes); });
-    AssetTypes::Register<ScriptAsset>("script", {".lua", ".lua.bytes"}, [](const AssetData& data) {
-        return std::make_shared<ScriptAsset>(data.bytes);
-    });
+    AssetTypes::Register<ScriptAsset>("script", {".lua", ".lua.bytes"},
+                                      [](const AssetData& data) { return std::make_shared<ScriptAsset>(data.bytes); });
     AssetTypes::Register<Template>("template", {".json"}, LoadTemplate);
-    AssetTypes::Register<AssetManifest>("manifest", {".manifest"}, [](const AssetData& data) {
-        return AssetManifest::Parse(data.file, AsText(data));
-    });
+    AssetTypes::Register<AssetManifest>(
+        "manifest", {".manifest"}, [](const AssetData& data) { return AssetManifest::Parse(data.file, AsText(data)); });
     AssetLookup::Install(FindAnywhere);
 }
 

@@ -14,9 +14,7 @@ class TextAsset : public Asset {
 public:
     explicit TextAsset(std::span<const uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
     std::string_view text() const { return bytes_; }
-    std::span<const uint8_t> bytes() const {
-        return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()};
-    }
+    std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
 
 protected:
     void OnUnload() override { bytes_.clear(); }

@@ -38,7 +38,7 @@ TEST_F(BundleTest, FindsAssetsByPathFileNameAndWithoutExtension) {
     EXPECT_EQ(bundle->Load<ScriptAsset>("Main")->text(), "function Main() end");
     EXPECT_FALSE(bundle->Load<Template>("templates/absent"));
     EXPECT_EQ(bundle->LoadAll(typeid(TextAsset)).size(), 3u);  // .txt and .bytes files
-    EXPECT_EQ(bundle->LoadAll(typeid(Asset)).size(), 4u);  // each file by the type its extension names
+    EXPECT_EQ(bundle->LoadAll(typeid(Asset)).size(), 4u);      // each file by the type its extension names
 
     GameObject* made = popup->Instantiate();
     EXPECT_EQ(made->name(), "Popup");
@@ -47,8 +47,8 @@ TEST_F(BundleTest, FindsAssetsByPathFileNameAndWithoutExtension) {
 
 TEST_F(BundleTest, SurvivesTheDeletionOfItsFile) {
     const auto path = folder() / "sample.bundle";
-    ASSERT_TRUE(files::WriteAtomic(path, std::string(reinterpret_cast<const char*>(Zip(kEntries).data()),
-                                                     Zip(kEntries).size())));
+    ASSERT_TRUE(files::WriteAtomic(
+        path, std::string(reinterpret_cast<const char*>(Zip(kEntries).data()), Zip(kEntries).size())));
     auto bundle = AssetBundle::OpenFile(path);
     auto pending = AssetBundle::OpenFileAsync(path);
     std::filesystem::remove(path);

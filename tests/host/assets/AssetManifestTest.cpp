@@ -12,8 +12,8 @@ using ManifestTest = testing::AssetTest;
 
 std::string ManifestText(const std::string& bundles, const std::string& format = "vossel-bundle-manifest",
                          int version = 1) {
-    return R"({"format": ")" + format + R"(", "version": )" + std::to_string(version) + R"(, "bundles": [)" +
-           bundles + "]}";
+    return R"({"format": ")" + format + R"(", "version": )" + std::to_string(version) + R"(, "bundles": [)" + bundles +
+           "]}";
 }
 
 TEST_F(ManifestTest, GivesEveryDependencyOnceAfterWhatItNeeds) {
@@ -59,8 +59,8 @@ TEST_F(ManifestTest, RefusesWhatIsNotAManifestOfThisFormat) {
 }
 
 TEST_F(ManifestTest, LoadsFromItsBundleAndACycleThereIsAnErrorLine) {
-    auto bundle = AssetBundle::OpenMemory(
-        Zip({{"AssetBundleManifest.manifest", ManifestText(R"({"name": "a"})")}}), "StreamingAssets");
+    auto bundle = AssetBundle::OpenMemory(Zip({{"AssetBundleManifest.manifest", ManifestText(R"({"name": "a"})")}}),
+                                          "StreamingAssets");
     auto manifest = bundle->Load<AssetManifest>(AssetManifest::kAssetName);
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"a"}));

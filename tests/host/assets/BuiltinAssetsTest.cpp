@@ -92,9 +92,8 @@ TEST_F(BuiltinTest, ReadsShippedFilesAndLoadsInALaterFrame) {
     content().ReadFileAsync("lua/lua_bundles.txt", [&](std::optional<std::vector<uint8_t>> bytes) {
         seen.push_back(bytes ? std::string(bytes->begin(), bytes->end()) : "none");
     });
-    content().ReadFileAsync("lua/absent.txt", [&](std::optional<std::vector<uint8_t>> bytes) {
-        seen.push_back(bytes ? "some" : "none");
-    });
+    content().ReadFileAsync(
+        "lua/absent.txt", [&](std::optional<std::vector<uint8_t>> bytes) { seen.push_back(bytes ? "some" : "none"); });
     auto loading = content().LoadAsync(typeid(TextAsset), "notes/hello");
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(loading->isDone());

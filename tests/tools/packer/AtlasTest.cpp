@@ -43,7 +43,8 @@ TEST_F(AtlasTest, PlacesSpritesWithPaddingAndExtrudedEdgesAndReadsBack) {
     ASSERT_EQ(atlas.sprites.size(), 4u);
     for (const auto& placed : atlas.sprites) {
         SCOPED_TRACE(placed.name);
-        const auto& source = *std::find_if(sources.begin(), sources.end(), [&](auto& s) { return s.name == placed.name; });
+        const auto& source =
+            *std::find_if(sources.begin(), sources.end(), [&](auto& s) { return s.name == placed.name; });
         ASSERT_EQ(placed.w, source.picture.width);
         ASSERT_EQ(placed.h, source.picture.height);
         EXPECT_EQ(placed.border, source.border);
@@ -73,8 +74,9 @@ TEST_F(AtlasTest, PlacesSpritesWithPaddingAndExtrudedEdgesAndReadsBack) {
 
 TEST_F(AtlasTest, BordersAndPivotsComeFromTheSvgRoot) {
     SpriteSource sprite{"panel", Gradient(4, 4, 0)};
-    ReadSvgHints(R"(<svg width="48" height="40" data-border="12 10 12 10" data-pivot="0.5 0"><rect data-border="1 1 1 1"/></svg>)",
-                 sprite, 2.0f);
+    ReadSvgHints(
+        R"(<svg width="48" height="40" data-border="12 10 12 10" data-pivot="0.5 0"><rect data-border="1 1 1 1"/></svg>)",
+        sprite, 2.0f);
     EXPECT_EQ(sprite.border, (std::array<int32_t, 4>{24, 20, 24, 20}));  // source units times the scale
     EXPECT_EQ(sprite.pivot, (std::array<float, 2>{0.5f, 0.0f}));
     SpriteSource plain{"plain", Gradient(4, 4, 0)};

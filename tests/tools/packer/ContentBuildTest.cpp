@@ -27,9 +27,10 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
 }
 
 TEST(ScriptNamesTest, FollowTheScriptLoadersRules) {
-    const std::vector<std::pair<std::string, std::string>> assets = {
-        {"Main.lua", "Main.lua.bytes"}, {"Logic/Game", "Game.lua.bytes"}, {"proto/login.pb", "login.pb.bytes"},
-        {"a/b/c", "c.lua.bytes"}};
+    const std::vector<std::pair<std::string, std::string>> assets = {{"Main.lua", "Main.lua.bytes"},
+                                                                     {"Logic/Game", "Game.lua.bytes"},
+                                                                     {"proto/login.pb", "login.pb.bytes"},
+                                                                     {"a/b/c", "c.lua.bytes"}};
     for (const auto& [file, asset] : assets) {
         EXPECT_EQ(ScriptAssetName(file), asset);
     }
@@ -78,7 +79,7 @@ TEST_F(ContentBuildTest, TheManifestListsEveryBundleWithItsDependencies) {
         EXPECT_TRUE(std::filesystem::exists(kPacked / name)) << name;
     }
     const auto dependencies = manifest->GetAllDependencies("vsbnd_sqazmxpqlzex_quzix.vbundle");  // sample_ui
-    ASSERT_EQ(dependencies, (std::vector<std::string>{"vsbnd_tqszaxmqpzlxeq.vbundle"}));       // tsample
+    ASSERT_EQ(dependencies, (std::vector<std::string>{"vsbnd_tqszaxmqpzlxeq.vbundle"}));         // tsample
     auto ui = host::AssetBundle::OpenFile(kPacked / "vsbnd_sqazmxpqlzex_quzix.vbundle");
     EXPECT_EQ(ui->Load<host::Template>("sample_panel")->data()["name"], "SamplePanel");
 }

@@ -8,7 +8,8 @@ namespace {
 using json = nlohmann::json;
 
 uint32_t Le32(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
@@ -26,13 +27,13 @@ TEST(SoundTest, ARecipeBecomesA16BitWavAsLongAsItsLastPart) {
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(Le32(wav, 4), wav.size() - 8);
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(Le32(wav, 20) & 0xFFFF, 1u);          // PCM
-    EXPECT_EQ(Le32(wav, 20) >> 16, 1u);             // mono
-    EXPECT_EQ(Le32(wav, 24), 22050u);               // rate
-    EXPECT_EQ(Le32(wav, 34) & 0xFFFF, 16u);         // bits
-    EXPECT_EQ(Le32(wav, 40), 2 * 5513u);            // data bytes
-    EXPECT_EQ(sound.samples.front(), 0);             // the attack starts from silence
-    EXPECT_EQ(sound.samples.back(), 0);              // and the release ends in it
+    EXPECT_EQ(Le32(wav, 20) & 0xFFFF, 1u);   // PCM
+    EXPECT_EQ(Le32(wav, 20) >> 16, 1u);      // mono
+    EXPECT_EQ(Le32(wav, 24), 22050u);        // rate
+    EXPECT_EQ(Le32(wav, 34) & 0xFFFF, 16u);  // bits
+    EXPECT_EQ(Le32(wav, 40), 2 * 5513u);     // data bytes
+    EXPECT_EQ(sound.samples.front(), 0);     // the attack starts from silence
+    EXPECT_EQ(sound.samples.back(), 0);      // and the release ends in it
     const auto peak = *std::max_element(sound.samples.begin(), sound.samples.end());
     EXPECT_GT(peak, 3000);
     EXPECT_EQ(Synthesize(recipe, "chime").samples, sound.samples);  // the same recipe, the same bytes
