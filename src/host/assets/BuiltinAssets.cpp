@@ -26,7 +26,7 @@ BuiltinAssets& BuiltinAssets::Instance() {
 
 void BuiltinAssets::SetRoot(fs::path root) {
     root_ = std::move(root);
-    rootSet_ = true;
+    rootSet_ = !root_.empty();
     ForgetAssets(false);
 }
 

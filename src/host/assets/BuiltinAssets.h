@@ -19,7 +19,7 @@ public:
     static BuiltinAssets& Instance();
 
     // The folder given by the application's setting; without one, "content" beside the program's folder
-    // (build/<preset>/content for build/<preset>/bin/vossel).
+    // (build/<preset>/content for build/<preset>/bin/vossel). An empty path goes back to that default.
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& root() const;
     const std::string& sourceName() const override { return name_; }

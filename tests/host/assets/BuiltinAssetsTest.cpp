@@ -73,13 +73,18 @@ TEST_F(BuiltinTest, TemplatesFindTheAssetsTheyNameHereAndInLoadedBundles) {
     ASSERT_TRUE(note->text);
     EXPECT_EQ(note->text->text(), "hello");
 
-    auto bundle = AssetBundle::OpenMemory(
+    // The card's bundle depends on the bundle of its words: with both loaded, the card finds them.
+    auto words = AssetBundle::OpenMemory(Zip({{"words/w.txt", "from the bundle"}}), "words");
+    auto cards = AssetBundle::OpenMemory(
         Zip({{"templates/card.json",
-              R"({"name": "Card", "components": [{"type": "Tests.Note", "fields": {"text": "words/w"}}]})"},
-             {"words/w.txt", "from the bundle"}}),
+              R"({"name": "Card", "components": [{"type": "Tests.Note", "fields": {"text": "words/w"}}]})"}}),
         "cards");
-    Note* fromBundle = bundle->Load<Template>("card")->Instantiate()->GetComponent<Note>();
+    auto card = cards->Load<Template>("card");
+    Note* fromBundle = card->Instantiate()->GetComponent<Note>();
     EXPECT_EQ(fromBundle->text->text(), "from the bundle");
+    words->Unload(false);
+    ExpectError("no asset 'words/w'");
+    EXPECT_FALSE(card->Instantiate()->GetComponent<Note>()->text);
 
     ExpectError("no asset 'words/missing'");
     Template("t", nlohmann::json::parse(

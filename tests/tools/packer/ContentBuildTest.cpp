@@ -115,8 +115,11 @@ TEST_F(ContentBuildTest, TheMd5ListsDescribeTheShippedFiles) {
 
 TEST_F(ContentBuildTest, ResourcesLoadByPathFromThePackedFolder) {
     auto& content = host::BuiltinAssets::Instance();
+    content.SetRoot({});  // the default: "content" beside the programs' folder
+    EXPECT_EQ(std::filesystem::canonical(content.root()), std::filesystem::canonical(kPacked));
     EXPECT_EQ(content.Load<host::Template>("templates/sample_panel")->data()["name"], "SamplePanel");
     EXPECT_TRUE(content.Load<host::TextAsset>("levels/sample"));
+    EXPECT_EQ(content.Load<host::Template>("scenes/sample")->data()["objects"][1]["name"], "Stage");
     for (const char* file : {"fonts/Quicksand-Bold.ttf", "fonts/DejaVuSans.ttf", "sounds/tap.wav",
                              "shaders/sample.vert", "settings.json", "art/tsample.atlas.json"}) {
         EXPECT_TRUE(content.ReadFile(file)) << file;
