@@ -2,6 +2,7 @@
 -- the widget kit's; the packer refuses a template that uses one the host does not know.
 
 local ui = { image = "Image", text = "Text", button = "Button" }
+local sliced = 1  -- Image.Type.Sliced
 
 local ink = "#2A2F5B"
 local cream = "#FFF6E5"
@@ -26,7 +27,7 @@ function button(t)
         rect = true,
         position = t.position,
         components = {
-            component(ui.image, { sprite = asset(t.sprite or "art/tcommon/btn_green"), sliced = true }),
+            component(ui.image, { sprite = asset(t.sprite or "art/tcommon/btn_green"), type = sliced }),
             component(ui.button, {}),
         },
         children = { label { text = t.text, size = t.size or 40, color = t.textColor or "#FFFFFF" } },
@@ -43,7 +44,7 @@ function popup(t)
         name = t.name,
         rect = true,
         components = { component(ui.image, { sprite = asset(t.card or "art/tcommon/card"), color = cream,
-                                             sliced = true }) },
+                                             type = sliced }) },
         children = children,
     }
 end

@@ -16,7 +16,7 @@ const json kSchema = json::parse(R"({"classes": [
     {"name": "Transform", "base": "Component", "creatable": false,
      "saved": ["localPosition", "localScale", "localRotation"]},
     {"name": "UI.Graphic", "base": "Component", "creatable": false, "saved": ["color"]},
-    {"name": "UI.Image", "base": "UI.Graphic", "creatable": true, "saved": ["sprite", "sliced"]},
+    {"name": "UI.Image", "base": "UI.Graphic", "creatable": true, "saved": ["sprite", "type"]},
     {"name": "UI.Text", "base": "UI.Graphic", "creatable": true, "saved": ["text", "fontSize", "font"]},
     {"name": "UI.Button", "base": "Component", "creatable": true, "saved": ["target"]}
 ]})");
