@@ -110,6 +110,20 @@ std::shared_ptr<LoadRequest<Asset>> AssetSource::LoadAsync(std::type_index type,
     return request;
 }
 
+void AssetSource::Release(const Asset& asset) {
+    std::erase_if(cache_, [&](const auto& entry) {
+        auto live = entry.second.weak.lock();
+        return !live || live.get() == &asset;
+    });
+}
+
+void AssetSource::UnloadUnused() {
+    std::erase_if(cache_, [](const auto& entry) {
+        const long ours = entry.second.owned ? 1 : 0;
+        return entry.second.weak.use_count() <= ours;
+    });
+}
+
 void AssetSource::ForgetAssets(bool unloadObjects) {
     auto cache = std::move(cache_);
     cache_.clear();

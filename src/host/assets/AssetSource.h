@@ -31,6 +31,12 @@ public:
     // Every asset of the type here; `typeid(Asset)` gives every file of any registered type.
     std::vector<std::shared_ptr<Asset>> LoadAll(std::type_index type);
 
+    // Forgets one asset, as a reader that has taken what it needs does: it is freed once its last holder lets go,
+    // and the next load makes it anew.
+    void Release(const Asset& asset);
+    // Forgets every asset that nobody but this place holds.
+    void UnloadUnused();
+
     // Completes in a later frame, never inside the call; the result is empty when nothing was found.
     std::shared_ptr<LoadRequest<Asset>> LoadAsync(std::type_index type, std::string name);
 

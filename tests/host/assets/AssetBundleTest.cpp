@@ -79,6 +79,26 @@ TEST_F(BundleTest, UnloadsWithOrWithoutItsObjects) {
     }
 }
 
+TEST_F(BundleTest, ReleasedAndUnusedAssetsAreMadeAnew) {
+    auto bundle = OpenSample();
+    auto text = bundle->Load<TextAsset>("notes/readme");
+    std::weak_ptr<TextAsset> watch = text;
+    bundle->UnloadUnused();
+    EXPECT_EQ(bundle->Load<TextAsset>("notes/readme"), text);  // still held outside: kept
+    text.reset();
+    EXPECT_FALSE(watch.expired());  // the bundle owns what it made
+    bundle->UnloadUnused();
+    EXPECT_TRUE(watch.expired());
+
+    auto script = bundle->Load<ScriptAsset>("Main");
+    std::weak_ptr<ScriptAsset> released = script;
+    bundle->Release(*script);
+    EXPECT_EQ(script->text(), "function Main() end");  // the holder keeps a valid object
+    script.reset();
+    EXPECT_TRUE(released.expired());  // freed with its last holder
+    EXPECT_EQ(bundle->Load<ScriptAsset>("Main")->text(), "function Main() end");
+}
+
 TEST_F(BundleTest, ABadBundleIsANamedErrorAndTheProcessGoesOn) {
     const auto good = Zip(kEntries);
     struct Case {
