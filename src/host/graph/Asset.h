@@ -16,8 +16,22 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
+    // Frees what the asset holds when the bundle that made it is unloaded together with its objects. Holders
+    // keep a valid object that reads as unloaded and draws, plays or instantiates nothing.
+    void Unload() {
+        if (!unloaded_) {
+            unloaded_ = true;
+            OnUnload();
+        }
+    }
+    bool unloaded() const { return unloaded_; }
+
+protected:
+    virtual void OnUnload() {}
+
 private:
     std::string name_;
+    bool unloaded_ = false;
 };
 
 // How templates find the assets they name: by type and path. Installed by the asset layer.

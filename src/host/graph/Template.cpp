@@ -121,6 +121,9 @@ Template::Template(std::string name, nlohmann::json data) : data_(std::move(data
 }
 
 GameObject* Template::Instantiate(Transform* parent) const {
+    if (unloaded()) {
+        Fail("template {} was unloaded with its bundle", name());
+    }
     if (data_.contains("objects")) {
         Fail("template {} is a scene; it has no single root", name());
     }
@@ -128,6 +131,9 @@ GameObject* Template::Instantiate(Transform* parent) const {
 }
 
 void Template::InstantiateScene() const {
+    if (unloaded()) {
+        Fail("template {} was unloaded with its bundle", name());
+    }
     if (auto it = data_.find("objects"); it != data_.end()) {
         for (const auto& node : *it) {
             InstantiateNode(name(), node, nullptr);

@@ -61,6 +61,9 @@ public:
     void InstantiateScene() const;
     const nlohmann::json& data() const { return data_; }
 
+protected:
+    void OnUnload() override { data_ = nlohmann::json(); }
+
 private:
     nlohmann::json data_;
 };

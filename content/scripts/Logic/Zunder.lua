@@ -1,0 +1,5 @@
+-- The launcher: started after the host's start-up.
+Zunder = Zunder or {}
+
+function Zunder.Start()
+end

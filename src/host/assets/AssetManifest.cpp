@@ -1,0 +1,103 @@
+#include "host/assets/AssetManifest.h"
+
+#include "host/core/Error.h"
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace host {
+
+namespace {
+
+using json = nlohmann::json;
+
+enum class Mark { None, Visiting, Done };
+
+// Depth-first walk in dependency order; a bundle met again while it is being visited closes a cycle.
+void Visit(const std::string& bundle, const std::unordered_map<std::string, std::vector<std::string>>& deps,
+           std::unordered_map<std::string, Mark>& marks, std::vector<std::string>& path,
+           std::vector<std::string>& order, const std::string& manifest) {
+    Mark& mark = marks[bundle];
+    if (mark == Mark::Done) {
+        return;
+    }
+    path.push_back(bundle);
+    if (mark == Mark::Visiting) {
+        const auto start = std::find(path.begin(), path.end(), bundle);
+        Fail("manifest '{}': dependency cycle {}", manifest,
+             fmt::join(std::vector<std::string>(start, path.end()), " -> "));
+    }
+    mark = Mark::Visiting;
+    for (const auto& dependency : deps.at(bundle)) {
+        Visit(dependency, deps, marks, path, order, manifest);
+    }
+    marks[bundle] = Mark::Done;
+    path.pop_back();
+    order.push_back(bundle);
+}
+
+}  // namespace
+
+std::shared_ptr<AssetManifest> AssetManifest::Parse(std::string name, std::string_view text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Fail("manifest '{}' is not JSON", name);
+    }
+    if (doc.value("format", std::string()) != kFormat || doc.value("version", 0) != kVersion) {
+        Fail("manifest '{}' has an unknown format (want \"{}\" version {})", name, kFormat, kVersion);
+    }
+    auto manifest = std::make_shared<AssetManifest>();
+    manifest->setName(name);
+    const auto bundles = doc.find("bundles");
+    if (bundles == doc.end() || !bundles->is_array()) {
+        Fail("manifest '{}' has no list of bundles", name);
+    }
+    for (const auto& entry : *bundles) {
+        const std::string bundle = entry.is_object() ? entry.value("name", std::string()) : std::string();
+        if (bundle.empty() || manifest->dependencies_.contains(bundle)) {
+            Fail("manifest '{}': a bundle entry without a name, or listed twice: {}", name, entry.dump());
+        }
+        std::vector<std::string> dependencies;
+        for (const auto& dependency : entry.value("dependencies", json::array())) {
+            dependencies.push_back(dependency.get<std::string>());
+        }
+        manifest->bundles_.push_back(bundle);
+        manifest->dependencies_.emplace(bundle, std::move(dependencies));
+    }
+    for (const auto& [bundle, dependencies] : manifest->dependencies_) {
+        for (const auto& dependency : dependencies) {
+            if (!manifest->dependencies_.contains(dependency)) {
+                Fail("manifest '{}': bundle '{}' depends on '{}', which it does not list", name, bundle, dependency);
+            }
+        }
+    }
+    std::unordered_map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::vector<std::string> order;
+    for (const auto& bundle : manifest->bundles_) {
+        Visit(bundle, manifest->dependencies_, marks, path, order, name);
+    }
+    return manifest;
+}
+
+const std::vector<std::string>& AssetManifest::GetDirectDependencies(std::string_view bundle) const {
+    static const std::vector<std::string> kNone;
+    auto it = dependencies_.find(std::string(bundle));
+    return it == dependencies_.end() ? kNone : it->second;
+}
+
+std::vector<std::string> AssetManifest::GetAllDependencies(std::string_view bundle) const {
+    if (!Contains(bundle)) {
+        return {};
+    }
+    std::unordered_map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::vector<std::string> order;
+    Visit(std::string(bundle), dependencies_, marks, path, order, name());
+    order.pop_back();  // the bundle itself
+    return order;
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pack {
+
+// One picture to place, with its nine-slice border (left, bottom, right, top, in pixels) and pivot (a fraction
+// of its size from the top-left corner).
+struct SpriteSource {
+    std::string name;
+    Picture picture;
+    std::array<int32_t, 4> border{0, 0, 0, 0};
+    std::array<float, 2> pivot{0.5f, 0.5f};
+};
+
+struct PlacedSprite {
+    std::string name;
+    int32_t x = 0, y = 0, w = 0, h = 0;  // pixels, origin top-left
+    std::array<int32_t, 4> border{};
+    std::array<float, 2> pivot{};
+};
+
+struct Atlas {
+    Picture sheet;
+    std::vector<PlacedSprite> sprites;  // by name
+    nlohmann::json ToJson() const;
+};
+
+// Shelf packing, tallest first, into the narrowest power-of-two sheet that holds them. Each sprite has `padding`
+// pixels on every side, filled with its own edge pixels, so that filtering at its rim never reads a neighbour.
+Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding = 2);
+
+// The border and pivot an SVG states on its root element: data-border="l b r t", data-pivot="x y".
+void ReadSvgHints(const std::string& svg, SpriteSource& sprite, float scale);
+
+}  // namespace pack
