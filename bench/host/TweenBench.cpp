@@ -1,0 +1,56 @@
+// The cost of animation: a frame in which 1,000 objects are moved by 1,000 tweens (each its own endless
+// back-and-forth move), against the same frame with the objects standing still.
+
+#include "host/graph/GameObject.h"
+#include "host/graph/Register.h"
+#include "host/graph/World.h"
+#include "host/tween/TransformTweens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kObjects = 1000;
+constexpr int kFrames = 600;
+
+double TimeFrames(int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        host::World::Instance().Frame(1.0 / 60.0);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ThousandTweensFrame(benchmark::State& state) {
+    host::RegisterGraphClasses();
+    double still = 0, moving = 0;
+    for (auto _ : state) {
+        host::World::Instance().Reset();
+        auto root = host::GameObject::Create("root");
+        std::vector<host::Transform*> nodes;
+        for (int i = 0; i < kObjects; ++i) {
+            nodes.push_back(&host::GameObject::Create("node", &root->transform())->transform());
+        }
+        TimeFrames(2);
+        still += TimeFrames(kFrames);
+        for (int i = 0; i < kObjects; ++i) {
+            const float x = static_cast<float>(i % 40) * 10.0f;
+            host::tween::LocalMove(*nodes[i], {x, 100.0f, 0.0f}, 0.5f + 0.001f * static_cast<float>(i))
+                .SetLoops(-1, host::tween::LoopType::Yoyo);
+        }
+        TimeFrames(2);
+        moving += TimeFrames(kFrames);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["still_frame_us"] = still / frames * 1e6;
+    state.counters["tween_frame_us"] = moving / frames * 1e6;
+    state.counters["tweens_us"] = (moving - still) / frames * 1e6;
+    host::World::Instance().Reset();
+}
+BENCHMARK(BM_ThousandTweensFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
