@@ -1,9 +1,11 @@
 #include "host/tween/Register.h"
 
+#include "host/audio/AudioSource.h"
 #include "host/graph/Transform.h"
 #include "host/script/Class.h"
 #include "host/script/Function.h"
 #include "host/script/ValueClasses.h"
+#include "host/tween/AudioTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/TweenManager.h"
 
@@ -55,6 +57,7 @@ void DescribeShortcuts(Class<Tween>& c) {
     c.Static(
         "LocalRotate", [](Transform& t, Vector3 to, float d, RotateMode mode) { return LocalRotate(t, to, d, mode); },
         Defaults(RotateMode::Fast));
+    c.Static("Volume", [](audio::AudioSource& s, float to, float d) { return Volume(s, to, d); });
     c.Static("Float", &Float);
 }
 
