@@ -2,7 +2,6 @@
 
 #include "host/audio/AudioDevice.h"
 #include "host/audio/AudioListener.h"
-#include "host/script/AssetStack.h"
 #include "host/script/Class.h"
 
 #include <algorithm>

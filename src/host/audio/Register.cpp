@@ -3,7 +3,6 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioListener.h"
 #include "host/audio/AudioSource.h"
-#include "host/script/AssetStack.h"
 #include "host/script/Class.h"
 
 namespace host::audio {
