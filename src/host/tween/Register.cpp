@@ -6,8 +6,13 @@
 #include "host/script/Function.h"
 #include "host/script/ValueClasses.h"
 #include "host/tween/AudioTweens.h"
+#include "host/tween/GraphicTweens.h"
+#include "host/tween/RectTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/CanvasGroup.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RectTransform.h"
 
 namespace host::script {
 template <>
@@ -57,6 +62,14 @@ void DescribeShortcuts(Class<Tween>& c) {
     c.Static(
         "LocalRotate", [](Transform& t, Vector3 to, float d, RotateMode mode) { return LocalRotate(t, to, d, mode); },
         Defaults(RotateMode::Fast));
+    c.Static("AnchorPos", [](RectTransform& r, Vector2 to, float d) { return AnchorPos(r, to, d); });
+    c.Static("AnchorPosX", [](RectTransform& r, float to, float d) { return AnchorPosX(r, to, d); });
+    c.Static("AnchorPosY", [](RectTransform& r, float to, float d) { return AnchorPosY(r, to, d); });
+    c.Static("SizeDelta", [](RectTransform& r, Vector2 to, float d) { return SizeDelta(r, to, d); });
+    c.Static("Color", [](Graphic& g, Color to, float d) { return Colour(g, to, d); });
+    c.Static("Fade", [](Graphic& g, float alpha, float d) { return Fade(g, alpha, d); });
+    c.Static("Fade", [](CanvasGroup& g, float alpha, float d) { return Fade(g, alpha, d); });
+    c.Static("FillAmount", [](Image& image, float to, float d) { return FillAmount(image, to, d); });
     c.Static("Volume", [](audio::AudioSource& s, float to, float d) { return Volume(s, to, d); });
     c.Static("Float", &Float);
 }
