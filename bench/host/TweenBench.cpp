@@ -1,10 +1,17 @@
 // The cost of animation: a frame in which 1,000 objects are moved by 1,000 tweens (each its own endless
-// back-and-forth move), against the same frame with the objects standing still.
+// back-and-forth move), against the same frame with the objects standing still; then the same for 1,000
+// images of a canvas, with the UI rebuild of the frame (nothing is drawn).
 
 #include "host/graph/GameObject.h"
 #include "host/graph/Register.h"
 #include "host/graph/World.h"
+#include "host/render/Screen.h"
+#include "host/tween/RectTweens.h"
 #include "host/tween/TransformTweens.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Register.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +57,40 @@ void BM_ThousandTweensFrame(benchmark::State& state) {
     host::World::Instance().Reset();
 }
 BENCHMARK(BM_ThousandTweensFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandImagesFrame(benchmark::State& state) {
+    host::RegisterWidgetClasses();
+    host::RegisterGraphClasses();
+    double still = 0, moving = 0;
+    for (auto _ : state) {
+        host::World::Instance().Reset();
+        host::CanvasUpdates::Install();
+        host::Screen::SetSize(host::Screen::kReferenceWidth, host::Screen::kReferenceHeight);
+        auto canvas = host::GameObject::Create("Canvas", nullptr, true);
+        canvas->AddComponent<host::Canvas>();
+        std::vector<host::RectTransform*> rects;
+        for (int i = 0; i < kObjects; ++i) {
+            auto image = host::GameObject::Create("image", &canvas->transform(), true);
+            image->AddComponent<host::Image>();
+            rects.push_back(static_cast<host::RectTransform*>(&image->transform()));
+        }
+        TimeFrames(2);
+        still += TimeFrames(kFrames);
+        for (int i = 0; i < kObjects; ++i) {
+            const float x = static_cast<float>(i % 40) * 10.0f;
+            host::tween::AnchorPos(*rects[i], {x, 100.0f}, 0.5f + 0.001f * static_cast<float>(i))
+                .SetLoops(-1, host::tween::LoopType::Yoyo);
+        }
+        TimeFrames(2);
+        moving += TimeFrames(kFrames);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["still_frame_us"] = still / frames * 1e6;
+    state.counters["tween_frame_us"] = moving / frames * 1e6;
+    state.counters["tweens_us"] = (moving - still) / frames * 1e6;
+    host::World::Instance().Reset();
+}
+BENCHMARK(BM_ThousandImagesFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
