@@ -14,6 +14,7 @@ public:
     static double timeAsDouble() { return s_time; }
     static float deltaTime() { return s_deltaTime; }
     static float unscaledTime() { return static_cast<float>(s_unscaledTime); }
+    static double unscaledTimeAsDouble() { return s_unscaledTime; }
     static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float fixedTime() { return static_cast<float>(s_fixedTime); }

@@ -585,6 +585,7 @@ void World::Reset() {
         handlers.clear();
     }
     quitting_ = false;
+    ++generation_;
 }
 
 }  // namespace host

@@ -84,6 +84,8 @@ public:
     bool quitting() const { return quitting_; }
     // Destroys everything and forgets scenes and handlers (tests, and the end of the process).
     void Reset();
+    // Counts resets, so that a subsystem can tell that its phase handlers are gone.
+    uint64_t generation() const { return generation_; }
 
     // Called by objects and transforms.
     void Reparented(GameObject& object, Transform* oldParent, Transform* newParent);
@@ -123,6 +125,7 @@ private:
     std::vector<std::function<void()>> phaseHandlers_[6];
     RoutineScheduler routines_;
     bool quitting_ = false;
+    uint64_t generation_ = 0;
 };
 
 template <typename T>
