@@ -16,7 +16,7 @@ const ClassInfo& DescribedAs(const T& object, const char* fallback) {
     return *registry.Find(fallback);
 }
 
-Component* CameraOf(const RaycastResult& hit) {
+Camera* CameraOf(const RaycastResult& hit) {
     return hit.module ? hit.module->eventCamera() : nullptr;
 }
 }  // namespace
@@ -29,11 +29,11 @@ const ClassInfo& PointerEventData::GetClass() const {
     return DescribedAs(*this, "PointerEventData");
 }
 
-Component* PointerEventData::enterEventCamera() const {
+Camera* PointerEventData::enterEventCamera() const {
     return CameraOf(pointerCurrentRaycast);
 }
 
-Component* PointerEventData::pressEventCamera() const {
+Camera* PointerEventData::pressEventCamera() const {
     return CameraOf(pointerPressRaycast);
 }
 
@@ -64,8 +64,6 @@ void PointerEventData::Describe(script::Class<PointerEventData>& c) {
     c.Property("lastPress", &P::lastPress);
     c.Property("pointerCurrentRaycast", &P::pointerCurrentRaycast);
     c.Property("pointerPressRaycast", &P::pointerPressRaycast);
-    c.Property("enterEventCamera", &P::enterEventCamera);
-    c.Property("pressEventCamera", &P::pressEventCamera);
     c.Method("IsPointerMoving", &P::IsPointerMoving);
 }
 

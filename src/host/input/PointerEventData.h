@@ -11,6 +11,8 @@
 
 namespace host {
 
+class Camera;
+
 namespace script {
 template <typename T>
 class Class;
@@ -41,8 +43,8 @@ public:
     bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
     Ref<GameObject> lastPress() const { return lastPress_; }
     // The raycaster's camera of the entered object (null for screen overlays).
-    Component* enterEventCamera() const;
-    Component* pressEventCamera() const;
+    Camera* enterEventCamera() const;
+    Camera* pressEventCamera() const;
 
     int32_t pointerId = 0;
     PointerButton button = PointerButton::Left;

@@ -7,6 +7,7 @@
 
 namespace host {
 
+class Camera;
 class PointerEventData;
 
 namespace script {
@@ -23,7 +24,7 @@ public:
     // Order between raycasters: a higher value is in front (the canvas's sorting order for the UI).
     virtual int32_t sortOrderPriority() const { return 0; }
     // The camera that sees this part of the scene, or null for a screen overlay.
-    virtual Component* eventCamera() const { return nullptr; }
+    virtual Camera* eventCamera() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

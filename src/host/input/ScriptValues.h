@@ -7,7 +7,7 @@
 #include "host/input/Raycaster.h"
 #include "host/input/Touch.h"
 #include "host/script/Stack.h"
-#include "host/script/ValueTypes.h"
+#include "host/script/ValueClasses.h"
 
 #include <type_traits>
 
