@@ -28,3 +28,6 @@ struct RaycastResult {
 };
 
 }  // namespace host
+
+// Every user of a result reaches its raycaster.
+#include "host/input/Raycaster.h"
