@@ -4,6 +4,8 @@
 #include "host/script/Class.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectMask2D.h"
+#include "host/widgets/RectTransform.h"
 
 #include <algorithm>
 
@@ -25,6 +27,13 @@ void Collect(Transform& t, const GraphicRaycaster& owner, glm::vec2 point, const
     }
     if (auto* nested = object.GetComponent<GraphicRaycaster>(); nested && nested != &owner && nested->enabled()) {
         return;
+    }
+    // What a mask clips away cannot be hit.
+    for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+        auto* rect = dynamic_cast<const RectTransform*>(&t);
+        if (mask->enabled() && rect && !RectTransform::RectangleContainsScreenPoint(*rect, point, camera)) {
+            return;
+        }
     }
     for (Graphic* g : object.GetComponents<Graphic>()) {
         const int32_t at = depth++;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fingers.h"
 #include "host/core/Math.h"
 #include "host/graph/World.h"
 #include "host/input/EventHandlers.h"
@@ -101,26 +102,15 @@ protected:
         return recorder;
     }
 
-    void Down(glm::vec2 p, int32_t finger = 0) {
-        Input::FingerDown(finger, p);
-        Frames(1);
-    }
-    void Move(glm::vec2 p, int32_t finger = 0) {
-        Input::FingerMove(finger, p);
-        Frames(1);
-    }
-    void Up(glm::vec2 p, int32_t finger = 0) {
-        Input::FingerUp(finger, p);
-        Frames(1);
-    }
-    void Tap(glm::vec2 p) {
-        Down(p);
-        Up(p);
-    }
+    void Down(glm::vec2 p, int32_t finger = 0) { fingers.Down(p, finger); }
+    void Move(glm::vec2 p, int32_t finger = 0) { fingers.Move(p, finger); }
+    void Up(glm::vec2 p, int32_t finger = 0) { fingers.Up(p, finger); }
+    void Tap(glm::vec2 p) { fingers.Tap(p); }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
     BoxRaycaster* raycaster = nullptr;
     std::vector<std::string> log;
+    Fingers fingers{[this](int n) { Frames(n); }};
 };
 
 }  // namespace host::testing
