@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Time.h"
+#include "host/render/Screen.h"
 
 #include <algorithm>
 #include <set>
@@ -37,7 +38,6 @@ struct Devices {
     std::set<int32_t> rawKeys;  // held as the sink sees it, for the Ctrl mirror
     std::string typed;
     glm::vec2 wheel{0.0f};
-    glm::vec2 screen{750.0f, 1334.0f};
     glm::vec2 mouse{0.0f};
     bool mirroring = false;
     bool multiTouch = true;
@@ -63,7 +63,7 @@ bool Ctrl() {
 }
 
 glm::vec2 Mirror(glm::vec2 p) {
-    return D().screen - p;
+    return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) - p;
 }
 
 // Applies one event; answers false when it must wait for the next frame (its finger or key already changed).
@@ -188,10 +188,6 @@ void Input::TextTyped(const std::string& utf8) {
 void Input::Wheel(glm::vec2 delta) {
     Push({Kind::Wheel, 0, delta, {}});
 }
-void Input::SetScreenSize(glm::vec2 size) {
-    D().screen = size;
-}
-
 void Input::Sample() {
     auto& d = D();
     const float now = Time::unscaledTime();

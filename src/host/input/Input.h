@@ -24,7 +24,7 @@ public:
     static void FingerUp(int32_t finger, glm::vec2 position);
     static void FingerCancel(int32_t finger);
     // The mouse is finger 0. With Ctrl held at the press, finger 1 mirrors it through the screen's centre until the
-    // release, so that a mouse can pinch.
+    // release, so that a mouse can pinch. Positions are screen pixels from the lower-left corner.
     static void MouseDown(glm::vec2 position);
     static void MouseMove(glm::vec2 position);
     static void MouseUp(glm::vec2 position);
@@ -32,7 +32,6 @@ public:
     static void KeyUp(KeyCode key);
     static void TextTyped(const std::string& utf8);
     static void Wheel(glm::vec2 delta);
-    static void SetScreenSize(glm::vec2 size);
 
     // Once a frame, before anything reads the state.
     static void Sample();

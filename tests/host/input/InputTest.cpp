@@ -1,7 +1,10 @@
 #include "PointerScene.h"
 
+#include "host/input/SdlInput.h"
+#include "host/render/Screen.h"
 #include "host/script/LuaState.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 namespace host::testing {
@@ -50,7 +53,7 @@ TEST_F(InputTest, ADownAndUpBeforeOneSampleAreSeenInTwoFrames) {
 }
 
 TEST_F(InputTest, CtrlDragMirrorsASecondTouchAndTheMultiTouchSwitchHidesIt) {
-    Input::SetScreenSize({750, 1334});
+    Screen::SetSize(750, 1334);
     Input::KeyDown(KeyCode::LeftControl);
     Input::MouseDown({100, 200});
     Frames(1);
@@ -112,6 +115,38 @@ TEST_F(InputTest, ScriptsReadTouchesKeysAndTheValuesTestsSet) {
     EXPECT_FALSE(Input::multiTouchEnabled());
     lua->DoString("local ok, e = pcall(Input.GetTouch, 3) err = e", "=test");
     EXPECT_NE(lua->GetTable("_G").Get<std::string>("err").find("touch index 3 out of range"), std::string::npos);
+}
+
+TEST_F(InputTest, WindowEventsBecomeTouchesKeysAndText) {
+    constexpr float kWindowHeight = 667;  // points; two pixels a point
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 50;
+    EXPECT_TRUE(FeedSdlEvent(e, kWindowHeight, 2));
+    e.button.which = SDL_TOUCH_MOUSEID;  // a finger's copy as a mouse: the finger counts, not the copy
+    e.button.x = 300;
+    EXPECT_TRUE(FeedSdlEvent(e, kWindowHeight, 2));
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    FeedSdlEvent(e, kWindowHeight, 2);
+    e.key.keysym.sym = SDLK_q;
+    FeedSdlEvent(e, kWindowHeight, 2);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "q");
+    FeedSdlEvent(e, kWindowHeight, 2);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    EXPECT_FALSE(FeedSdlEvent(e, kWindowHeight, 2));
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(200, 1234));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(static_cast<KeyCode>('q')));
+    EXPECT_EQ(Input::inputString(), "q");
 }
 
 }  // namespace
