@@ -4,6 +4,7 @@
 #include "host/widgets/LayoutSource.h"
 #include "host/widgets/RectOffset.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 

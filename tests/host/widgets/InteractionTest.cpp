@@ -1,13 +1,17 @@
 #include "InteractionFixture.h"
+#include "host/graph/Template.h"
 #include "host/script/LuaState.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/EventTrigger.h"
+#include "host/widgets/HorizontalOrVerticalLayoutGroup.h"
 #include "host/widgets/Slider.h"
 #include "host/widgets/Toggle.h"
 #include "host/widgets/ToggleGroup.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -118,6 +122,34 @@ TEST_F(WidgetInputTest, ScriptsListenToButtonsAndEventTriggersThroughRealTaps) {
     EXPECT_EQ(globals.Get<int32_t>("taps"), 1);
     lua->DoString("first = downs[1]", "=test");
     EXPECT_EQ(globals.Get<std::string>("first"), "510,0");
+}
+
+TEST_F(WidgetInputTest, TemplatesSetTheSavedFieldsOfWidgetsAndLayouts) {
+    Template menu("menu", nlohmann::json::parse(R"({"name": "Menu", "rect": true,
+        "transform": {"sizeDelta": [300, 400]},
+        "components": [{"type": "VerticalLayoutGroup",
+                        "fields": {"spacing": 10, "padding": {"top": 5}, "childAlignment": 1}}],
+        "children": [
+            {"name": "Play", "rect": true, "transform": {"sizeDelta": [200, 80]},
+             "components": [{"type": "Image"},
+                            {"type": "Button", "fields": {"colors": {"pressedColor": "#FF0000"},
+                                                          "targetGraphic": {"ref": "Play", "component": "Image"}}}]},
+            {"name": "Quit", "rect": true, "transform": {"sizeDelta": [200, 80]},
+             "components": [{"type": "Image"}, {"type": "Button", "fields": {"interactable": false}}]}]})"));
+    GameObject* built = menu.Instantiate(&canvasObject->transform());
+    ASSERT_NE(built, nullptr);
+    Frames(1);
+    Button* play = built->transform().Find("Play")->gameObject().GetComponent<Button>();
+    Button* quit = built->transform().Find("Quit")->gameObject().GetComponent<Button>();
+    play->onClick.AddListener([this] { ++clicks; });
+    quit->onClick.AddListener([this] { clicks += 100; });
+    // The menu is centred on the screen: Play hangs 5 below its top, Quit 10 below Play.
+    const float top = 667 + 200;
+    fingers.Down({375, top - 5 - 40});
+    EXPECT_EQ(play->gameObject().GetComponent<Image>()->tint(), Color::FromHex(0xFF0000));
+    fingers.Up({375, top - 5 - 40});
+    fingers.Tap({375, top - 5 - 80 - 10 - 40});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetInputTest, TogglesOfAGroupTurnEachOtherOff) {
