@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/graph/Component.h"
+#include "host/text/TextGenerator.h"
 #include "host/widgets/LayoutSource.h"
 #include "host/widgets/RectOffset.h"
 #include "host/widgets/RectTransform.h"
-#include "host/widgets/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 
