@@ -45,6 +45,28 @@ inline int32_t RoundToInt(float value) {
     return static_cast<int32_t>(std::nearbyint(value));
 }
 
+// One step of a critically damped spring from `current` towards `target`, reaching it in about `smoothTime`
+// seconds; `velocity` carries the spring's speed between steps. Never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = INFINITY) {
+    smoothTime = smoothTime < 0.0001f ? 0.0001f : smoothTime;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    float change = current - target;
+    change = change < -maxChange ? -maxChange : (change > maxChange ? maxChange : change);
+    const float goal = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = goal + (change + temp) * decay;
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
+    }
+    return output;
+}
+
 // Wrapping 32-bit arithmetic without undefined behaviour.
 inline int32_t WrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));

@@ -120,8 +120,20 @@ void Graphic::Rebuild() {
         }
     }
     vh.GetUIVertexStream(mesh_);
+    if (tint_ != Color{}) {
+        for (UIVertex& v : mesh_) {
+            v.color = Color32::From(v.color.ToColor() * tint_);
+        }
+    }
     ++meshVersion_;
     ++g_rebuilds;
+}
+
+void Graphic::setTint(const Color& tint) {
+    if (tint_ != tint) {
+        tint_ = tint;
+        SetVerticesDirty();
+    }
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {

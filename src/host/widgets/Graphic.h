@@ -55,6 +55,9 @@ public:
     void setCull(bool cull) { cull_ = cull; }
     float GetAlpha() const { return rendererAlpha_; }
     void SetAlpha(float alpha) { rendererAlpha_ = alpha; }
+    // A colour the built mesh is multiplied by, on top of the graphic's own (a selectable's state tint).
+    const Color& tint() const { return tint_; }
+    void setTint(const Color& tint);
 
     void SetVerticesDirty();
     void SetMaterialDirty();
@@ -101,6 +104,7 @@ private:
     std::vector<UIVertex> mesh_;
     uint32_t meshVersion_ = 0;
     float rendererAlpha_ = 1.0f;
+    Color tint_;
     bool cull_ = false;
     bool verticesDirty_ = false;
     mutable Canvas* canvas_ = nullptr;

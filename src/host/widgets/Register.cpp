@@ -1,20 +1,36 @@
 #include "host/widgets/Register.h"
 
+#include "host/input/Register.h"
 #include "host/render/Register.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 #include "host/text/Font.h"
 #include "host/widgets/BaseMeshEffect.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/CanvasScaler.h"
+#include "host/widgets/ContentSizeFitter.h"
+#include "host/widgets/EventTrigger.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/GraphicRaycaster.h"
+#include "host/widgets/GridLayoutGroup.h"
+#include "host/widgets/HorizontalOrVerticalLayoutGroup.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/LayoutElement.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/LayoutRebuilder.h"
 #include "host/widgets/RawImage.h"
 #include "host/widgets/RectMask2D.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
+#include "host/widgets/ScrollRect.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Slider.h"
+#include "host/widgets/Toggle.h"
+#include "host/widgets/ToggleGroup.h"
+#include "host/widgets/WidgetValues.h"
 
 #include <utility>
 
@@ -27,6 +43,59 @@ namespace {
 void DescribeFont(script::Class<std::shared_ptr<Font>>& c) {
     c.Property("name", [](std::shared_ptr<Font>& f) { return f->name(); });
     c.StaticProperty("default", [] { return Font::Default(); });
+}
+
+void DescribeColorBlock(script::Class<ColorBlock>& c) {
+    c.Constructor([] { return ColorBlock(); });
+    c.Property("normalColor", &ColorBlock::normalColor);
+    c.Property("highlightedColor", &ColorBlock::highlightedColor);
+    c.Property("pressedColor", &ColorBlock::pressedColor);
+    c.Property("selectedColor", &ColorBlock::selectedColor);
+    c.Property("disabledColor", &ColorBlock::disabledColor);
+    c.Property("colorMultiplier", &ColorBlock::colorMultiplier);
+    c.Property("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void DescribeRectOffset(script::Class<RectOffset>& c) {
+    c.Constructor(
+        [](int32_t l, int32_t r, int32_t t, int32_t b) {
+            return RectOffset{l, r, t, b};
+        },
+        script::Defaults(0, 0, 0, 0));
+    c.Property("left", &RectOffset::left);
+    c.Property("right", &RectOffset::right);
+    c.Property("top", &RectOffset::top);
+    c.Property("bottom", &RectOffset::bottom);
+    c.Property("horizontal", &RectOffset::horizontal);
+    c.Property("vertical", &RectOffset::vertical);
+}
+
+// The interactive widgets and the layout.
+void RegisterInteraction() {
+    RegisterInputClasses();
+    LayoutRebuilder::Instance();  // hooks the layout pass into the rebuild phase
+    Describe<ColorBlock>("ColorBlock", DescribeColorBlock);
+    Describe<RectOffset>("RectOffset", DescribeRectOffset);
+    Describe<GraphicRaycaster>("GraphicRaycaster", &GraphicRaycaster::Describe);
+    Describe<Selectable>("Selectable", &Selectable::Describe);
+    Describe<Button>("Button", &Button::Describe);
+    Describe<Toggle>("Toggle", &Toggle::Describe);
+    Describe<ToggleGroup>("ToggleGroup", &ToggleGroup::Describe);
+    Describe<Slider>("Slider", &Slider::Describe);
+    Describe<ScrollRect>("ScrollRect", &ScrollRect::Describe);
+    Describe<EventTrigger>("EventTrigger", &EventTrigger::Describe);
+    Describe<LayoutElement>("LayoutElement", &LayoutElement::Describe);
+    Describe<LayoutGroup>("LayoutGroup", &LayoutGroup::Describe);
+    Describe<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup",
+                                              &HorizontalOrVerticalLayoutGroup::Describe);
+    script::Class<HorizontalLayoutGroup>::Register(
+        "HorizontalLayoutGroup",
+        [](script::Class<HorizontalLayoutGroup>& c) { c.Extends<HorizontalOrVerticalLayoutGroup>(); });
+    script::Class<VerticalLayoutGroup>::Register("VerticalLayoutGroup", [](script::Class<VerticalLayoutGroup>& c) {
+        c.Extends<HorizontalOrVerticalLayoutGroup>();
+    });
+    Describe<GridLayoutGroup>("GridLayoutGroup", &GridLayoutGroup::Describe);
+    Describe<ContentSizeFitter>("ContentSizeFitter", &ContentSizeFitter::Describe);
 }
 
 }  // namespace
@@ -50,6 +119,7 @@ void RegisterWidgetClasses() {
     Describe<Text>("Text", &Text::Describe);
     Describe<Shadow>("Shadow", &Shadow::Describe);
     Describe<Outline>("Outline", &Outline::Describe);
+    RegisterInteraction();
 }
 
 }  // namespace host

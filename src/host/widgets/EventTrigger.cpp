@@ -1,0 +1,46 @@
+#include "host/widgets/EventTrigger.h"
+
+#include "host/input/ScriptValues.h"
+#include "host/script/Class.h"
+
+namespace host {
+
+Event<BaseEventData*>& EventTrigger::EventFor(Type type) {
+    for (auto& [t, event] : entries_) {
+        if (t == type) {
+            return event;
+        }
+    }
+    return entries_.emplace_back(type, Event<BaseEventData*>()).second;
+}
+
+int32_t EventTrigger::AddListener(Type type, std::function<void(BaseEventData*)> listener) {
+    return EventFor(type).AddListener(std::move(listener));
+}
+
+void EventTrigger::RemoveAllListeners() {
+    entries_.clear();
+}
+
+void EventTrigger::Raise(Type type, BaseEventData& data) {
+    for (auto& [t, event] : entries_) {
+        if (t == type) {
+            Event<BaseEventData*> copy = event;  // a listener may clear the entries
+            copy.Invoke(&data);
+            return;
+        }
+    }
+}
+
+void EventTrigger::Describe(script::Class<EventTrigger>& c) {
+    c.Extends<Component>();
+    c.Method("AddListener",
+             [](EventTrigger& t, Type type, script::Function f) { return t.EventFor(type).AddListener(std::move(f)); });
+    c.Method("RemoveAllListeners", &EventTrigger::RemoveAllListeners);
+    c.Enum("PointerEnter", 0).Enum("PointerExit", 1).Enum("PointerDown", 2).Enum("PointerUp", 3);
+    c.Enum("PointerClick", 4).Enum("Drag", 5).Enum("Drop", 6).Enum("Scroll", 7).Enum("UpdateSelected", 8);
+    c.Enum("Select", 9).Enum("Deselect", 10).Enum("InitializePotentialDrag", 12).Enum("BeginDrag", 13);
+    c.Enum("EndDrag", 14);
+}
+
+}  // namespace host
