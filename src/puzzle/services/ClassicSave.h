@@ -1,8 +1,8 @@
 #pragma once
 
+#include "puzzle/services/BoardPos.h"
 #include "puzzle/services/IsPieceId.h"
 #include "puzzle/services/LevelData.h"
-#include "puzzle/services/SavedBoard.h"
 
 #include <optional>
 #include <span>

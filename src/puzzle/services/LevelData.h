@@ -1,6 +1,7 @@
 #pragma once
 
-#include "puzzle/services/SavedBoard.h"
+#include "puzzle/rules/CellState.h"
+#include "puzzle/services/BoardPos.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +32,7 @@ struct LevelCube {
 };
 
 // The filled cells of a live board, x as the outer loop and y as the inner one: the order the savers write.
-std::vector<LevelCube> FilledCells(const SavedBoard& board);
+std::vector<LevelCube> FilledCells(const CubeGrid& board);
 
 struct LevelObstacle {
     BoardPos Pos;

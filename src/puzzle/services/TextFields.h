@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/services/SavedBoard.h"
+#include "puzzle/services/BoardPos.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace minigame_6 {
 
@@ -18,16 +17,6 @@ struct BoardPos {
 inline constexpr bool IsOnBoard(BoardPos pos) {
     return pos.x >= 0 && pos.x < kBoardSize && pos.y >= 0 && pos.y < kBoardSize;
 }
-
-// What a save reads of one live board cell.
-struct SavedCell {
-    bool isEmpty = true;  // no cube and no box stands on the cell
-    int32_t ColorIndex = 0;
-    int32_t gemIndex = -1;
-};
-
-// The live board as the savers see it, indexed [x][y].
-using SavedBoard = std::array<std::array<SavedCell, kBoardSize>, kBoardSize>;
 
 // A loaded board, indexed [x][y]: -1 for an empty cell, else the cell's colour or start-map code.
 using MapGrid = std::array<std::array<int32_t, kBoardSize>, kBoardSize>;
