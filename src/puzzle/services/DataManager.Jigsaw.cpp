@@ -101,7 +101,8 @@ void DataManager::SaveOwnJigsawPuzzle(const std::optional<std::vector<int32_t>>&
 // An entry that does not parse is left out; this class writes only well-formed lists.
 std::vector<int32_t> DataManager::GetOwnJigsawPuzzle(int32_t currentJigsaw) const {
     std::vector<int32_t> pieces;
-    for (std::string_view entry : TerminatedEntries(V::Text(OwnedKey(currentJigsaw)))) {
+    const std::string text = V::Text(OwnedKey(currentJigsaw));
+    for (std::string_view entry : TerminatedEntries(text)) {
         if (const auto piece = TextFields::TryInt(entry)) {
             pieces.push_back(*piece);
         }
@@ -119,7 +120,8 @@ void DataManager::SavePuzzlePlacedInfo(int32_t jigsawIndex, const PlacedPieces& 
 
 PlacedPieces DataManager::GetPuzzlePlacedInfo(int32_t jigsawIndex) const {
     PlacedPieces placed;
-    for (std::string_view entry : TerminatedEntries(V::Text(PlacedKey(jigsawIndex)))) {
+    const std::string text = V::Text(PlacedKey(jigsawIndex));
+    for (std::string_view entry : TerminatedEntries(text)) {
         const TextFields::Fields fields = TextFields::Split(entry, '_');
         const auto slot = TextFields::TryInt(fields[0]);
         std::optional<int32_t> piece;
