@@ -4,6 +4,7 @@
 #include "support/HostFixture.h"
 
 #include "host/graph/GameObject.h"
+#include "puzzle/services/EventBrocast.h"
 #include "puzzle/services/MyEventHandler.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,22 @@ TEST_F(MyEventHandlerTest, UnregisterAllSparesEventsBeingBroadcast) {
     listeners[2]->onEvent = nullptr;
     MyEventHandler::UnregisterAll();
     EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
+}
+
+TEST_F(MyEventHandlerTest, BackKeyPressReachesOnlyTheNewestHolder) {
+    using Quillet_2025::Assets::Scripts::Manager::EventBrocast;
+    for (Listener* l : listeners) {
+        MyEventHandler::Register(EventBrocast::kBackKeyEvent, On(l));
+    }
+    bool pressed = false;
+    EventBrocast::SetBackKeySource([&pressed] { return std::exchange(pressed, false); });
+    host::GameObject::Create("events")->AddComponent<EventBrocast>();
+    Frames(2);
+    EXPECT_TRUE(g_calls.empty());
+    pressed = true;
+    Frames(2);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"C"});
+    EventBrocast::SetBackKeySource(nullptr);
 }
 
 }  // namespace
