@@ -23,14 +23,11 @@ std::string_view TrimLineBreaks(std::string_view text) {
 std::vector<LevelGoal> ReadGoals(std::string_view section) {
     std::vector<LevelGoal> goals;
     for (std::string_view entry : TextFields::Split(section, '=')) {
-        const Fields fields = TextFields::Split(entry, '_');
-        const auto type = static_cast<GoalType>(TextFields::Kind(fields, 0, kGoalTypeCount, entry));
-        const int32_t num = TextFields::Int(fields, 1, entry);
-        if (type == GoalType::Score) {
-            return {{GoalType::Score, num, -1}};
+        const LevelGoal goal = ChallengeLevelText::ReadGoal(entry);
+        if (goal.GoalType == GoalType::Score) {
+            return {goal};
         }
-        const bool hasGem = type == GoalType::Gem && fields.size() > 2;
-        goals.push_back({type, num, hasGem ? TextFields::Int(fields, 2, entry) : -1});
+        goals.push_back(goal);
     }
     return goals;
 }
@@ -70,6 +67,13 @@ std::optional<std::vector<LevelObstacle>> ReadObstacles(std::string_view section
 }
 
 }  // namespace
+
+LevelGoal ChallengeLevelText::ReadGoal(std::string_view entry) {
+    const Fields fields = TextFields::Split(entry, '_');
+    const auto type = static_cast<GoalType>(TextFields::Kind(fields, 0, kGoalTypeCount, entry));
+    const bool hasGem = type == GoalType::Gem && fields.size() > 2;
+    return {type, TextFields::Int(fields, 1, entry), hasGem ? TextFields::Int(fields, 2, entry) : -1};
+}
 
 LevelData ChallengeLevelText::Parse(std::string_view text) {
     text = TrimLineBreaks(text);

@@ -22,6 +22,10 @@ public:
     // or obstacle type); a warning names the fault. Otherwise status 1 with the goals and cubes, and the
     // obstacles when the obstacle section has two entries or more.
     static LevelData Parse(std::string_view text);
+
+    // One goal entry, {type}_{num} or {type}_{num}_{gem}: the gem is read for a Gem goal only, -1 when not
+    // given. Throws MalformedText for a missing or non-numeric field or an unknown type.
+    static LevelGoal ReadGoal(std::string_view entry);
 };
 
 }  // namespace minigame_6

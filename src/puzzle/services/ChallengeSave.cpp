@@ -1,6 +1,7 @@
 #include "puzzle/services/ChallengeSave.h"
 
 #include "host/core/Log.h"
+#include "puzzle/services/ChallengeLevelText.h"
 #include "puzzle/services/SlotText.h"
 #include "puzzle/services/TextFields.h"
 
@@ -35,10 +36,7 @@ std::string Join(std::span<const T> items, std::string_view separator, Write wri
 std::vector<LevelGoal> ReadGoals(std::string_view text) {
     std::vector<LevelGoal> goals;
     for (std::string_view entry : TextFields::Split(text, '=')) {
-        const Fields fields = TextFields::Split(entry, '_');
-        const auto type = static_cast<GoalType>(TextFields::Kind(fields, 0, kGoalTypeCount, entry));
-        const bool hasGem = type == GoalType::Gem && fields.size() > 2;
-        goals.push_back({type, TextFields::Int(fields, 1, entry), hasGem ? TextFields::Int(fields, 2, entry) : -1});
+        goals.push_back(ChallengeLevelText::ReadGoal(entry));
     }
     return goals;
 }
