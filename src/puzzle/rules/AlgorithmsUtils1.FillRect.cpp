@@ -183,6 +183,17 @@ AlgorithmsUtils1::StepResult AlgorithmsUtils1::FillClosedArea(uint64_t work) {
 AlgorithmsUtils1::StepResult AlgorithmsUtils1::GetSingleCubeMultiClear(uint64_t work) {
     constexpr auto& pool = BlockHelpers::SINGLE_MULTI_CLEAR_POOL;
     std::array<uint64_t, pool.size()> candidates{};
+    // The empty cells of each line and their counts do not depend on the shape: found once.
+    std::array<uint64_t, ROW> rowGaps{};
+    std::array<uint64_t, ROW> columnGaps{};
+    std::array<int32_t, ROW> rowGapCounts{};
+    std::array<int32_t, ROW> columnGapCounts{};
+    for (int32_t n = 0; n < ROW; ++n) {
+        rowGaps[n] = ~work & board::RowMask(n);
+        columnGaps[n] = ~work & board::ColumnMask(n);
+        rowGapCounts[n] = board::Count(rowGaps[n]);
+        columnGapCounts[n] = board::Count(columnGaps[n]);
+    }
     uint64_t any = 0;
     for (size_t i = 0; i < pool.size(); ++i) {
         const ShapeInfo& shape = Shape(pool[i]);
@@ -190,15 +201,13 @@ AlgorithmsUtils1::StepResult AlgorithmsUtils1::GetSingleCubeMultiClear(uint64_t 
         uint64_t once = 0;
         uint64_t twice = 0;
         for (int32_t n = 0; n < ROW; ++n) {
-            const uint64_t rowGap = ~work & board::RowMask(n);
-            const uint64_t columnGap = ~work & board::ColumnMask(n);
-            if (board::Count(rowGap) <= shape.maxPerRow) {
-                const uint64_t s = shape.CoveringAnchors(rowGap);
+            if (rowGapCounts[n] <= shape.maxPerRow) {
+                const uint64_t s = shape.CoveringAnchors(rowGaps[n]);
                 twice |= once & s;
                 once |= s;
             }
-            if (board::Count(columnGap) <= shape.maxPerColumn) {
-                const uint64_t s = shape.CoveringAnchors(columnGap);
+            if (columnGapCounts[n] <= shape.maxPerColumn) {
+                const uint64_t s = shape.CoveringAnchors(columnGaps[n]);
                 twice |= once & s;
                 once |= s;
             }

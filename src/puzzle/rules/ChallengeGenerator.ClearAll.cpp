@@ -21,6 +21,13 @@ constexpr int32_t kPairHoleMax = 15;
 constexpr int32_t kPairHoleExtra = 18;
 constexpr int32_t kMinLines = 2;
 
+// At least kMinLines full lines, told without counting them: the trial loop runs this millions of times.
+constexpr bool EnoughLines(uint64_t fullColumns, uint32_t fullRows) {
+    static_assert(kMinLines == 2);
+    return (fullColumns & (fullColumns - 1)) != 0 || (fullRows & (fullRows - 1)) != 0 ||
+           (fullColumns != 0 && fullRows != 0);
+}
+
 // Anchor cells whose x lies in the bit set xs.
 constexpr uint64_t ColumnsToCells(uint32_t xs) {
     uint64_t cells = 0;
@@ -110,7 +117,7 @@ struct ChallengeGenerator::Trial {
         const uint64_t fullColumns = board::FullColumns(placed);
         const uint32_t fullRows = board::FullRows(placed);
         bool clear = false;
-        if (std::popcount(fullColumns) + std::popcount(fullRows) >= kMinLines) {
+        if (EnoughLines(fullColumns, fullRows)) {
             const uint64_t lines = board::LineCells(fullColumns, fullRows);
             clear = (occupied & ~(broken | lines)) == 0;
             broken &= ~lines;

@@ -40,36 +40,24 @@ ShapeInfo MakeShape(int32_t id, const BlockHelpers::Offsets& offsets) {
     return s;
 }
 
-struct Table {
-    std::array<ShapeInfo, kShapeIdLimit> shapes{};
-    ShapeInfo none{};
-    int32_t longestSpan = 0;
-
-    Table() {
-        for (const auto& [id, offsets] : BlockHelpers::CubeType) {
-            shapes[id] = MakeShape(id, offsets);
-            longestSpan = std::max({longestSpan, shapes[id].maxPerRow, shapes[id].maxPerColumn});
-        }
+detail::ShapeTable Build() {
+    detail::ShapeTable table;
+    for (const auto& [id, offsets] : BlockHelpers::CubeType) {
+        table.shapes[id] = MakeShape(id, offsets);
+        table.longestSpan = std::max({table.longestSpan, table.shapes[id].maxPerRow, table.shapes[id].maxPerColumn});
     }
-};
-
-const Table& TheTable() {
-    static const Table table;
     return table;
 }
 
 }  // namespace
 
-const ShapeInfo& Shape(int32_t id) {
-    const Table& t = TheTable();
-    if (id < 0 || id >= kShapeIdLimit) {
-        return t.none;
-    }
-    return t.shapes[id];
+const detail::ShapeTable& detail::TheShapeTable() {
+    static const ShapeTable table = Build();
+    return table;
 }
 
 int32_t LongestShapeSpan() {
-    return TheTable().longestSpan;
+    return detail::TheShapeTable().longestSpan;
 }
 
 }  // namespace minigame_6

@@ -37,10 +37,8 @@ struct ShapeInfo {
     bool FitsSomewhere(uint64_t occupied) const { return FitAnchors(occupied) != 0; }
 
     // Valid anchors whose footprint holds every cell of `cells`.
+    // More cells than the shape has leave no anchor: the loop ends as soon as the set is empty.
     uint64_t CoveringAnchors(uint64_t cells) const {
-        if (board::Count(cells) > cellCount) {
-            return 0;
-        }
         uint64_t anchors = validAnchors;
         while (cells != 0 && anchors != 0) {
             anchors &= cover[board::LowestBit(cells)];
@@ -62,8 +60,21 @@ struct ShapeInfo {
 
 inline constexpr int32_t kShapeIdLimit = 43;
 
+namespace detail {
+// Every shape by id, then (at kShapeIdLimit) the shape that never fits; built on first use.
+struct ShapeTable {
+    std::array<ShapeInfo, kShapeIdLimit + 1> shapes{};
+    int32_t longestSpan = 0;
+};
+const ShapeTable& TheShapeTable();
+}  // namespace detail
+
 // The shape of a catalogue id; ids without a shape (and ids out of range) give a shape that never fits.
-const ShapeInfo& Shape(int32_t id);
+// Inline: the searches look shapes up in their innermost loops.
+inline const ShapeInfo& Shape(int32_t id) {
+    static const detail::ShapeTable& table = detail::TheShapeTable();
+    return table.shapes[static_cast<uint32_t>(id) < static_cast<uint32_t>(kShapeIdLimit) ? id : kShapeIdLimit];
+}
 
 // The most cells any shape puts in one line.
 int32_t LongestShapeSpan();

@@ -194,7 +194,8 @@ TEST(ReferenceAgreement, BoardClearing) {
         ASSERT_EQ(result, reference::ClearAll(slowGrid)) << Describe(b);
         found += result.empty() ? 0 : 1;
     }
-    EXPECT_GT(found, 100);
+    // Some 3 % of the boards have a clearing deal; the sanitizer build checks fewer boards.
+    EXPECT_GT(found * 100, static_cast<int32_t>(Boards().size()));
 }
 
 // Cells already marked as cleared change what the trials see; the fast search then runs every trial

@@ -1,0 +1,90 @@
+// Costs of the dealers, measured and reported, never asserted:
+//  - the puzzle-set search on its worst known board (only [2,2], [2,5], [5,2] and [5,5] filled), the
+//    bit-board search against the cell-by-cell reference in the same run (goal: 50 times faster or more);
+//  - every deal of 100,000 in seeded self-play of each mode, timed one by one (goals: the 99th
+//    percentile at most 0.1 ms and the worst at most 2 ms, one frame's share).
+
+#include "Boards.h"
+#include "Reference.h"
+#include "SelfPlay.h"
+
+#include "puzzle/rules/PuzzleSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace minigame_6 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const uint64_t kWorstPuzzleBoard = testing::BoardFromCells({{2, 2}, {2, 5}, {5, 2}, {5, 5}});
+constexpr int32_t kSelfPlayDeals = 100'000;
+constexpr int32_t kDealsPerSeed = 1000;
+
+template <typename Search>
+double SecondsOf(Search&& search) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(search());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_WorstPuzzleBoardRatio(benchmark::State& state) {
+    double fast = 0, plain = 0;
+    constexpr int32_t kFastRepeats = 20;  // the fast search is too quick to time once
+    for (auto _ : state) {
+        plain += SecondsOf([] { return reference::FindPuzzleSet(kWorstPuzzleBoard); });
+        for (int32_t i = 0; i < kFastRepeats; ++i) {
+            fast += SecondsOf([] { return FindPuzzleSet(kWorstPuzzleBoard); }) / kFastRepeats;
+        }
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["reference_ms"] = plain / n * 1e3;
+    state.counters["search_ms"] = fast / n * 1e3;
+    state.counters["ratio"] = plain / fast;
+}
+BENCHMARK(BM_WorstPuzzleBoardRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Deals seeded games of one mode until `deals` deals were timed, each deal on its own.
+std::vector<double> DealTimes(GameMode mode, int32_t deals) {
+    std::vector<double> times;
+    times.reserve(deals);
+    for (uint64_t seed = 1; static_cast<int32_t>(times.size()) < deals; ++seed) {
+        const int32_t level = mode == GameMode::Challange ? static_cast<int32_t>(seed * 17 % 130) + 1 : 1;
+        testing::SelfPlay play(seed, mode, level);
+        for (int32_t n = 0; n < kDealsPerSeed && static_cast<int32_t>(times.size()) < deals; ++n) {
+            times.push_back(SecondsOf([&play] { return play.Deal().size(); }));
+            if (!play.PlayTray()) {
+                play.NewGame();
+            }
+        }
+    }
+    return times;
+}
+
+void BM_SelfPlayDeals(benchmark::State& state, GameMode mode) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        times = DealTimes(mode, kSelfPlayDeals);
+    }
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) {
+        total += t;
+    }
+    const auto p99 = times[times.size() * 99 / 100];
+    state.counters["deals"] = static_cast<double>(times.size());
+    state.counters["mean_us"] = total / static_cast<double>(times.size()) * 1e6;
+    state.counters["p99_us"] = p99 * 1e6;
+    state.counters["worst_us"] = times.back() * 1e6;
+}
+BENCHMARK_CAPTURE(BM_SelfPlayDeals, classic, GameMode::Classical)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelfPlayDeals, challenge, GameMode::Challange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace minigame_6
+
+BENCHMARK_MAIN();

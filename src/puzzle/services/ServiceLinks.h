@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace minigame_6 {
+
+// What the services need of parts built above or beside them: the panel manager's test flag and the state of
+// play, the asset loader's shipped texts, the coin effect of the screens, the tracer and the time request
+// of the HTTP layer. The app installs the real ones; tests install fakes. With a link missing: not test mode,
+// no game running, no shipped text, no coin effect, events dropped and no server time.
+struct ServiceLinks {
+    std::function<bool()> isTest;
+    // A challenge game is being played (its month must not change under it).
+    std::function<bool()> challengeRunning;
+    // A shipped text by asset name, carriage returns and line feeds removed; absent when it is missing.
+    std::function<std::optional<std::string>(const std::string& name)> builtInText;
+    // Flies `coins` to the first visible coin panel (home screen, in-game bar, classic result, challenge
+    // result) and starts its coin label; answers the flight's duration in seconds, 0 when none is visible.
+    std::function<float(int32_t coins)> flyCoins;
+    // Sends an analytics event without data.
+    std::function<void(const std::string& event)> clientEvent;
+    // Starts one GET of `url`. When it completes, `reply` receives the text of its Date header ("" when it had
+    // none); a failed request never calls it. It may be called in a later frame, never in this call.
+    using DateReply = std::function<void(std::string_view dateHeader)>;
+    std::function<void(const std::string& url, DateReply reply)> requestServerTime;
+
+    static ServiceLinks& Get() {
+        static ServiceLinks links;
+        return links;
+    }
+    static void Install(ServiceLinks links) { Get() = std::move(links); }
+
+    bool IsTest() const { return isTest && isTest(); }
+    bool ChallengeRunning() const { return challengeRunning && challengeRunning(); }
+    std::optional<std::string> BuiltInText(const std::string& name) const {
+        return builtInText ? builtInText(name) : std::nullopt;
+    }
+};
+
+}  // namespace minigame_6

@@ -1,0 +1,188 @@
+// The event dispatcher: newest-first delivery, counts, deferred removal during broadcasts, and failures
+// that stop at the broadcast.
+
+#include "support/HostFixture.h"
+
+#include "host/graph/GameObject.h"
+#include "puzzle/services/EventBrocast.h"
+#include "puzzle/services/MyEventHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace minigame_6 {
+namespace {
+
+using Data = MyEventHandler::Data;
+using Handler = MyEventHandler::GameEventHandler;
+
+std::vector<std::string> g_calls;
+
+class Listener : public host::Component {
+public:
+    void OnEvent(const Data& data) {
+        g_calls.push_back(name() + (data ? ":" + std::to_string(std::get<int32_t>(data->front())) : ""));
+        if (onEvent) {
+            onEvent();
+        }
+    }
+    void Other(const Data&) { g_calls.push_back(name() + ".Other"); }
+    std::function<void()> onEvent;
+};
+
+class MyEventHandlerTest : public vossel::testing::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        MyEventHandler::Clear();
+        g_calls.clear();
+        for (const char* name : {"A", "B", "C"}) {
+            auto object = host::GameObject::Create(name);
+            Listener* listener = object->AddComponent<Listener>();
+            listener->setName(name);
+            listeners.push_back(listener);
+        }
+    }
+    void TearDown() override {
+        MyEventHandler::Clear();
+        HostTest::TearDown();
+    }
+
+    static Handler On(Listener* l) { return Handler(l, &Listener::OnEvent); }
+    void RegisterAll() {
+        for (Listener* l : listeners) {
+            MyEventHandler::Register("E", On(l));
+        }
+    }
+
+    std::vector<Listener*> listeners;
+};
+
+TEST_F(MyEventHandlerTest, BroadcastCallsNewestFirstUpToTheCount) {
+    RegisterAll();
+    const std::vector<std::pair<int32_t, std::vector<std::string>>> cases{
+        {1, {"C"}}, {2, {"C", "B"}}, {MyEventHandler::kEveryHandler, {"C", "B", "A"}}, {0, {"C"}}, {-5, {"C"}}};
+    for (const auto& [count, expected] : cases) {
+        g_calls.clear();
+        MyEventHandler::Brocast("E", count, std::nullopt);
+        EXPECT_EQ(g_calls, expected) << count;
+    }
+    g_calls.clear();
+    MyEventHandler::BrocastOnce("E", Data{{7}});
+    EXPECT_EQ(g_calls, std::vector<std::string>{"C:7"});
+}
+
+TEST_F(MyEventHandlerTest, HandlersAreEqualByTargetAndFunction) {
+    MyEventHandler::Register("E", On(listeners[0]));
+    ExpectError("This event handler is already registered!");
+    MyEventHandler::Register("E", On(listeners[0]));
+    MyEventHandler::Register("E", Handler(listeners[0], &Listener::Other));
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Other", "A"}));
+
+    MyEventHandler::Unregister("E", On(listeners[0]));
+    MyEventHandler::Unregister("E", Handler(listeners[0], &Listener::Other));
+    EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
+    MyEventHandler::Unregister("E", On(listeners[0]));
+    EXPECT_NE(
+        std::find_if(lines().begin(), lines().end(),
+                     [](const std::string& l) { return l == "UnMapEvent eventName: E This event is not registered!"; }),
+        lines().end());
+}
+
+TEST_F(MyEventHandlerTest, UnknownEventDoesNothing) {
+    const size_t before = lines().size();
+    MyEventHandler::Brocast("nobody", 3, std::nullopt);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(lines().size(), before);
+}
+
+TEST_F(MyEventHandlerTest, RemovalsDuringABroadcastWaitForItsEnd) {
+    RegisterAll();
+    listeners[2]->onEvent = [this] {
+        MyEventHandler::Unregister("E", On(listeners[0]));
+        MyEventHandler::Unregister("E", On(listeners[1]));
+        MyEventHandler::Unregister("E", On(listeners[2]));
+        EXPECT_TRUE(MyEventHandler::IsEventRegistered("E"));
+    };
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
+}
+
+TEST_F(MyEventHandlerTest, NestedBroadcastOfTheSameEventKeepsRemovalsForTheOuterEnd) {
+    RegisterAll();
+    int depth = 0;
+    listeners[2]->onEvent = [&] {
+        if (depth++ == 0) {
+            MyEventHandler::Unregister("E", On(listeners[0]));
+            MyEventHandler::BrocastOnce("E");
+            EXPECT_TRUE(MyEventHandler::IsEventRegistered("E"));
+        }
+    };
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "C", "B", "A"}));
+    g_calls.clear();
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B"}));
+}
+
+TEST_F(MyEventHandlerTest, HandlerAddedDuringABroadcastIsNotCalledByIt) {
+    MyEventHandler::Register("E", On(listeners[0]));
+    listeners[0]->onEvent = [this] { MyEventHandler::Register("E", On(listeners[1])); };
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"A"});
+}
+
+TEST_F(MyEventHandlerTest, FailingHandlerEndsItsBroadcastOnly) {
+    RegisterAll();
+    listeners[1]->onEvent = [] { throw std::runtime_error("boom"); };
+    ExpectError("EventName: E Message: boom; StackTrace: ; EventName:E");
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B"}));
+    // Clearing the dispatcher from a handler ends the broadcast without a word.
+    listeners[1]->onEvent = [] { MyEventHandler::Clear(); };
+    g_calls.clear();
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B"}));
+    EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
+}
+
+TEST_F(MyEventHandlerTest, HandlerOfADestroyedTargetDoesNothing) {
+    RegisterAll();
+    host::World::Instance().DestroyImmediate(&listeners[2]->gameObject());
+    MyEventHandler::Brocast("E", 2, std::nullopt);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"B"});
+}
+
+TEST_F(MyEventHandlerTest, UnregisterAllSparesEventsBeingBroadcast) {
+    RegisterAll();
+    MyEventHandler::Register("F", On(listeners[0]));
+    listeners[2]->onEvent = [] { MyEventHandler::UnregisterAll(); };
+    MyEventHandler::BrocastOnce("E");
+    EXPECT_TRUE(MyEventHandler::IsEventRegistered("E"));
+    EXPECT_FALSE(MyEventHandler::IsEventRegistered("F"));
+    listeners[2]->onEvent = nullptr;
+    MyEventHandler::UnregisterAll();
+    EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
+}
+
+TEST_F(MyEventHandlerTest, BackKeyPressReachesOnlyTheNewestHolder) {
+    using Quillet_2025::Assets::Scripts::Manager::EventBrocast;
+    for (Listener* l : listeners) {
+        MyEventHandler::Register(EventBrocast::kBackKeyEvent, On(l));
+    }
+    bool pressed = false;
+    EventBrocast::SetBackKeySource([&pressed] { return std::exchange(pressed, false); });
+    host::GameObject::Create("events")->AddComponent<EventBrocast>();
+    Frames(2);
+    EXPECT_TRUE(g_calls.empty());
+    pressed = true;
+    Frames(2);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"C"});
+    EventBrocast::SetBackKeySource(nullptr);
+}
+
+}  // namespace
+}  // namespace minigame_6
