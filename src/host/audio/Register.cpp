@@ -1,5 +1,6 @@
 #include "host/audio/Register.h"
 
+#include "host/assets/AssetTypes.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioListener.h"
 #include "host/audio/AudioSource.h"
@@ -27,6 +28,9 @@ void RegisterAudioClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
+    AssetTypes::Register<AudioClip>("audio clip", {".wav"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+        return AudioClip::FromWav(data.name, data.bytes);
+    });
     script::Describe<ClipRef>("AudioClip", DescribeClip);
     script::Describe<AudioSource>("AudioSource", &AudioSource::Describe);
     script::Describe<AudioListener>("AudioListener", &AudioListener::Describe);

@@ -1,5 +1,7 @@
 #include "host/render/Register.h"
 
+#include "host/assets/AssetTypes.h"
+#include "host/core/Error.h"
 #include "host/graph/Register.h"
 #include "host/render/Camera.h"
 #include "host/render/Material.h"
@@ -7,6 +9,7 @@
 #include "host/render/Screen.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
+#include "host/render/SpriteAtlas.h"
 #include "host/render/Texture.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -79,6 +82,26 @@ void DescribeScreen(Class<Screen>& c) {
     c.StaticProperty("dpi", &Screen::dpi);
 }
 
+// Pictures load as textures; an atlas is its sprite list with the picture of the same name beside it, and
+// "art/ui/btn" names the sprite "btn" of the atlas "art/ui".
+void RegisterAssetTypes() {
+    AssetTypes::Register<Texture>("texture", {".png", ".jpg"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+        return Texture::Decode(data.bytes, data.name);
+    });
+    AssetTypes::Register<SpriteAtlas>("sprite atlas", {".atlas.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+        const std::string stem = data.file.substr(0, data.file.size() - std::string_view(".atlas.json").size());
+        const auto picture = data.readSibling(stem + ".png");
+        if (!picture) {
+            Fail("the atlas {} has no picture {}.png", data.name, stem);
+        }
+        const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
+        return SpriteAtlas::Decode(data.name, *picture, json);
+    });
+    AssetTypes::RegisterMember<Sprite, SpriteAtlas>("sprite", [](Asset& atlas, std::string_view member) {
+        return std::static_pointer_cast<Asset>(static_cast<SpriteAtlas&>(atlas).GetSprite(member));
+    });
+}
+
 }  // namespace
 
 void RegisterRenderClasses() {
@@ -87,6 +110,7 @@ void RegisterRenderClasses() {
         return;
     }
     RegisterGraphClasses();
+    RegisterAssetTypes();
     Describe<MaterialRef>("Material", DescribeMaterial);
     Describe<ShaderRef>("Shader", DescribeShader);
     Describe<TextureRef>("Texture", DescribeTexture);

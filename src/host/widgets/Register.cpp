@@ -1,5 +1,6 @@
 #include "host/widgets/Register.h"
 
+#include "host/assets/AssetTypes.h"
 #include "host/input/Register.h"
 #include "host/render/Register.h"
 #include "host/script/Class.h"
@@ -115,6 +116,9 @@ void RegisterWidgetClasses() {
     Describe<Image>("Image", &Image::Describe);
     Describe<RawImage>("RawImage", &RawImage::Describe);
     Describe<RectMask2D>("RectMask2D", &RectMask2D::Describe);
+    AssetTypes::Register<Font>("font", {".ttf", ".otf"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+        return Font::Decode(data.name, std::vector<uint8_t>(data.bytes.begin(), data.bytes.end()));
+    });
     Describe<std::shared_ptr<Font>>("Font", DescribeFont);
     Describe<Text>("Text", &Text::Describe);
     Describe<Shadow>("Shadow", &Shadow::Describe);

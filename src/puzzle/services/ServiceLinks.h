@@ -27,6 +27,8 @@ struct ServiceLinks {
     // none); a failed request never calls it. It may be called in a later frame, never in this call.
     using DateReply = std::function<void(std::string_view dateHeader)>;
     std::function<void(const std::string& url, DateReply reply)> requestServerTime;
+    // Hands a message with its text to the script host's game manager, which passes it to the scripts.
+    std::function<void(const std::string& message, const std::string& text)> sendToGameManager;
 
     static ServiceLinks& Get() {
         static ServiceLinks links;
@@ -36,6 +38,11 @@ struct ServiceLinks {
 
     bool IsTest() const { return isTest && isTest(); }
     bool ChallengeRunning() const { return challengeRunning && challengeRunning(); }
+    void SendToGameManager(const std::string& message, const std::string& text) const {
+        if (sendToGameManager) {
+            sendToGameManager(message, text);
+        }
+    }
     std::optional<std::string> BuiltInText(const std::string& name) const {
         return builtInText ? builtInText(name) : std::nullopt;
     }
