@@ -4,6 +4,7 @@
 #include "host/widgets/BaseMeshEffect.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/RectMask2D.h"
 #include "host/widgets/VertexHelper.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,12 @@ TEST_F(ImageTest, RaycastHonoursPaddingGroupsAndAlpha) {
     image.raycastTarget = false;
     EXPECT_FALSE(image.Raycast(centre, nullptr));
     image.raycastTarget = true;
+    // A rect clip above hides what lies outside it from hits too.
+    canvasObject->AddComponent<RectMask2D>();
+    Rect(*canvasObject).setSizeDelta({50, 1334});
+    EXPECT_FALSE(image.Raycast(centre + glm::vec2(30, 0), nullptr));
+    EXPECT_TRUE(image.Raycast(centre + glm::vec2(20, 0), nullptr));
+    Rect(*canvasObject).setSizeDelta({750, 1334});
     // Left half opaque, right half clear.
     auto texture = std::make_shared<Texture>(2, 1);
     texture->SetPixel(0, 0, 0xFFFFFFFFu);
