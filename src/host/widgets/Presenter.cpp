@@ -22,6 +22,8 @@ namespace host {
 namespace {
 
 const Color kDefaultBackground = Color::FromHex(0x1B2150);
+// Graphics drawn from one object; an object has one as a rule.
+constexpr size_t kMostGraphics = 8;
 
 GraphicsDevice*& InstalledDevice() {
     static GraphicsDevice* device = nullptr;
@@ -80,9 +82,17 @@ public:
         if (!object.activeInHierarchy()) {
             return;
         }
-        for (const auto& c : object.components()) {
-            Component* component = c.get();
-            if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+        // Graphics are the common case, so they are tried first; the transform (always first) is skipped.
+        Graphic* graphics[kMostGraphics];
+        size_t graphicCount = 0;
+        const auto& components = object.components();
+        for (size_t i = 1; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                if (graphicCount < kMostGraphics) {
+                    graphics[graphicCount++] = graphic;
+                }
+            } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
                 if (canvas != entry_.canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting) {
                     return;  // drawn as its own entry
                 }
@@ -97,10 +107,8 @@ public:
                 }
             }
         }
-        for (const auto& c : object.components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-                Draw(*graphic, alpha, clip);
-            }
+        for (size_t i = 0; i < graphicCount; ++i) {
+            Draw(*graphics[i], alpha, clip);
         }
         for (const Transform* child : object.transform().children()) {
             Visit(child->gameObject(), alpha, clip);
