@@ -42,10 +42,20 @@ glm::mat4 OverlayToTarget() {
     return Flatten(glm::translate(glm::mat4(1.0f), glm::vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f)));
 }
 
+// Sibling indices from the root down: entries of one sorting order draw in hierarchy order.
+std::vector<int32_t> HierarchyPath(const Transform& t) {
+    std::vector<int32_t> path;
+    for (const Transform* at = &t; at; at = at->parent()) {
+        path.push_back(at->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 struct Entry {
     int32_t layer = 0;  // 0: seen by the camera; 1: overlay, above everything the camera sees
     int32_t order = 0;
-    size_t sequence = 0;
+    std::vector<int32_t> path;
     Canvas* canvas = nullptr;
     Renderer* renderer = nullptr;
     glm::mat4 toTarget{1.0f};
@@ -156,7 +166,7 @@ void Presenter::Collect(DrawList& list) {
         Entry e;
         e.layer = overlay ? 1 : 0;
         e.order = canvas->sortingOrder;
-        e.sequence = entries.size();
+        e.path = HierarchyPath(canvas->transform());
         e.canvas = canvas;
         e.toTarget = overlay ? OverlayToTarget() : cameraToTarget;
         entries.push_back(e);
@@ -167,13 +177,13 @@ void Presenter::Collect(DrawList& list) {
         }
         Entry e;
         e.order = renderer->sortingOrder;
-        e.sequence = entries.size();
+        e.path = HierarchyPath(renderer->transform());
         e.renderer = renderer;
         e.toTarget = cameraToTarget;
         entries.push_back(e);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.layer, a.order, a.path) < std::tie(b.layer, b.order, b.path);
     });
     for (const Entry& e : entries) {
         if (e.canvas) {

@@ -141,6 +141,16 @@ TEST_F(PresenterTest, OverrideSortingAndRectClipping) {
     sorted->sortingOrder = -1;
     Draw();
     EXPECT_EQ(Pixel(100, 100), kGreen);
+    // Root canvases of one order draw in sibling order.
+    auto* popup = GameObject::Create("Popup", nullptr, true).get();
+    popup->AddComponent<Canvas>();
+    Box("Cover", {0, 0}, {100, 100}, Color{1, 0, 0, 1}, &popup->transform());
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    popup->transform().SetAsFirstSibling();
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kGreen);
+    World::Instance().Destroy(popup);
     GameObject& viewport = Child("Viewport");
     Rect(viewport).setSizeDelta({20, 20});
     viewport.AddComponent<RectMask2D>();
