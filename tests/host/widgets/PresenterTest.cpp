@@ -7,6 +7,7 @@
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
+#include "host/text/Font.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Presenter.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace host {
@@ -229,6 +231,23 @@ TEST_F(PresenterTest, RenderersSortWithCameraCanvasesAndImageEffectsSeeTheFrame)
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->GetPixel(100, 100), kRed);
     EXPECT_NEAR(static_cast<int>(Pixel(100, 100) >> 24), 0x80, 2);
+}
+
+TEST_F(PresenterTest, ZeroScreensBrokenFontsAndNotANumberAreHarmless) {
+    ExpectError("cannot read font");
+    EXPECT_EQ(Font::Decode("broken", {1, 2, 3}), nullptr);
+    Image& lost = Box("Lost", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    Rect(lost.gameObject()).setAnchoredPosition({std::nanf(""), 0});
+    Text* text = Child("Label").AddComponent<Text>();
+    text->setFont(nullptr);
+    text->setText("no font");
+    Screen::SetSize(0, 0);
+    Draw();
+    EXPECT_EQ(device_->width(), 1);
+    Screen::SetSize(kSize, kSize);
+    Draw();
+    EXPECT_FALSE(lost.Raycast({100, 100}, nullptr));
+    EXPECT_EQ(Pixel(100, 100) & 0xFFFFFF00u, 0x1B215000u);
 }
 
 TEST_F(PresenterTest, CapturesPngAndJpeg) {
