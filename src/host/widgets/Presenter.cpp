@@ -83,10 +83,12 @@ Rect TargetBounds(const RectTransform& rect, const glm::mat4& toTarget) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// Walks a canvas's tree in drawing order, handing each enabled graphic to `sink` with the alpha of its groups
+// and the clip of its rect masks. Nested canvases that sort on their own are left to their own walk.
+template <typename Sink>
 class CanvasWalk {
 public:
-    CanvasWalk(DrawList& list, const Entry& entry, uint32_t channels)
-        : list_(list), entry_(entry), channels_(channels) {}
+    CanvasWalk(const Entry& entry, Sink& sink) : entry_(entry), sink_(sink) {}
 
     void Visit(const GameObject& object, float alpha, std::optional<Rect> clip) {
         if (!object.activeInHierarchy()) {
@@ -118,7 +120,9 @@ public:
             }
         }
         for (size_t i = 0; i < graphicCount; ++i) {
-            Draw(*graphics[i], alpha, clip);
+            if (graphics[i]->enabled() && !graphics[i]->destroyPending()) {
+                sink_(*graphics[i], alpha, clip);
+            }
         }
         for (const Transform* child : object.transform().children()) {
             Visit(child->gameObject(), alpha, clip);
@@ -126,34 +130,12 @@ public:
     }
 
 private:
-    void Draw(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
-        if (!graphic.enabled() || graphic.cull() || graphic.mesh().empty() || graphic.destroyPending()) {
-            return;
-        }
-        if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) {
-            return;
-        }
-        DrawList::Item item;
-        item.vertices = &graphic.mesh();
-        item.toTarget = entry_.toTarget * graphic.transform().localToWorldMatrix();
-        item.texture = graphic.mainTexture();
-        item.material = graphic.materialForRendering();
-        item.alpha = alpha * graphic.GetAlpha();
-        item.channels = channels_;
-        item.clip = clip;
-        list_.Add(item);
-    }
-
-    DrawList& list_;
     const Entry& entry_;
-    uint32_t channels_;
+    Sink& sink_;
 };
 
-}  // namespace
-
-void Presenter::Collect(DrawList& list) {
-    CanvasUpdates::Instance().PerformUpdate();
-    list.Clear();
+// Canvases that draw separately and world renderers, in drawing order.
+std::vector<Entry> SortedEntries() {
     std::vector<Entry> entries;
     const Camera* camera = Camera::main();
     const glm::mat4 cameraToTarget = camera ? Flatten(camera->WorldToScreenMatrix()) : OverlayToTarget();
@@ -185,11 +167,32 @@ void Presenter::Collect(DrawList& list) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.layer, a.order, a.path) < std::tie(b.layer, b.order, b.path);
     });
-    for (const Entry& e : entries) {
+    return entries;
+}
+
+}  // namespace
+
+void Presenter::Collect(DrawList& list) {
+    CanvasUpdates::Instance().PerformUpdate();
+    list.Clear();
+    for (const Entry& e : SortedEntries()) {
         if (e.canvas) {
-            const auto channels = static_cast<uint32_t>(e.canvas->rootCanvas()->additionalShaderChannels |
-                                                        e.canvas->additionalShaderChannels);
-            CanvasWalk(list, e, channels).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
+            DrawList::Item item;
+            item.channels = static_cast<uint32_t>(e.canvas->rootCanvas()->additionalShaderChannels |
+                                                  e.canvas->additionalShaderChannels);
+            auto draw = [&](Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
+                if (graphic.cull() || graphic.mesh().empty() || (clip && (clip->width <= 0 || clip->height <= 0))) {
+                    return;
+                }
+                item.vertices = &graphic.mesh();
+                item.toTarget = e.toTarget * graphic.transform().localToWorldMatrix();
+                item.texture = graphic.mainTexture();
+                item.material = graphic.materialForRendering();
+                item.alpha = alpha * graphic.GetAlpha();
+                item.clip = clip;
+                list.Add(item);
+            };
+            CanvasWalk(e, draw).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
         } else if (const UIVertexList* mesh = e.renderer->mesh()) {
             DrawList::Item item;
             item.vertices = mesh;
@@ -199,6 +202,19 @@ void Presenter::Collect(DrawList& list) {
             list.Add(item);
         }
     }
+}
+
+void Presenter::HitOrder(std::vector<HitCandidate>& out) {
+    out.clear();
+    for (const Entry& e : SortedEntries()) {
+        if (!e.canvas) {
+            continue;
+        }
+        Camera* camera = e.canvas->eventCamera();
+        auto add = [&](Graphic& graphic, float, const std::optional<Rect>&) { out.push_back({&graphic, camera}); };
+        CanvasWalk(e, add).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
+    }
+    std::reverse(out.begin(), out.end());
 }
 
 void Presenter::DrawFrame(GraphicsDevice& device) {
