@@ -35,6 +35,11 @@ const std::vector<Camera*>& Camera::all() {
     return Enabled();
 }
 
+// Leaves the enabled list even when destroyed without being disabled first.
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
+
 void Camera::OnEnable() {
     Enabled().push_back(this);
 }

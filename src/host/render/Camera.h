@@ -24,6 +24,7 @@ class Texture;
 // pixels from the lower-left corner; their z is the distance in front of the camera.
 class Camera : public Component {
 public:
+    ~Camera() override;
     Camera();
 
     // The enabled camera tagged "MainCamera", else the first enabled one, else nullptr.

@@ -1,15 +1,12 @@
 #include "host/render/GraphicsDevice.h"
 
 #include "host/core/Error.h"
-#include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/render/Window.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -27,16 +24,11 @@ namespace {
 // Attribute slots of the full UI vertex; the renderer enables those the vertex carries.
 enum AttributeSlot : GLuint { kPosition = 0, kNormal = 1, kTangent = 2, kColor = 3, kUv0 = 4 };
 constexpr GLint kMainTextureUnit = 0;
-constexpr int kJpegQuality = 90;
 
 GraphicsDevice* g_current = nullptr;
 uint32_t g_nextContext = 1;
 std::unordered_set<uint32_t> g_liveContexts;
 std::vector<std::pair<uint32_t, uint32_t>> g_releasedTextures;  // (name, context)
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 }  // namespace
 
@@ -490,30 +482,12 @@ std::shared_ptr<Texture> GraphicsDevice::CopyFrame() {
 }
 
 bool GraphicsDevice::Capture(const std::string& path) {
-    std::vector<uint8_t> pixels = ReadPixels();
+    std::shared_ptr<Texture> frame = CopyFrame();
+    auto& pixels = frame->mutablePixels();
     for (size_t i = 3; i < pixels.size(); i += 4) {
         pixels[i] = 0xFF;  // a picture of the screen is opaque
     }
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        files::CreateDirectories(parent);
-    }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        LogError("cannot capture the frame: {}", SDL_GetError());
-        return false;
-    }
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool jpeg = EndsWith(lower, ".jpg") || EndsWith(lower, ".jpeg");
-    const int result = jpeg ? IMG_SaveJPG(surface, path.c_str(), kJpegQuality) : IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        LogError("cannot write the frame to {}: {}", path, IMG_GetError());
-        return false;
-    }
-    return true;
+    return frame->Save(path);
 }
 
 }  // namespace host

@@ -5,12 +5,14 @@
 #include "host/graph/Register.h"
 #include "host/render/Camera.h"
 #include "host/render/Material.h"
+#include "host/render/ParticleSystem.h"
 #include "host/render/Renderer.h"
 #include "host/render/Screen.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteAtlas.h"
 #include "host/render/Texture.h"
+#include "host/render/UIVertex.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 
@@ -61,8 +63,32 @@ void DescribeShader(Class<ShaderRef>& c) {
     c.Static("Find", [](const std::string& name) { return Shader::Find(name); });
 }
 
+Color ToColor(uint32_t rgba) {
+    return Color{static_cast<float>(rgba >> 24) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
+}
+
+uint32_t ToRgba(const Color& c) {
+    const Color32 b = Color32::From(c);
+    return (uint32_t{b.r} << 24) | (uint32_t{b.g} << 16) | (uint32_t{b.b} << 8) | uint32_t{b.a};
+}
+
+std::string AsText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
 void DescribeTexture(Class<TextureRef>& c) {
     DescribeAssetBase(c);
+    c.Constructor([](int32_t w, int32_t h) { return std::make_shared<Texture>(w, h); });
+    // Pixels are set in memory and reach the graphics card at the next draw after Apply.
+    c.Method("GetPixel", [](TextureRef& t, int32_t x, int32_t y) { return ToColor(t->GetPixel(x, y)); });
+    c.Method("SetPixel", [](TextureRef& t, int32_t x, int32_t y, Color color) { t->SetPixel(x, y, ToRgba(color)); });
+    c.Method("Apply", [](TextureRef& t) { t->Changed(); });
+    c.Method("EncodeToPNG", [](TextureRef& t) { return AsText(t->Encode(Texture::Encoding::Png)); });
+    c.Method(
+        "EncodeToJPG",
+        [](TextureRef& t, int32_t quality) { return AsText(t->Encode(Texture::Encoding::Jpeg, quality)); },
+        script::Defaults(75));
     c.Property("width", [](TextureRef& t) { return t->width(); });
     c.Property("height", [](TextureRef& t) { return t->height(); });
 }
@@ -118,6 +144,7 @@ void RegisterRenderClasses() {
     Describe<Screen>("Screen", DescribeScreen);
     Describe<Camera>("Camera", &Camera::Describe);
     Describe<Renderer>("Renderer", &Renderer::Describe);
+    Describe<ParticleSystem>("ParticleSystem", &ParticleSystem::Describe);
 }
 
 }  // namespace host

@@ -20,6 +20,11 @@ const std::vector<Renderer*>& Renderer::all() {
     return Enabled();
 }
 
+// Leaves the enabled list even when destroyed without being disabled first.
+Renderer::~Renderer() {
+    std::erase(Enabled(), this);
+}
+
 void Renderer::OnEnable() {
     Enabled().push_back(this);
 }

@@ -21,6 +21,7 @@ class Texture;
 // `material()` gives this renderer its own copy the first time it is asked, and that copy from then on.
 class Renderer : public Component {
 public:
+    ~Renderer() override;
     int32_t sortingOrder = 0;
     int32_t sortingLayerID = 0;
 

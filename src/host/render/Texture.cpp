@@ -1,12 +1,14 @@
 #include "host/render/Texture.h"
 
 #include "host/core/Error.h"
+#include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/render/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace host {
@@ -84,6 +86,88 @@ const std::shared_ptr<Texture>& Texture::White() {
         return t;
     }();
     return white;
+}
+
+namespace {
+
+// Appends whatever the picture encoder writes to a byte vector.
+SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        return nullptr;
+    }
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* target = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        target->insert(target->end(), bytes, bytes + size * count);
+        return count;
+    };
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - suffix.size() + i])) != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Texture::Encode(Encoding encoding, int32_t jpegQuality) const {
+    // Picture files run top row first; textures bottom row first.
+    std::vector<uint8_t> topDown(pixels_.size());
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    for (int32_t y = 0; y < height_; ++y) {
+        std::memcpy(topDown.data() + static_cast<size_t>(y) * rowBytes,
+                    pixels_.data() + static_cast<size_t>(height_ - 1 - y) * rowBytes, rowBytes);
+    }
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    std::vector<uint8_t> out;
+    SDL_RWops* writer = surface ? VectorWriter(out) : nullptr;
+    if (!writer) {
+        LogError("cannot encode picture {}: {}", name(), SDL_GetError());
+        return {};
+    }
+    const int result = encoding == Encoding::Jpeg ? IMG_SaveJPG_RW(surface.get(), writer, 1, jpegQuality)
+                                                  : IMG_SavePNG_RW(surface.get(), writer, 1);
+    if (result != 0) {
+        LogError("cannot encode picture {}: {}", name(), IMG_GetError());
+        return {};
+    }
+    return out;
+}
+
+bool Texture::Save(const std::string& path) const {
+    const bool jpeg = EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg");
+    const std::vector<uint8_t> bytes = Encode(jpeg ? Encoding::Jpeg : Encoding::Png);
+    if (bytes.empty()) {
+        return false;
+    }
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!files::WriteAtomic(path, content)) {
+        LogError("cannot write picture {}", path);
+        return false;
+    }
+    return true;
 }
 
 void Texture::setFilter(Filter filter) {

@@ -40,6 +40,13 @@ public:
     void SetPixel(int32_t x, int32_t y, uint32_t rgba);
     uint32_t GetPixel(int32_t x, int32_t y) const;
 
+    // The picture as PNG or JPEG bytes (top row first, as picture files are); empty with an error line when
+    // it cannot be encoded.
+    enum class Encoding : uint8_t { Png, Jpeg };
+    std::vector<uint8_t> Encode(Encoding encoding, int32_t jpegQuality = 90) const;
+    // Writes the picture to `path`, as JPEG when it ends in ".jpg" or ".jpeg", else PNG; creates folders.
+    bool Save(const std::string& path) const;
+
     uint32_t version() const { return version_; }
 
     // The renderer's record of the uploaded copy.

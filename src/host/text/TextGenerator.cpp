@@ -384,6 +384,7 @@ bool TextGenerator::PopulateOnce(std::string_view text, const TextGenerationSett
     verts_.clear();
     quadSources_.clear();
     lines_.clear();
+    characters_.clear();
     contentSize_ = glm::vec2(0.0f);
     if (!s.font || !(s.scaleFactor > 0.0f) || !std::isfinite(s.scaleFactor)) {
         return false;
@@ -443,6 +444,7 @@ bool TextGenerator::PopulateOnce(std::string_view text, const TextGenerationSett
         const float baseline = std::round(lineTop - line.ascender - (line.height - line.height / s.lineSpacing) * 0.5f);
         for (const Placed& p : line.glyphs) {
             const Item& item = items[p.item];
+            characters_.push_back({item.source, {x0 + p.x, lineTop}, p.advance});
             if (IsBlank(item.code)) {
                 continue;
             }

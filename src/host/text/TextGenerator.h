@@ -50,6 +50,14 @@ struct TextGenerationSettings {
     glm::vec2 pivot{0.5f};
 };
 
+// Where a laid-out character stands: its source position, the pen position on its line's top edge and its
+// advance, in pixels. Blanks have one too (a caret can stand before them); line breaks do not.
+struct UICharInfo {
+    int32_t source = 0;
+    glm::vec2 cursorPos{0.0f};
+    float charWidth = 0;
+};
+
 struct UILineInfo {
     int32_t startCharIdx = 0;  // source position (16-bit units) of the line's first character
     float height = 0;
@@ -69,6 +77,7 @@ public:
     const std::vector<UIVertex>& verts() const { return verts_; }
     const std::vector<int32_t>& quadSources() const { return quadSources_; }
     const std::vector<UILineInfo>& lines() const { return lines_; }
+    const std::vector<UICharInfo>& characters() const { return characters_; }
     int32_t vertexCount() const { return static_cast<int32_t>(verts_.size()); }
     int32_t characterCountVisible() const { return static_cast<int32_t>(quadSources_.size()); }
     int32_t fontSizeUsedForBestFit() const { return fontSizeUsed_; }
@@ -85,6 +94,7 @@ private:
     std::vector<UIVertex> verts_;
     std::vector<int32_t> quadSources_;
     std::vector<UILineInfo> lines_;
+    std::vector<UICharInfo> characters_;
     int32_t fontSizeUsed_ = 0;
     glm::vec2 contentSize_{0.0f};
 };

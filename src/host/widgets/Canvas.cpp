@@ -36,6 +36,11 @@ const std::vector<Canvas*>& Canvas::all() {
     return Enabled();
 }
 
+// Leaves the enabled list even when destroyed without being disabled first.
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
+}
+
 void Canvas::OnEnable() {
     Enabled().push_back(this);
 }

@@ -21,6 +21,7 @@ class RectTransform;
 // origin (overlay) or on the camera's view (camera mode).
 class Canvas : public Component {
 public:
+    ~Canvas() override;
     enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
     // Vertex channels beyond position, colour and uv0 that reach the shaders of this canvas.
     enum ShaderChannels : int32_t {

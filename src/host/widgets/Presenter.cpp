@@ -22,6 +22,8 @@ namespace host {
 namespace {
 
 const Color kDefaultBackground = Color::FromHex(0x1B2150);
+// Graphics drawn from one object; an object has one as a rule.
+constexpr size_t kMostGraphics = 8;
 
 GraphicsDevice*& InstalledDevice() {
     static GraphicsDevice* device = nullptr;
@@ -40,10 +42,20 @@ glm::mat4 OverlayToTarget() {
     return Flatten(glm::translate(glm::mat4(1.0f), glm::vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f)));
 }
 
+// Sibling indices from the root down: entries of one sorting order draw in hierarchy order.
+std::vector<int32_t> HierarchyPath(const Transform& t) {
+    std::vector<int32_t> path;
+    for (const Transform* at = &t; at; at = at->parent()) {
+        path.push_back(at->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 struct Entry {
     int32_t layer = 0;  // 0: seen by the camera; 1: overlay, above everything the camera sees
     int32_t order = 0;
-    size_t sequence = 0;
+    std::vector<int32_t> path;
     Canvas* canvas = nullptr;
     Renderer* renderer = nullptr;
     glm::mat4 toTarget{1.0f};
@@ -71,18 +83,28 @@ Rect TargetBounds(const RectTransform& rect, const glm::mat4& toTarget) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// Walks a canvas's tree in drawing order, handing each enabled graphic to `sink` with the alpha of its groups
+// and the clip of its rect masks. Nested canvases that sort on their own are left to their own walk.
+template <typename Sink>
 class CanvasWalk {
 public:
-    CanvasWalk(DrawList& list, const Entry& entry, uint32_t channels)
-        : list_(list), entry_(entry), channels_(channels) {}
+    CanvasWalk(const Entry& entry, Sink& sink) : entry_(entry), sink_(sink) {}
 
     void Visit(const GameObject& object, float alpha, std::optional<Rect> clip) {
         if (!object.activeInHierarchy()) {
             return;
         }
-        for (const auto& c : object.components()) {
-            Component* component = c.get();
-            if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+        // Graphics are the common case, so they are tried first; the transform (always first) is skipped.
+        Graphic* graphics[kMostGraphics];
+        size_t graphicCount = 0;
+        const auto& components = object.components();
+        for (size_t i = 1; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                if (graphicCount < kMostGraphics) {
+                    graphics[graphicCount++] = graphic;
+                }
+            } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
                 if (canvas != entry_.canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting) {
                     return;  // drawn as its own entry
                 }
@@ -97,9 +119,9 @@ public:
                 }
             }
         }
-        for (const auto& c : object.components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-                Draw(*graphic, alpha, clip);
+        for (size_t i = 0; i < graphicCount; ++i) {
+            if (graphics[i]->enabled() && !graphics[i]->destroyPending()) {
+                sink_(*graphics[i], alpha, clip);
             }
         }
         for (const Transform* child : object.transform().children()) {
@@ -108,34 +130,12 @@ public:
     }
 
 private:
-    void Draw(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
-        if (!graphic.enabled() || graphic.cull() || graphic.mesh().empty() || graphic.destroyPending()) {
-            return;
-        }
-        if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) {
-            return;
-        }
-        DrawList::Item item;
-        item.vertices = &graphic.mesh();
-        item.toTarget = entry_.toTarget * graphic.transform().localToWorldMatrix();
-        item.texture = graphic.mainTexture();
-        item.material = graphic.materialForRendering();
-        item.alpha = alpha * graphic.GetAlpha();
-        item.channels = channels_;
-        item.clip = clip;
-        list_.Add(item);
-    }
-
-    DrawList& list_;
     const Entry& entry_;
-    uint32_t channels_;
+    Sink& sink_;
 };
 
-}  // namespace
-
-void Presenter::Collect(DrawList& list) {
-    CanvasUpdates::Instance().PerformUpdate();
-    list.Clear();
+// Canvases that draw separately and world renderers, in drawing order.
+std::vector<Entry> SortedEntries() {
     std::vector<Entry> entries;
     const Camera* camera = Camera::main();
     const glm::mat4 cameraToTarget = camera ? Flatten(camera->WorldToScreenMatrix()) : OverlayToTarget();
@@ -148,7 +148,7 @@ void Presenter::Collect(DrawList& list) {
         Entry e;
         e.layer = overlay ? 1 : 0;
         e.order = canvas->sortingOrder;
-        e.sequence = entries.size();
+        e.path = HierarchyPath(canvas->transform());
         e.canvas = canvas;
         e.toTarget = overlay ? OverlayToTarget() : cameraToTarget;
         entries.push_back(e);
@@ -159,19 +159,40 @@ void Presenter::Collect(DrawList& list) {
         }
         Entry e;
         e.order = renderer->sortingOrder;
-        e.sequence = entries.size();
+        e.path = HierarchyPath(renderer->transform());
         e.renderer = renderer;
         e.toTarget = cameraToTarget;
         entries.push_back(e);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.layer, a.order, a.path) < std::tie(b.layer, b.order, b.path);
     });
-    for (const Entry& e : entries) {
+    return entries;
+}
+
+}  // namespace
+
+void Presenter::Collect(DrawList& list) {
+    CanvasUpdates::Instance().PerformUpdate();
+    list.Clear();
+    for (const Entry& e : SortedEntries()) {
         if (e.canvas) {
-            const auto channels = static_cast<uint32_t>(e.canvas->rootCanvas()->additionalShaderChannels |
-                                                        e.canvas->additionalShaderChannels);
-            CanvasWalk(list, e, channels).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
+            DrawList::Item item;
+            item.channels = static_cast<uint32_t>(e.canvas->rootCanvas()->additionalShaderChannels |
+                                                  e.canvas->additionalShaderChannels);
+            auto draw = [&](Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
+                if (graphic.cull() || graphic.mesh().empty() || (clip && (clip->width <= 0 || clip->height <= 0))) {
+                    return;
+                }
+                item.vertices = &graphic.mesh();
+                item.toTarget = e.toTarget * graphic.transform().localToWorldMatrix();
+                item.texture = graphic.mainTexture();
+                item.material = graphic.materialForRendering();
+                item.alpha = alpha * graphic.GetAlpha();
+                item.clip = clip;
+                list.Add(item);
+            };
+            CanvasWalk(e, draw).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
         } else if (const UIVertexList* mesh = e.renderer->mesh()) {
             DrawList::Item item;
             item.vertices = mesh;
@@ -181,6 +202,19 @@ void Presenter::Collect(DrawList& list) {
             list.Add(item);
         }
     }
+}
+
+void Presenter::HitOrder(std::vector<HitCandidate>& out) {
+    out.clear();
+    for (const Entry& e : SortedEntries()) {
+        if (!e.canvas) {
+            continue;
+        }
+        Camera* camera = e.canvas->eventCamera();
+        auto add = [&](Graphic& graphic, float, const std::optional<Rect>&) { out.push_back({&graphic, camera}); };
+        CanvasWalk(e, add).Visit(e.canvas->gameObject(), 1.0f, std::nullopt);
+    }
+    std::reverse(out.begin(), out.end());
 }
 
 void Presenter::DrawFrame(GraphicsDevice& device) {

@@ -2,6 +2,7 @@
 
 #include "host/assets/AssetTypes.h"
 #include "host/input/Register.h"
+#include "host/render/Camera.h"
 #include "host/render/Register.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -24,11 +25,11 @@
 #include "host/widgets/RawImage.h"
 #include "host/widgets/RectMask2D.h"
 #include "host/widgets/RectTransform.h"
-#include "host/widgets/Shadow.h"
-#include "host/widgets/Text.h"
 #include "host/widgets/ScrollRect.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Shadow.h"
 #include "host/widgets/Slider.h"
+#include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
 #include "host/widgets/ToggleGroup.h"
 #include "host/widgets/WidgetValues.h"
@@ -40,6 +41,25 @@ namespace host {
 using script::Describe;
 
 namespace {
+
+// Screen conversions for scripts, under the name scripts know them by.
+struct RectTransformUtility {};
+
+void DescribeRectTransformUtility(script::Class<RectTransformUtility>& c) {
+    c.Static("ScreenPointToLocalPointInRectangle",
+             [](RectTransform& rect, glm::vec2 screen, Camera* camera, glm::vec2& local) {
+                 return RectTransform::ScreenPointToLocalPointInRectangle(rect, screen, camera, local);
+             });
+    c.Static("ScreenPointToWorldPointInRectangle",
+             [](RectTransform& rect, glm::vec2 screen, Camera* camera, glm::vec3& world) {
+                 return RectTransform::ScreenPointToWorldPointInRectangle(rect, screen, camera, world);
+             });
+    c.Static("RectangleContainsScreenPoint", [](RectTransform& rect, glm::vec2 screen, Camera* camera) {
+        return RectTransform::RectangleContainsScreenPoint(rect, screen, camera);
+    });
+    c.Static("WorldToScreenPoint",
+             [](Camera* camera, glm::vec3 world) { return RectTransform::WorldToScreenPoint(camera, world); });
+}
 
 void DescribeFont(script::Class<std::shared_ptr<Font>>& c) {
     c.Property("name", [](std::shared_ptr<Font>& f) { return f->name(); });
@@ -108,6 +128,7 @@ void RegisterWidgetClasses() {
     }
     RegisterRenderClasses();
     Describe<RectTransform>("RectTransform", &RectTransform::Describe);
+    Describe<RectTransformUtility>("RectTransformUtility", DescribeRectTransformUtility);
     Describe<Canvas>("Canvas", &Canvas::Describe);
     Describe<CanvasScaler>("CanvasScaler", &CanvasScaler::Describe);
     Describe<CanvasGroup>("CanvasGroup", &CanvasGroup::Describe);

@@ -155,6 +155,11 @@ float Text::preferredHeight() const {
     return TextGenerator::GetPreferredHeight(text_, GetGenerationSettings(glm::vec2(r.width * ppu, 0.0f))) / ppu;
 }
 
+// Leaves the enabled list even when destroyed without being disabled first.
+Text::~Text() {
+    std::erase(Enabled(), this);
+}
+
 void Text::OnEnable() {
     static bool installed = false;
     if (!std::exchange(installed, true)) {

@@ -15,6 +15,7 @@ class Font;
 // source positions) stays readable for them.
 class Text : public Graphic {
 public:
+    ~Text() override;
     Text();
 
     const std::string& text() const { return text_; }

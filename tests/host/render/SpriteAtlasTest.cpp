@@ -36,6 +36,19 @@ TEST_F(SpriteAtlasTest, ReadsSpritesWithTopLeftRectanglesBordersAndPivots) {
     EXPECT_EQ(atlas->texture()->GetPixel(0, 1), 0xFF0000FFu);
 }
 
+TEST_F(SpriteAtlasTest, TexturesEncodeAndDecodeThemselves) {
+    const auto texture = Texture::Decode(Png(), "picture");
+    ASSERT_TRUE(texture);
+    for (const auto encoding : {Texture::Encoding::Png, Texture::Encoding::Jpeg}) {
+        const auto again = Texture::Decode(texture->Encode(encoding), "again");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->width(), 4);
+        if (encoding == Texture::Encoding::Png) {
+            EXPECT_EQ(again->pixels(), texture->pixels());  // lossless, rows in the same order
+        }
+    }
+}
+
 TEST_F(SpriteAtlasTest, BrokenInputLogsAndGivesNothingOrSkips) {
     ExpectError("cannot read picture");
     ExpectError("not a sprite list");

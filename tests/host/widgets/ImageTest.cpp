@@ -4,6 +4,8 @@
 #include "host/widgets/BaseMeshEffect.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Presenter.h"
+#include "host/widgets/RectMask2D.h"
 #include "host/widgets/VertexHelper.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,12 @@ TEST_F(ImageTest, RaycastHonoursPaddingGroupsAndAlpha) {
     image.raycastTarget = false;
     EXPECT_FALSE(image.Raycast(centre, nullptr));
     image.raycastTarget = true;
+    // A rect clip above hides what lies outside it from hits too.
+    canvasObject->AddComponent<RectMask2D>();
+    Rect(*canvasObject).setSizeDelta({50, 1334});
+    EXPECT_FALSE(image.Raycast(centre + glm::vec2(30, 0), nullptr));
+    EXPECT_TRUE(image.Raycast(centre + glm::vec2(20, 0), nullptr));
+    Rect(*canvasObject).setSizeDelta({750, 1334});
     // Left half opaque, right half clear.
     auto texture = std::make_shared<Texture>(2, 1);
     texture->SetPixel(0, 0, 0xFFFFFFFFu);
@@ -164,6 +172,27 @@ TEST_F(ImageTest, RaycastHonoursPaddingGroupsAndAlpha) {
     image.alphaHitTestMinimumThreshold = 0.5f;
     EXPECT_TRUE(image.Raycast(centre + glm::vec2(-20, 0), nullptr));
     EXPECT_FALSE(image.Raycast(centre + glm::vec2(20, 0), nullptr));
+}
+
+TEST_F(ImageTest, HitOrderIsTopmostFirstAcrossSortingOrders) {
+    Image& back = MakeImage({100, 100});
+    Image& front = MakeImage({100, 100});
+    front.setColor(Color{1, 1, 1, 0});  // a transparent image still blocks
+    GameObject& raised = Child("Raised");
+    Image* top = raised.AddComponent<Image>();
+    auto* sorted = raised.AddComponent<Canvas>();
+    sorted->overrideSorting = true;
+    sorted->sortingOrder = -1;
+    std::vector<Presenter::HitCandidate> hits;
+    Presenter::HitOrder(hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].graphic, &front);
+    EXPECT_EQ(hits[1].graphic, &back);
+    EXPECT_EQ(hits[2].graphic, top);  // order -1 lies under the root canvas
+    EXPECT_EQ(hits[0].camera, nullptr);
+    front.gameObject().SetActive(false);
+    Presenter::HitOrder(hits);
+    EXPECT_EQ(hits[0].graphic, &back);
 }
 
 TEST_F(ImageTest, NativeSizeAndAspect) {

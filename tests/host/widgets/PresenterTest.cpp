@@ -1,10 +1,13 @@
 #include "WidgetFixture.h"
 #include "host/core/Files.h"
+#include "host/render/Camera.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Material.h"
+#include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
+#include "host/text/Font.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Presenter.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace host {
@@ -139,6 +143,16 @@ TEST_F(PresenterTest, OverrideSortingAndRectClipping) {
     sorted->sortingOrder = -1;
     Draw();
     EXPECT_EQ(Pixel(100, 100), kGreen);
+    // Root canvases of one order draw in sibling order.
+    auto* popup = GameObject::Create("Popup", nullptr, true).get();
+    popup->AddComponent<Canvas>();
+    Box("Cover", {0, 0}, {100, 100}, Color{1, 0, 0, 1}, &popup->transform());
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    popup->transform().SetAsFirstSibling();
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kGreen);
+    World::Instance().Destroy(popup);
     GameObject& viewport = Child("Viewport");
     Rect(viewport).setSizeDelta({20, 20});
     viewport.AddComponent<RectMask2D>();
@@ -162,6 +176,78 @@ TEST_F(PresenterTest, TextLeavesInkInItsRectangle) {
     }
     EXPECT_GT(ink, 10);  // the bars of both letters cross the middle row
     EXPECT_LT(ink, 90);
+}
+
+// A square of 2 x 2 world units in its colour.
+class SquareRenderer : public Renderer {
+public:
+    const UIVertexList* mesh() override {
+        if (square_.empty()) {
+            const Color32 c = Color32::From(color);
+            square_ = {UIVertex::Make({-1, -1, 0}, c, {0, 0}), UIVertex::Make({-1, 1, 0}, c, {0, 1}),
+                       UIVertex::Make({1, 1, 0}, c, {1, 1}),   UIVertex::Make({1, 1, 0}, c, {1, 1}),
+                       UIVertex::Make({1, -1, 0}, c, {1, 0}),  UIVertex::Make({-1, -1, 0}, c, {0, 0})};
+        }
+        return &square_;
+    }
+    Color color;
+
+private:
+    UIVertexList square_;
+};
+
+TEST_F(PresenterTest, RenderersSortWithCameraCanvasesAndImageEffectsSeeTheFrame) {
+    auto* cameraObject = GameObject::Create("Camera").get();
+    cameraObject->transform().setPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    Box("Under", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    auto* square = GameObject::Create("Square").get()->AddComponent<SquareRenderer>();
+    square->color = Color{0, 1, 0, 1};
+    square->sortingOrder = 1;
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kGreen);  // order 1 above the canvas's 0
+    Image& over = Box("Over", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    auto* overCanvas = over.gameObject().AddComponent<Canvas>();
+    overCanvas->overrideSorting = true;
+    overCanvas->sortingOrder = 2;
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    // An instance material is the renderer's own; the shared one stays as it was.
+    const auto own = square->material();
+    EXPECT_EQ(square->material(), own);
+    EXPECT_EQ(square->drawnMaterial(), own);
+    EXPECT_NE(own, Material::DefaultUI());
+    // The image effect receives the finished picture and draws it through its material.
+    auto darken = Material::Create("UI/Default");
+    darken->SetVector("_Color", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    std::shared_ptr<Texture> seen;
+    camera->SetImageEffect([&](const std::shared_ptr<Texture>& frame) {
+        seen = frame;
+        return darken;
+    });
+    Draw();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->GetPixel(100, 100), kRed);
+    EXPECT_NEAR(static_cast<int>(Pixel(100, 100) >> 24), 0x80, 2);
+}
+
+TEST_F(PresenterTest, ZeroScreensBrokenFontsAndNotANumberAreHarmless) {
+    ExpectError("cannot read font");
+    EXPECT_EQ(Font::Decode("broken", {1, 2, 3}), nullptr);
+    Image& lost = Box("Lost", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    Rect(lost.gameObject()).setAnchoredPosition({std::nanf(""), 0});
+    Text* text = Child("Label").AddComponent<Text>();
+    text->setFont(nullptr);
+    text->setText("no font");
+    Screen::SetSize(0, 0);
+    Draw();
+    EXPECT_EQ(device_->width(), 1);
+    Screen::SetSize(kSize, kSize);
+    Draw();
+    EXPECT_FALSE(lost.Raycast({100, 100}, nullptr));
+    EXPECT_EQ(Pixel(100, 100) & 0xFFFFFF00u, 0x1B215000u);
 }
 
 TEST_F(PresenterTest, CapturesPngAndJpeg) {

@@ -1,8 +1,11 @@
 #include "WidgetFixture.h"
 #include "host/graph/Template.h"
+#include "host/graph/World.h"
 #include "host/render/Camera.h"
+#include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +27,34 @@ TEST_F(RectTransformTest, RectObjectsAndTemplatesGetARectTransform) {
     ASSERT_NE(rect, nullptr);
     EXPECT_FLOAT_EQ(rect->rect().width, 750 + 200);
     EXPECT_FLOAT_EQ(rect->rect().height, 80);
+}
+
+TEST_F(RectTransformTest, TemplatesDescribeWidgets) {
+    Template t("popup", nlohmann::json::parse(R"({"name": "Popup", "rect": true,
+        "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 3}},
+                       {"type": "CanvasGroup", "fields": {"alpha": 0.5}}],
+        "children": [
+          {"name": "Card", "rect": true, "transform": {"sizeDelta": [300, 200]},
+           "components": [{"type": "Image", "fields": {"type": 1, "fillCenter": false, "color": [1, 0, 0, 1]}},
+                          {"type": "Outline", "fields": {"effectDistance": [2, 2]}}]},
+          {"name": "Title", "rect": true,
+           "components": [{"type": "Text", "fields": {"text": "Hi", "fontSize": 40, "alignment": 4}}]}]})"));
+    GameObject* popup = t.Instantiate(&canvasObject->transform());
+    Frames(1);
+    EXPECT_EQ(popup->GetComponent<Canvas>()->sortingOrder, 3);
+    auto* card = popup->transform().Find("Card")->gameObject().GetComponent<Image>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->type(), Image::Type::Sliced);
+    EXPECT_FALSE(card->fillCenter());
+    EXPECT_EQ(card->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(card->mesh().size(), 6u * 5u);  // no sprite: one quad, four outline copies under it
+    auto* title = popup->transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(title->alignment(), TextAnchor::MiddleCenter);
+    EXPECT_EQ(title->cachedTextGenerator().quadSources().size(), 2u);
+    // A clone is a working copy.
+    GameObject* copy = World::Instance().Instantiate(*popup, &canvasObject->transform());
+    Frames(1);
+    EXPECT_EQ(copy->transform().Find("Title")->gameObject().GetComponent<Text>()->mesh().size(), 12u);
 }
 
 TEST_F(RectTransformTest, CanvasFillsTheScreenAndAnchorsFollowTheParent) {

@@ -49,6 +49,8 @@ TEST_F(ScriptAccessTest, ScriptsBuildAndChangeWidgets) {
         label.text = "Hello"
         wide = label.preferredWidth
         corners = #bar.transform:GetWorldCorners()
+        inside, point = RectTransformUtility.ScreenPointToLocalPointInRectangle(bar.transform, Vector2.New(385, 767), nil)
+        localX = point.x
     )",
                   "=test");
     auto globals = lua->GetTable("_G");
@@ -56,6 +58,8 @@ TEST_F(ScriptAccessTest, ScriptsBuildAndChangeWidgets) {
     EXPECT_FLOAT_EQ(globals.Get<float>("stencil"), 3.0f);  // the copy is its own material
     EXPECT_GT(globals.Get<float>("wide"), 60.0f);
     EXPECT_EQ(globals.Get<int>("corners"), 4);
+    EXPECT_TRUE(globals.Get<bool>("inside"));
+    EXPECT_NEAR(globals.Get<float>("localX"), 10.0f, 1e-3);
     auto* image = o.GetComponent<Image>();
     EXPECT_EQ(image->type(), Image::Type::Filled);
     EXPECT_EQ(image->rectTransform().sizeDelta(), glm::vec2(300, 40));

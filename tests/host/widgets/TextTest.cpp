@@ -44,6 +44,13 @@ TEST_F(TextTest, GlyphQuadsKnowTheirSourceCharacters) {
     EXPECT_LT(verts[0].position.x, verts[1].position.x);
     EXPECT_GT(verts[0].position.y, verts[3].position.y);
     EXPECT_EQ(t.mesh().size(), 4u * 6u);
+    // Every laid-out character has a caret place, blanks included, left to right.
+    const auto& chars = t.cachedTextGenerator().characters();
+    ASSERT_EQ(chars.size(), 5u);
+    EXPECT_EQ(chars[2].source, 9);
+    for (size_t i = 1; i < chars.size(); ++i) {
+        EXPECT_NEAR(chars[i].cursorPos.x, chars[i - 1].cursorPos.x + chars[i - 1].charWidth, 1.5f);
+    }
     // Positions count 16-bit units: a character beyond the basic plane takes two.
     Text& wide = MakeText(
         "\xF0\x9F\x98\x80"

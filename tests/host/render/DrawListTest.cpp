@@ -1,0 +1,47 @@
+#include "host/render/DrawList.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace host {
+namespace {
+
+TEST(DrawListTest, PlacesFadesAndMasksChannelsWhileBatchingNeighbours) {
+    UIVertex v = UIVertex::Make({1, 2, 0}, Color32{255, 255, 255, 200}, {0.5f, 0.5f});
+    v.uv1 = glm::vec4(7);
+    v.normal = glm::vec3(3);
+    const UIVertexList mesh(6, v);
+    auto texture = std::make_shared<Texture>(1, 1);
+    DrawList list;
+    DrawList::Item item;
+    item.vertices = &mesh;
+    item.texture = texture;
+    item.toTarget = glm::translate(glm::mat4(1.0f), glm::vec3(10, 20, 0));
+    item.alpha = 0.5f;
+    item.channels = kChannelNormal;  // uv1 is not switched on
+    list.Add(item);
+    item.alpha = 1.0f;
+    item.channels = kAllChannels;
+    list.Add(item);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].vertexCount, 12u);
+    const UIVertex& faded = list.vertices()[0];
+    EXPECT_EQ(faded.position, glm::vec3(11, 22, 0));
+    EXPECT_EQ(faded.color.a, 100);
+    EXPECT_EQ(faded.uv1, glm::vec4(0));
+    EXPECT_EQ(faded.normal, glm::vec3(3));
+    EXPECT_EQ(list.vertices()[6].uv1, glm::vec4(7));
+    // Another clip, texture or material starts a batch; nothing visible adds nothing.
+    item.clip = Rect{0, 0, 5, 5};
+    list.Add(item);
+    item.clip.reset();
+    item.texture = nullptr;
+    list.Add(item);
+    item.alpha = 0.0f;
+    list.Add(item);
+    EXPECT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.vertices().size(), 24u);
+}
+
+}  // namespace
+}  // namespace host
