@@ -81,8 +81,14 @@ TEST_F(WidgetInputTest, ACanvasThatSortsInFrontCoversTheOthers) {
 TEST_F(WidgetInputTest, AButtonClicksOnlyWhileInteractableAndTintsItsStates) {
     Button& button = MakeButton();
     Image* image = button.gameObject().GetComponent<Image>();
-    fingers.Down({200, 300});
+    fingers.Down({200, 300});  // the tint fades to the pressed colour over the block's 0.1 seconds
+    EXPECT_GT(image->tint().r, button.colors().pressedColor.r);
+    EXPECT_LT(image->tint().r, 1.0f);
+    Frames(6);
     EXPECT_EQ(image->tint(), button.colors().pressedColor);
+    ColorBlock instant = button.colors();
+    instant.fadeDuration = 0;
+    button.setColors(instant);
     fingers.Up({200, 300});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(image->tint(), button.colors().selectedColor);  // a press selects it
@@ -132,7 +138,7 @@ TEST_F(WidgetInputTest, TemplatesSetTheSavedFieldsOfWidgetsAndLayouts) {
         "children": [
             {"name": "Play", "rect": true, "transform": {"sizeDelta": [200, 80]},
              "components": [{"type": "Image"},
-                            {"type": "Button", "fields": {"colors": {"pressedColor": "#FF0000"},
+                            {"type": "Button", "fields": {"colors": {"pressedColor": "#FF0000", "fadeDuration": 0},
                                                           "targetGraphic": {"ref": "Play", "component": "Image"}}}]},
             {"name": "Quit", "rect": true, "transform": {"sizeDelta": [200, 80]},
              "components": [{"type": "Image"}, {"type": "Button", "fields": {"interactable": false}}]}]})"));
