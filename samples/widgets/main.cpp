@@ -5,10 +5,14 @@
 #include "host/core/Log.h"
 #include "host/graph/Register.h"
 #include "host/graph/World.h"
+#include "host/input/EventSystem.h"
+#include "host/input/PlatformInput.h"
 #include "host/render/AppLoop.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Screen.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/GraphicRaycaster.h"
 #include "host/widgets/Presenter.h"
 #include "host/widgets/Register.h"
 
@@ -37,7 +41,15 @@ int main(int argc, char** argv) {
         }
         host::AppLoop loop({"Vossel widgets", 0, 0});
         host::Presenter::Install(&loop.device());
+        host::EventSystem::Install();
+        host::PlatformInput input;
+        loop.SetInputSink(&input);
         samples::BuildWidgetsSample();
+        for (host::Canvas* canvas : host::Canvas::all()) {
+            if (canvas->isRootCanvas() && !canvas->gameObject().GetComponent<host::GraphicRaycaster>()) {
+                canvas->gameObject().AddComponent<host::GraphicRaycaster>();  // the sample's widgets take touches
+            }
+        }
         const int code = loop.Run();
         host::Presenter::Install(nullptr);
         return code;

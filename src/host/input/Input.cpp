@@ -155,9 +155,12 @@ void Input::FingerCancel(int32_t finger) {
 }
 
 void Input::MouseDown(glm::vec2 position) {
+    MouseDown(position, Ctrl());
+}
+void Input::MouseDown(glm::vec2 position, bool mirror) {
     FingerDown(kMouseFinger, position);
-    D().mirroring = Ctrl();
-    if (D().mirroring) {
+    D().mirroring = mirror;
+    if (mirror) {
         FingerDown(kMirrorFinger, Mirror(position));
     }
 }
@@ -185,6 +188,24 @@ void Input::KeyUp(KeyCode key) {
 void Input::TextTyped(const std::string& utf8) {
     Push({Kind::Text, 0, {}, utf8});
 }
+void Input::ReleaseAll() {
+    auto& d = D();
+    for (const auto& f : d.fingers) {
+        Push({Kind::Up, f.touch.fingerId, f.touch.position, {}});
+    }
+    const auto pending = d.pending;
+    for (const auto& p : pending) {
+        if (p.kind == Kind::Down) {
+            Push({Kind::Up, p.code, p.value, {}});
+        }
+    }
+    const auto held = d.rawKeys;
+    for (int32_t key : held) {
+        KeyUp(static_cast<KeyCode>(key));
+    }
+    d.mirroring = false;
+}
+
 void Input::Wheel(glm::vec2 delta) {
     Push({Kind::Wheel, 0, delta, {}});
 }

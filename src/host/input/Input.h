@@ -26,11 +26,14 @@ public:
     // The mouse is finger 0. With Ctrl held at the press, finger 1 mirrors it through the screen's centre until the
     // release, so that a mouse can pinch. Positions are screen pixels from the lower-left corner.
     static void MouseDown(glm::vec2 position);
+    static void MouseDown(glm::vec2 position, bool mirror);
     static void MouseMove(glm::vec2 position);
     static void MouseUp(glm::vec2 position);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
     static void TextTyped(const std::string& utf8);
+    // Ends every press and releases every key (the window lost the focus).
+    static void ReleaseAll();
     static void Wheel(glm::vec2 delta);
 
     // Once a frame, before anything reads the state.

@@ -17,16 +17,17 @@ enum class KeyCode : int32_t {
     A = 97,
     Z = 122,
     Delete = 127,
-    UpArrow = 273,
-    DownArrow = 274,
-    RightArrow = 275,
-    LeftArrow = 276,
-    Home = 278,
-    End = 279,
-    RightShift = 303,
-    LeftShift = 304,
-    RightControl = 305,
-    LeftControl = 306,
+    // Keys without a character follow.
+    UpArrow = 256,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    Home,
+    End,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
 };
 
 }  // namespace host

@@ -45,10 +45,28 @@ void DescribeTouchPhase(Class<TouchPhaseNames>& c) {
 }
 
 void DescribeKeyCode(Class<KeyCodeNames>& c) {
-    c.Enum("None", 0).Enum("Backspace", 8).Enum("Tab", 9).Enum("Return", 13).Enum("Escape", 27).Enum("Space", 32);
-    c.Enum("Delete", 127).Enum("UpArrow", 273).Enum("DownArrow", 274).Enum("RightArrow", 275);
-    c.Enum("LeftArrow", 276).Enum("Home", 278).Enum("End", 279).Enum("RightShift", 303).Enum("LeftShift", 304);
-    c.Enum("RightControl", 305).Enum("LeftControl", 306);
+    const std::pair<const char*, KeyCode> named[] = {
+        {"None", KeyCode::None},
+        {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},
+        {"Return", KeyCode::Return},
+        {"Escape", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"Delete", KeyCode::Delete},
+        {"UpArrow", KeyCode::UpArrow},
+        {"DownArrow", KeyCode::DownArrow},
+        {"RightArrow", KeyCode::RightArrow},
+        {"LeftArrow", KeyCode::LeftArrow},
+        {"Home", KeyCode::Home},
+        {"End", KeyCode::End},
+        {"LeftShift", KeyCode::LeftShift},
+        {"RightShift", KeyCode::RightShift},
+        {"LeftControl", KeyCode::LeftControl},
+        {"RightControl", KeyCode::RightControl},
+    };
+    for (const auto& [name, key] : named) {
+        c.Enum(name, static_cast<int32_t>(key));
+    }
     static const char* const kDigits[] = {"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
                                           "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
     for (int32_t i = 0; i < 10; ++i) {

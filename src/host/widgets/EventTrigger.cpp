@@ -37,10 +37,13 @@ void EventTrigger::Describe(script::Class<EventTrigger>& c) {
     c.Method("AddListener",
              [](EventTrigger& t, Type type, script::Function f) { return t.EventFor(type).AddListener(std::move(f)); });
     c.Method("RemoveAllListeners", &EventTrigger::RemoveAllListeners);
-    c.Enum("PointerEnter", 0).Enum("PointerExit", 1).Enum("PointerDown", 2).Enum("PointerUp", 3);
-    c.Enum("PointerClick", 4).Enum("Drag", 5).Enum("Drop", 6).Enum("Scroll", 7).Enum("UpdateSelected", 8);
-    c.Enum("Select", 9).Enum("Deselect", 10).Enum("InitializePotentialDrag", 12).Enum("BeginDrag", 13);
-    c.Enum("EndDrag", 14);
+    const char* const names[] = {
+        "PointerEnter", "PointerExit",   "PointerDown", "PointerUp", "PointerClick", "InitializePotentialDrag",
+        "BeginDrag",    "Drag",          "EndDrag",     "Drop",      "Scroll",       "Select",
+        "Deselect",     "UpdateSelected"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(names)); ++i) {
+        c.Enum(names[i], i);
+    }
 }
 
 }  // namespace host

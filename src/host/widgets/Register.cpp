@@ -13,12 +13,14 @@
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/CanvasScaler.h"
 #include "host/widgets/ContentSizeFitter.h"
+#include "host/widgets/Dropdown.h"
 #include "host/widgets/EventTrigger.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/GraphicRaycaster.h"
 #include "host/widgets/GridLayoutGroup.h"
 #include "host/widgets/HorizontalOrVerticalLayoutGroup.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/InputField.h"
 #include "host/widgets/LayoutElement.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/LayoutRebuilder.h"
@@ -103,6 +105,8 @@ void RegisterInteraction() {
     Describe<Toggle>("Toggle", &Toggle::Describe);
     Describe<ToggleGroup>("ToggleGroup", &ToggleGroup::Describe);
     Describe<Slider>("Slider", &Slider::Describe);
+    Describe<InputField>("InputField", &InputField::Describe);
+    Describe<Dropdown>("Dropdown", &Dropdown::Describe);
     Describe<ScrollRect>("ScrollRect", &ScrollRect::Describe);
     Describe<EventTrigger>("EventTrigger", &EventTrigger::Describe);
     Describe<LayoutElement>("LayoutElement", &LayoutElement::Describe);

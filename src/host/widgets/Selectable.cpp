@@ -1,10 +1,13 @@
 #include "host/widgets/Selectable.h"
 
+#include "host/core/Time.h"
 #include "host/input/EventSystem.h"
 #include "host/script/Class.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/WidgetValues.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -142,14 +145,35 @@ void Selectable::EvaluateAndTransition(bool instant) {
     }
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool /*instant*/) {
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
     Graphic* target = targetGraphic_.get();
     if (transition_ != Transition::ColorTint || !target) {
         return;
     }
     const Color* tints[] = {&colors_.normalColor, &colors_.highlightedColor, &colors_.pressedColor,
                             &colors_.selectedColor, &colors_.disabledColor};
-    target->setTint(*tints[static_cast<int32_t>(state)] * colors_.colorMultiplier);
+    const Color tint = *tints[static_cast<int32_t>(state)] * colors_.colorMultiplier;
+    if (instant || colors_.fadeDuration <= 0.0f) {
+        fadeTime_ = -1.0f;
+        target->setTint(tint);
+        return;
+    }
+    fadeFrom_ = target->tint();
+    fadeTo_ = tint;
+    fadeTime_ = 0.0f;
+}
+
+void Selectable::Update() {
+    Graphic* target = targetGraphic_.get();
+    if (fadeTime_ < 0.0f || !target) {
+        return;
+    }
+    fadeTime_ += Time::unscaledDeltaTime();
+    const float t = std::min(fadeTime_ / colors_.fadeDuration, 1.0f);
+    target->setTint(Color::Lerp(fadeFrom_, fadeTo_, t));
+    if (t >= 1.0f) {
+        fadeTime_ = -1.0f;
+    }
 }
 
 void Selectable::Describe(script::Class<Selectable>& c) {

@@ -15,7 +15,8 @@ class Class;
 
 // Base of the widgets a finger works: a state (normal, highlighted, pressed, selected, disabled) shown by tinting
 // a target graphic with a colour block. It is interactable when its own switch and every canvas group above it
-// allow (up to a group that ignores its parents). A press selects it.
+// allow (up to a group that ignores its parents). A press selects it. Tints fade in Update: a subclass that names
+// its own hooks keeps kUpdate among them.
 class Selectable : public Component,
                    public PointerDownHandler,
                    public PointerUpHandler,
@@ -24,6 +25,8 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler {
 public:
+    Selectable() { UseHooks(kUpdate); }
+
     enum class Transition : int32_t { None = 0, ColorTint = 1 };
     enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -47,12 +50,14 @@ public:
     void OnDeselect(BaseEventData& eventData) override;
 
     void Awake() override;
+    // Carries a tint fade on.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(script::Class<Selectable>& c);
 
 protected:
-    // Shows a state; subclasses may show more than the tint.
+    // Shows a state, fading the tint over the colour block's fade time unless `instant`; subclasses may show more.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
     bool isPointerInside() const { return pointerInside_; }
@@ -66,6 +71,10 @@ private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;
+    // A tint fade under way: from, to, and the unscaled seconds it has run.
+    Color fadeFrom_;
+    Color fadeTo_;
+    float fadeTime_ = -1.0f;
 };
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #include "PointerScene.h"
 
-#include "host/input/SdlInput.h"
+#include "host/input/PlatformInput.h"
 #include "host/render/Screen.h"
 #include "host/script/LuaState.h"
 
@@ -117,36 +117,39 @@ TEST_F(InputTest, ScriptsReadTouchesKeysAndTheValuesTestsSet) {
     EXPECT_NE(lua->GetTable("_G").Get<std::string>("err").find("touch index 3 out of range"), std::string::npos);
 }
 
-TEST_F(InputTest, WindowEventsBecomeTouchesKeysAndText) {
-    constexpr float kWindowHeight = 667;  // points; two pixels a point
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 100;
-    e.button.y = 50;
-    EXPECT_TRUE(FeedSdlEvent(e, kWindowHeight, 2));
-    e.button.which = SDL_TOUCH_MOUSEID;  // a finger's copy as a mouse: the finger counts, not the copy
-    e.button.x = 300;
-    EXPECT_TRUE(FeedSdlEvent(e, kWindowHeight, 2));
-    e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_AC_BACK;
-    FeedSdlEvent(e, kWindowHeight, 2);
-    e.key.keysym.sym = SDLK_q;
-    FeedSdlEvent(e, kWindowHeight, 2);
-    e = {};
-    e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof e.text.text, "%s", "q");
-    FeedSdlEvent(e, kWindowHeight, 2);
-    e = {};
-    e.type = SDL_WINDOWEVENT;
-    EXPECT_FALSE(FeedSdlEvent(e, kWindowHeight, 2));
+TEST_F(InputTest, DesktopEventsBecomeTouchesKeysAndTextAndLosingTheFocusReleasesThem) {
+    PlatformInput sink;
+    auto send = [&](PlatformEvent::Kind kind, auto&& fill) {
+        PlatformEvent e;
+        e.kind = kind;
+        fill(e);
+        sink.OnPlatformEvent(e);
+    };
+    send(PlatformEvent::Kind::PointerDown, [](PlatformEvent& e) {
+        e.position = {200, 1234};
+        e.ctrl = true;
+    });
+    send(PlatformEvent::Kind::PointerDown, [](PlatformEvent& e) { e.button = 1; });  // the right button: nothing
+    send(PlatformEvent::Kind::KeyDown, [](PlatformEvent& e) { e.key = SDLK_AC_BACK; });
+    send(PlatformEvent::Kind::KeyDown, [](PlatformEvent& e) { e.key = SDLK_q; });
+    send(PlatformEvent::Kind::KeyDown, [](PlatformEvent& e) {
+        e.key = SDLK_w;
+        e.repeat = true;
+    });
+    send(PlatformEvent::Kind::TextInput, [](PlatformEvent& e) { e.text = "q"; });
     Frames(1);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::touchCount(), 2);  // Ctrl mirrors a second finger
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(200, 1234));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyDown(static_cast<KeyCode>('q')));
+    EXPECT_FALSE(Input::GetKey(static_cast<KeyCode>('w')));
     EXPECT_EQ(Input::inputString(), "q");
+    send(PlatformEvent::Kind::FocusLost, [](PlatformEvent&) {});
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(static_cast<KeyCode>('q')));
 }
 
 }  // namespace

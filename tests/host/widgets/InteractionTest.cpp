@@ -81,8 +81,14 @@ TEST_F(WidgetInputTest, ACanvasThatSortsInFrontCoversTheOthers) {
 TEST_F(WidgetInputTest, AButtonClicksOnlyWhileInteractableAndTintsItsStates) {
     Button& button = MakeButton();
     Image* image = button.gameObject().GetComponent<Image>();
-    fingers.Down({200, 300});
+    fingers.Down({200, 300});  // the tint fades to the pressed colour over the block's 0.1 seconds
+    EXPECT_GT(image->tint().r, button.colors().pressedColor.r);
+    EXPECT_LT(image->tint().r, 1.0f);
+    Frames(6);
     EXPECT_EQ(image->tint(), button.colors().pressedColor);
+    ColorBlock instant = button.colors();
+    instant.fadeDuration = 0;
+    button.setColors(instant);
     fingers.Up({200, 300});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(image->tint(), button.colors().selectedColor);  // a press selects it
@@ -132,7 +138,7 @@ TEST_F(WidgetInputTest, TemplatesSetTheSavedFieldsOfWidgetsAndLayouts) {
         "children": [
             {"name": "Play", "rect": true, "transform": {"sizeDelta": [200, 80]},
              "components": [{"type": "Image"},
-                            {"type": "Button", "fields": {"colors": {"pressedColor": "#FF0000"},
+                            {"type": "Button", "fields": {"colors": {"pressedColor": "#FF0000", "fadeDuration": 0},
                                                           "targetGraphic": {"ref": "Play", "component": "Image"}}}]},
             {"name": "Quit", "rect": true, "transform": {"sizeDelta": [200, 80]},
              "components": [{"type": "Image"}, {"type": "Button", "fields": {"interactable": false}}]}]})"));
@@ -150,6 +156,49 @@ TEST_F(WidgetInputTest, TemplatesSetTheSavedFieldsOfWidgetsAndLayouts) {
     fingers.Up({375, top - 5 - 40});
     fingers.Tap({375, top - 5 - 80 - 10 - 40});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetInputTest, ScriptsBuildAndDriveWidgetsThroughTheirDescriptions) {
+    auto lua = std::make_unique<script::LuaState>();
+    lua->DoString(R"(
+        local canvas = GameObject.Find("Canvas")
+        local function child(name)
+            local o = GameObject.New(name)
+            o.transform:SetParent(canvas.transform, false)
+            return o
+        end
+        local list = child("List")
+        local scroll = list:AddComponent(typeof(ScrollRect))
+        scroll.horizontal = false
+        scroll.movementType = ScrollRect.Clamped
+        scroll.decelerationRate = 0.5
+        scroll.onValueChanged:AddListener(function(v) end)
+        local group = list:AddComponent(typeof(VerticalLayoutGroup))
+        group.spacing = 4
+        group.padding = RectOffset.New(1, 2, 3, 4)
+        group.childControlWidth = true
+        local slider = child("Slider"):AddComponent(typeof(Slider))
+        slider.maxValue = 10
+        slider.wholeNumbers = true
+        slider.value = 3.6
+        local field = child("Field"):AddComponent(typeof(InputField))
+        field.characterLimit = 3
+        field.text = "abcdef"
+        field.onValidateInput = function(text, index, unit) return unit end
+        local colors = ColorBlock.New()
+        colors.pressedColor = Color.New(1, 0, 0, 1)
+        slider.colors = colors
+        local drop = child("Drop"):AddComponent(typeof(Dropdown))
+        drop:AddOptions({"a", "b"})
+        drop.value = 1
+        result = string.format("%s %g %d %s %s %g %d %s", tostring(scroll.vertical), scroll.decelerationRate,
+            group.padding.vertical, tostring(group.childControlWidth), field.text, slider.value, drop.value,
+            tostring(slider.colors.pressedColor.g == 0))
+        EventSystem.pixelDragThreshold = 12
+    )",
+                  "=test");
+    EXPECT_EQ(lua->GetTable("_G").Get<std::string>("result"), "true 0.5 7 true abc 4 1 true");
+    EXPECT_EQ(EventSystem::Instance().pixelDragThreshold, 12);
 }
 
 TEST_F(WidgetInputTest, TogglesOfAGroupTurnEachOtherOff) {

@@ -1,0 +1,238 @@
+#include "host/widgets/InputField.h"
+
+#include "host/input/EventSystem.h"
+#include "host/input/Input.h"
+#include "host/input/ScriptValues.h"
+#include "host/script/Class.h"
+#include "host/widgets/Text.h"
+
+#include <utf8.h>
+
+#include <iterator>
+
+namespace host {
+
+namespace {
+
+constexpr char32_t kFirstSupplementary = 0x10000;
+
+std::u32string Decode(const std::string& utf8) {
+    std::string valid;
+    utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
+    std::u32string codes;
+    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(codes));
+    return codes;
+}
+
+std::string Encode(const std::u32string& codes) {
+    std::string utf8;
+    utf8::utf32to8(codes.begin(), codes.end(), std::back_inserter(utf8));
+    return utf8;
+}
+
+int32_t Units(const std::u32string& codes) {
+    int32_t units = 0;
+    for (char32_t c : codes) {
+        units += c >= kFirstSupplementary ? 2 : 1;
+    }
+    return units;
+}
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+}  // namespace
+
+void InputField::setText(const std::string& text) {
+    Set(text, true);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Set(text, false);
+}
+
+void InputField::Set(const std::string& text, bool notify) {
+    std::u32string codes = Decode(text);
+    if (characterLimit > 0) {
+        while (Units(codes) > characterLimit) {
+            codes.pop_back();
+        }
+    }
+    std::string clean = Encode(codes);
+    if (clean == text_) {
+        return;
+    }
+    text_ = std::move(clean);
+    Show();
+    if (notify) {
+        onValueChanged.Invoke(text_);
+    }
+}
+
+Text* InputField::textComponent() const {
+    return textComponent_.get();
+}
+
+void InputField::setTextComponent(Text* text) {
+    textComponent_ = text;
+    Show();
+}
+
+Graphic* InputField::placeholder() const {
+    return placeholder_.get();
+}
+
+void InputField::setPlaceholder(Graphic* placeholder) {
+    placeholder_ = placeholder;
+    Show();
+}
+
+void InputField::Show() {
+    if (Text* t = textComponent_.get()) {
+        t->setText(text_);
+    }
+    if (Graphic* p = placeholder_.get()) {
+        p->setEnabled(text_.empty());
+    }
+}
+
+bool InputField::Accepts(const std::u32string& codes, char32_t code) const {
+    switch (contentType) {
+        case ContentType::Standard:
+            return code >= U' ';
+        case ContentType::IntegerNumber:
+            return IsDigit(code) || (code == U'-' && codes.empty());
+        case ContentType::DecimalNumber:
+            return IsDigit(code) || (code == U'-' && codes.empty()) ||
+                   (code == U'.' && codes.find(U'.') == std::u32string::npos);
+        case ContentType::Alphanumeric:
+            return IsDigit(code) || (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
+    }
+    return false;
+}
+
+void InputField::Type(const std::string& typed) {
+    std::u32string codes = Decode(text_);
+    bool changed = false;
+    for (char32_t code : Decode(typed)) {
+        const int32_t width = code >= kFirstSupplementary ? 2 : 1;
+        if (!Accepts(codes, code) || (characterLimit > 0 && Units(codes) + width > characterLimit)) {
+            continue;
+        }
+        if (onValidateInput) {
+            const std::string current = Encode(codes);
+            if (width == 1) {
+                code = static_cast<char32_t>(onValidateInput(current, Units(codes), static_cast<int32_t>(code)));
+            } else {
+                // A character beyond the 16-bit range is asked about as its two surrogate units; both must pass.
+                const char32_t v = code - kFirstSupplementary;
+                const auto high = static_cast<int32_t>(0xD800 + (v >> 10));
+                const auto low = static_cast<int32_t>(0xDC00 + (v & 0x3FF));
+                const bool kept = onValidateInput(current, Units(codes), high) == high &&
+                                  onValidateInput(current, Units(codes) + 1, low) == low;
+                code = kept ? code : 0;
+            }
+            if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+                continue;
+            }
+        }
+        codes.push_back(code);
+        changed = true;
+    }
+    if (changed) {
+        Set(Encode(codes), true);
+    }
+}
+
+void InputField::Backspace() {
+    std::u32string codes = Decode(text_);
+    if (!codes.empty()) {
+        codes.pop_back();
+        Set(Encode(codes), true);
+    }
+}
+
+void InputField::ActivateInputField() {
+    if (focused_ || !IsInteractable()) {
+        return;
+    }
+    focused_ = true;
+    Select();
+    Input::setKeyboardVisible(true);
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) {
+        return;
+    }
+    focused_ = false;
+    Input::setKeyboardVisible(false);
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button == PointerButton::Left) {
+        ActivateInputField();
+    }
+}
+
+void InputField::OnUpdateSelected(BaseEventData&) {
+    if (!focused_) {
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) {
+        DeactivateInputField();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        Backspace();
+    }
+    if (!Input::inputString().empty()) {
+        Type(Input::inputString());
+    }
+}
+
+void InputField::OnSubmit(BaseEventData&) {
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    Show();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+void InputField::Describe(script::Class<InputField>& c) {
+    using F = InputField;
+    c.Extends<Selectable>();
+    c.Saved("text", &F::text_);
+    c.Saved("characterLimit", &F::characterLimit);
+    c.Saved("contentType", &F::contentType);
+    c.Saved("textComponent", &F::textComponent_);
+    c.Saved("placeholder", &F::placeholder_);
+    c.Property("text", &F::text, &F::setText);
+    c.Property("characterLimit", &F::characterLimit);
+    c.Property("contentType", &F::contentType);
+    c.Property("textComponent", &F::textComponent, &F::setTextComponent);
+    c.Property("placeholder", &F::placeholder, &F::setPlaceholder);
+    c.Property("isFocused", &F::isFocused);
+    c.Property("onValueChanged", &F::onValueChanged);
+    c.Property("onEndEdit", &F::onEndEdit);
+    c.WriteOnly("onValidateInput", [](F& f, F::Validator v) { f.onValidateInput = std::move(v); });
+    c.Method("SetTextWithoutNotify", &F::SetTextWithoutNotify);
+    c.Method("ActivateInputField", &F::ActivateInputField);
+    c.Method("DeactivateInputField", &F::DeactivateInputField);
+    c.Enum("Standard", 0).Enum("IntegerNumber", 1).Enum("DecimalNumber", 2).Enum("Alphanumeric", 3);
+}
+
+}  // namespace host

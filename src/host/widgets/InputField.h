@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/input/Event.h"
+#include "host/widgets/Selectable.h"
+
+#include <functional>
+#include <string>
+
+namespace host {
+
+class Text;
+
+// A one-line text the player edits. A tap focuses it and raises the on-screen keyboard; while focused, typed text is
+// appended (through the content type's rule and the validator, within the character limit), Backspace removes the
+// last character, and Return, Escape or a press elsewhere end the edit. The text shows in the text component; the
+// placeholder shows while the text is empty. Characters count in 16-bit units, as the validator sees them.
+class InputField : public Selectable, public PointerClickHandler, public UpdateSelectedHandler, public SubmitHandler {
+public:
+    enum class ContentType : int32_t { Standard = 0, IntegerNumber = 1, DecimalNumber = 2, Alphanumeric = 3 };
+    // Answers the unit to insert for one typed 16-bit unit at `index` of `text`, or 0 to refuse it.
+    using Validator = std::function<int32_t(const std::string& text, int32_t index, int32_t unit)>;
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
+    int32_t characterLimit = 0;  // 0: no limit
+    ContentType contentType = ContentType::Standard;
+    Validator onValidateInput;
+    Text* textComponent() const;
+    void setTextComponent(Text* text);
+    Graphic* placeholder() const;
+    void setPlaceholder(Graphic* placeholder);
+    bool isFocused() const { return focused_; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnUpdateSelected(BaseEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+    void OnDeselect(BaseEventData& eventData) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Describe(script::Class<InputField>& c);
+
+    Event<std::string> onValueChanged;
+    Event<std::string> onEndEdit;
+
+private:
+    void Set(const std::string& text, bool notify);
+    void Type(const std::string& typed);
+    void Backspace();
+    bool Accepts(const std::u32string& text, char32_t code) const;
+    void Show();
+
+    std::string text_;
+    Ref<Text> textComponent_;
+    Ref<Graphic> placeholder_;
+    bool focused_ = false;
+};
+
+}  // namespace host
