@@ -1,8 +1,10 @@
 // Clips drawn into real pixels, without a window.
 
 #include "host/clips/ClipGraphic.h"
+#include "host/clips/ClipRenderer.h"
 #include "host/clips/Register.h"
 #include "host/graph/Asset.h"
+#include "host/render/Camera.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
@@ -52,6 +54,10 @@ protected:
         AssetLookup::Install([this](std::type_index, std::string_view path) -> std::shared_ptr<Asset> {
             if (path == "red") {
                 return std::make_shared<Sprite>(atlas_, host::Rect{0, 0, kPart, kPart});
+            }
+            if (path == "big red") {  // 4 world units wide
+                return std::make_shared<Sprite>(atlas_, host::Rect{0, 0, kPart, kPart}, glm::vec4(0.0f),
+                                                glm::vec2(0.5f), 10.0f);
             }
             if (path == "green") {
                 return std::make_shared<Sprite>(atlas_, host::Rect{kPart, 0, kPart, kPart});
@@ -105,6 +111,23 @@ TEST_F(ClipDrawTest, PartsDrawFromTheAtlasWhereTheClipPutsThem) {
     Draw();
     EXPECT_EQ(Pixel(150, 100) & kNoAlpha, kBackground);  // held at the last frame: gone
     EXPECT_EQ(Pixel(85, 100), kRed);
+}
+
+TEST_F(ClipDrawTest, RenderersDrawInTheWorldForTheCamera) {
+    auto camera = GameObject::Create("Camera");
+    camera->transform().setLocalPosition({0, 0, -10});
+    camera->AddComponent<Camera>();  // 10 world units high: 20 pixels a unit
+    auto* renderer = GameObject::Create("fx")->AddComponent<ClipRenderer>();
+    renderer->setData(ClipData::FromJson("still", R"({"parts": ["p"], "clips": {"still": {"duration": 1,
+        "keys": {"p": [{"t": 0, "sprite": "big red"}]}}}})"));
+    renderer->Play("still", true);
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    EXPECT_EQ(Pixel(65, 100), kRed);  // 80 pixels wide about the centre
+    EXPECT_EQ(Pixel(50, 100) & kNoAlpha, kBackground);
+    renderer->setColor({1, 1, 1, 0});
+    Draw();
+    EXPECT_EQ(Pixel(100, 100) & kNoAlpha, kBackground);
 }
 
 }  // namespace
