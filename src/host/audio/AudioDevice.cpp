@@ -135,28 +135,39 @@ void AudioDevice::Play(uint32_t source, uint32_t buffer, float offset, bool loop
     if (!device_ || !source || !buffer) {
         return;
     }
-    alSourceStop(source);
+    Stop(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_SEC_OFFSET, offset);
     alSourcePlay(source);
+    if (allPaused_) {
+        // The listener is paused: the sound waits where it starts, as the audio clock does.
+        alSourcePause(source);
+        frozen_.push_back(source);
+    }
 }
 
 void AudioDevice::Pause(uint32_t source) {
     if (device_ && source) {
+        std::erase(frozen_, source);  // paused by itself: the listener's resume leaves it
         alSourcePause(source);
     }
 }
 
 void AudioDevice::Resume(uint32_t source) {
     if (device_ && source) {
-        alSourcePlay(source);
+        if (allPaused_) {
+            frozen_.push_back(source);
+        } else {
+            alSourcePlay(source);
+        }
     }
 }
 
 void AudioDevice::Stop(uint32_t source) {
     if (device_ && source) {
+        std::erase(frozen_, source);
         alSourceStop(source);
     }
 }
@@ -180,7 +191,7 @@ void AudioDevice::Seek(uint32_t source, float offset) {
 }
 
 void AudioDevice::PlayOneShot(uint32_t buffer, float gain) {
-    if (!device_ || !buffer) {
+    if (!device_ || !buffer || allPaused_) {
         return;
     }
     auto free = std::find_if(oneShots_.begin(), oneShots_.end(), [](uint32_t s) { return !Playing(s); });
@@ -206,6 +217,7 @@ void AudioDevice::SetListenerGain(float gain) {
 }
 
 void AudioDevice::PauseAll(bool paused) {
+    allPaused_ = paused;
     if (!device_) {
         return;
     }

@@ -48,6 +48,7 @@ private:
     std::vector<uint32_t> sources_;
     std::vector<uint32_t> frozen_;
     std::vector<uint32_t> oneShots_;
+    bool allPaused_ = false;
 };
 
 }  // namespace host::audio

@@ -18,8 +18,8 @@ public:
     virtual void TickClips(float delta) = 0;
 };
 
-// Moves every enabled clip player once a frame, on game time, in the world's animation phase (after the
-// tweens, which were installed first).
+// Moves every enabled clip player once a frame, on game time, in the world's animation phase. It hooks itself
+// into the frame on first use after each world reset.
 class ClipClock {
 public:
     static ClipClock& Instance();

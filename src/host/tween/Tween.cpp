@@ -1,6 +1,7 @@
 #include "host/tween/Tween.h"
 
 #include "host/core/Error.h"
+#include "host/core/Log.h"
 #include "host/tween/SequenceState.h"
 #include "host/tween/TweenManager.h"
 
@@ -18,6 +19,11 @@ void SetCallback(TweenState* state, TweenState::Callback TweenState::*slot, Twee
 }  // namespace
 
 Tween Tween::Start(std::shared_ptr<TweenState> state) {
+    if (!state->valid()) {
+        LogError("a tween to a value that is not a number does not run");
+        state->KillSilently();
+        return Tween(std::move(state));
+    }
     TweenManager::Instance().Add(state);
     return Tween(std::move(state));
 }
@@ -109,21 +115,21 @@ Tween& Tween::OnKill(Callback callback) {
 }
 
 Tween& Tween::Append(const Tween& tween) {
-    if (IsActive() && tween.state_) {
+    if (IsActive() && tween.IsActive()) {  // a refused tween has said so already
         AsSequence().Append(tween.state_);
     }
     return *this;
 }
 
 Tween& Tween::Join(const Tween& tween) {
-    if (IsActive() && tween.state_) {
+    if (IsActive() && tween.IsActive()) {  // a refused tween has said so already
         AsSequence().Join(tween.state_);
     }
     return *this;
 }
 
 Tween& Tween::Insert(float at, const Tween& tween) {
-    if (IsActive() && tween.state_) {
+    if (IsActive() && tween.IsActive()) {  // a refused tween has said so already
         AsSequence().Insert(at, tween.state_);
     }
     return *this;

@@ -47,7 +47,6 @@ void TweenManager::Add(std::shared_ptr<TweenState> tween) {
 }
 
 void TweenManager::Update() {
-    updating_ = true;
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     // Tweens made by callbacks during this walk join at the end and first move in the next frame.
@@ -61,7 +60,6 @@ void TweenManager::Update() {
             tween->KillSilently();
         }
     }
-    updating_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->killed() || t->nested(); });
 }
 

@@ -12,7 +12,8 @@ class Object;
 
 namespace host::tween {
 
-// Runs every top-level tween once a frame, in the order they were made, in the world's animation phase.
+// Runs every top-level tween once a frame, in the order they were made, in the world's animation phase. It
+// hooks itself into the frame on first use after each world reset.
 class TweenManager {
 public:
     static TweenManager& Instance();
@@ -41,7 +42,6 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
     uint64_t installedGeneration_ = UINT64_MAX;
-    bool updating_ = false;
 };
 
 }  // namespace host::tween

@@ -55,6 +55,8 @@ public:
     // Delay plus every cycle; an endless loop counts once (as it does inside a sequence).
     float FullDuration() const;
     uint64_t serial() const { return serial_; }
+    // False for a tween that cannot run (its end is not a number).
+    virtual bool valid() const { return true; }
 
     // --- control ---
     // Moves by `delta` seconds; the tween manager calls it once a frame for every top-level tween.

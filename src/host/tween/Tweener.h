@@ -3,6 +3,7 @@
 #include "host/core/Math.h"
 #include "host/tween/TweenState.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -51,6 +52,25 @@ inline Color operator-(const Color& a, const Color& b) {
     return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
 }
 
+inline bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+inline bool IsFinite(int32_t) {
+    return true;
+}
+inline bool IsFinite(const Color& c) {
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+template <typename V>
+bool IsFinite(const V& v) {
+    for (int i = 0; i < V::length(); ++i) {
+        if (!std::isfinite(v[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Claims of properties by tweeners, kept by the tween manager.
 class PropertyClaims {
 public:
@@ -86,6 +106,7 @@ public:
         property_ = property;
     }
     void setPrepare(Prepare prepare) { prepare_ = std::move(prepare); }
+    bool valid() const override { return IsFinite(endSetting_); }
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
 

@@ -46,8 +46,12 @@ TEST_F(AudioDeviceTest, PlaysThroughTheDeviceOnTheGameClock) {
     source->Pause();
     AudioListener::setPaused(true);
     AudioListener::setVolume(0.2f);
+    source->UnPause();  // waits for the listener
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.1f, 1e-3f);
+    Frames(6);
+    EXPECT_NEAR(source->time(), 0.1f, 1e-3f);
     AudioListener::setPaused(false);
-    source->UnPause();
     source->setTime(0.3f);
     source->setLoop(true);
     Frames(30);

@@ -148,6 +148,34 @@ TEST_F(SequenceTest, EndsSilentlyWithTheObjectItAnimates) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(SequenceTest, ACallbackMayReplaceItsOwnSequenceOrRestartIt) {
+    Tween replacement;
+    Tween seq = Tween::Sequence();
+    seq.AppendCallback([&] {
+           calls.push_back("first");
+           seq.Kill();
+           replacement = Tween::Sequence().AppendInterval(0.1f).AppendCallback(Note("replacement"));
+       })
+        .AppendInterval(0.1f)
+        .AppendCallback(Note("never"));
+    Step(0.3);  // one frame over both callbacks
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    EXPECT_FALSE(seq.IsActive());
+    Step(0.2);
+    EXPECT_EQ(calls.back(), "replacement");
+
+    int ends = 0;
+    Tween again = LocalMoveX(node(), 10, 0.1f);
+    again.OnComplete([&] {
+        if (++ends < 3) {
+            again.Restart();
+        }
+    });
+    Step(1);
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(again.IsActive());
+}
+
 TEST_F(SequenceTest, RefusesWhatCannotBeSequenced) {
     Tween running = LocalMoveX(node(), 1, 1);
     Step(0.1);

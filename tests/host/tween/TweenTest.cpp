@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace host::tween {
 namespace {
 
@@ -243,6 +245,19 @@ TEST_F(TweenTest, NumbersAndColoursThroughGetterAndSetter) {
     EXPECT_EQ(count, 2);  // 2.5 rounds half to even
     EXPECT_NEAR(colour.r, 0.25f, kNear);
     EXPECT_NEAR(colour.a, 0.75f, kNear);
+}
+
+TEST_F(TweenTest, AnEndThatIsNotANumberIsRefused) {
+    ExpectError("not a number");
+    node().setLocalPosition({1, 2, 3});
+    Tween t = LocalMove(node(), {std::nanf(""), 0, 0}, 1).OnComplete(Note("done"));
+    Tween u = LocalMoveX(node(), INFINITY, 1);
+    Step(2);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(u.IsActive());
+    EXPECT_EQ(node().localPosition(), Vector3(1, 2, 3));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(errors().size(), 2u);
 }
 
 TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheOthersRun) {
