@@ -1,10 +1,10 @@
--- A panel card with a row inside; the pop-ups of the game use the kit's helpers in lib/ui.lua.
+-- A panel card with a title and a row inside, built with the helpers of lib/.
 return node {
     name = "SamplePanel",
     rect = true,
     components = { component("Image", { sprite = asset("art/tsample/panel"), type = 1, color = "#FFF6E5" }) },
     children = {
-        node { name = "Header", rect = true, position = { 0, 3, 0 } },
+        label { name = "Header", text = "Sample", size = 40, position = { 0, 120, 0 } },
         node { name = "Body", scale = { 1, 1, 1 }, children = { node { name = "Row" } } },
     },
 }

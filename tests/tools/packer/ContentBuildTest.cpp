@@ -121,7 +121,7 @@ TEST_F(ContentBuildTest, ResourcesLoadByPathFromThePackedFolder) {
     EXPECT_TRUE(content.Load<host::TextAsset>("levels/sample"));
     EXPECT_EQ(content.Load<host::Template>("scenes/sample")->data()["objects"][1]["name"], "Stage");
     for (const char* file : {"fonts/Quicksand-Bold.ttf", "fonts/DejaVuSans.ttf", "sounds/tap.wav",
-                             "shaders/sample.vert", "settings.json", "art/tsample.atlas.json"}) {
+                             "shaders/UI/stencil_mask_bottom.shader", "settings.json", "art/tsample.atlas.json"}) {
         EXPECT_TRUE(content.ReadFile(file)) << file;
     }
 }
