@@ -1,0 +1,126 @@
+#include "FrameworkFixture.h"
+#include "framework/GameManager.h"
+#include "framework/LuaLooper.h"
+#include "framework/ResourceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::string> kScripts = {
+    {"Main.lua", "function Main() mains = (mains or 0) + 1 end\n"},
+    {"Logic/Zunder.lua",
+     "Zunder = Zunder or {}\n"
+     "function Zunder.Start() starts = (starts or 0) + 1; Vossel.LuaHelper.GetGameManager():StartGame(false) end\n"
+     "function Zunder.OnEvent(name, a, b, c) events = (events or '') .. name .. ':' .. tostring(a) .. ',' .. "
+     "tostring(b) .. ',' .. tostring(c) .. ';' end\n"},
+    {"Logic/Game.lua", "Game = {}\nfunction Game.OnInitOK() inits = (inits or 0) + 1 end\n"},
+    {"ui/shop/Panel.lua", "return 'shop panel'\n"},
+};
+
+class LuaHostTest : public vossel::testing::FrameworkTest {
+protected:
+    std::string LogText() { return ReadFile(LogWriter::LogPath(0)); }
+};
+
+TEST_F(LuaHostTest, AFreshStartRunsMainTheLauncherAndTheGame) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    EXPECT_EQ(Eval("mains"), "1");
+    EXPECT_EQ(Eval("starts"), "1");
+    for (const char* list : {"lua/lua_bundles.txt", "lua/lua_bundles_lite.txt", "files_sloading.txt"}) {
+        EXPECT_TRUE(fs::exists(Vossel::Util::HotDataPath() + list)) << list;
+    }
+    EXPECT_NE(LogText().find("Initialize OK!!!"), std::string::npos);
+    EXPECT_EQ(Eval("require('ui.shop.Panel')"), "shop panel");
+    auto* game = AppFacade::Instance().GetManager<Vossel::GameManager>("GameManager");
+    EXPECT_EQ(game->shippedFiles().size(), 3u);
+
+    // An event reaches Zunder.OnEvent with its arguments in order, nil included.
+    game->OnMessage("x", 3, nullptr, std::string("a"));
+    EXPECT_EQ(Eval("events"), "x:3,nil,a;");
+    Frames(2);
+    EXPECT_EQ(Eval("mains"), "1");
+}
+
+TEST_F(LuaHostTest, ANewVersionEmptiesOlderHotDataAndASecondStartCopiesNothing) {
+    Ship(kScripts);
+    const std::string oldHot = Vossel::Util::StreamDataPath() + "1_0_0/";
+    WriteFile(oldHot + "stale.txt", "old");
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    EXPECT_TRUE(fs::is_directory(oldHot));
+    EXPECT_FALSE(fs::exists(oldHot + "stale.txt"));
+
+    const std::string list = Vossel::Util::HotDataPath() + "lua/lua_bundles.txt";
+    const std::string shipped = ReadFile(list);
+    const std::string kept = "# changed on the device" + shipped.substr(shipped.find('\n'));
+    WriteFile(list, kept);
+    Restart();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    EXPECT_EQ(ReadFile(list), kept);
+}
+
+TEST_F(LuaHostTest, ClearCacheWithRestartRerunsTheLauncherButNotMain) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    AppFacade::Instance().GetManager<Vossel::GameManager>("GameManager")->ClearCache(true);
+    ASSERT_TRUE(FramesUntil("starts == 2"));
+    ASSERT_TRUE(FramesUntil("inits == 2"));
+    EXPECT_EQ(Eval("mains"), "1");
+    // The looper is not doubled by the new start.
+    EXPECT_EQ(host::World::Instance().Find("GameManager")->GetComponents<Vossel::LuaLooper>().size(), 1u);
+}
+
+TEST_F(LuaHostTest, QuittingClosesTheStateAndSaysSo) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    host::World::Instance().Quit();
+    EXPECT_NE(LogText().find("~GameManager was destroyed"), std::string::npos);
+}
+
+TEST_F(LuaHostTest, ABrokenBundleOrAnEmptyListLineDoesNotHangTheStart) {
+    ExpectError("could not be loaded");
+    ExpectError("cannot open the bundle");
+    Ship(kScripts);
+    Vossel::Util::InitDataPath();
+    WriteFile(Vossel::Util::HotDataPath() + "lua/lua_bundles.txt", "# full\nlua/lua\n\nlua/lua_logic\nlua/lua_gone\n");
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+}
+
+TEST_F(LuaHostTest, ScriptsReachTheLoaderByNameAndCallByDottedName) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    Vossel::LuaManager* lua = Lua();
+    auto results = lua->CallFunction("Game.OnInitOK", {});
+    ASSERT_TRUE(results);
+    EXPECT_EQ(Eval("inits"), "2");
+    EXPECT_FALSE(lua->CallFunction("Game.Missing", {}));
+    EXPECT_EQ(Eval("Vossel.Util.CallMethod('Game', 'OnInitOK') == nil"), "true");
+    EXPECT_EQ(Eval("inits"), "3");
+    EXPECT_EQ(Eval("select('#', Vossel.Util.CallMethod('string', 'rep', 'ab', 2))"), "1");
+    EXPECT_EQ(Eval("Vossel.Util.CallMethod('string', 'rep', 'ab', 2)"), "abab");
+    EXPECT_THROW(lua->DoFile("Logic/Nowhere"), host::script::ScriptError);
+    EXPECT_EQ(Vossel::LuaLoader::AssetOf("/x"), (std::pair<std::string, std::string>{"/x.lua.bytes", "lua"}));
+    EXPECT_EQ(Vossel::LuaLoader::AssetOf("a/b/c"), (std::pair<std::string, std::string>{"c.lua.bytes", "lua_a_b"}));
+    EXPECT_EQ(Vossel::LuaLoader::AssetOf("proto/login.pb"),
+              (std::pair<std::string, std::string>{"login.pb.bytes", "lua_proto"}));
+    EXPECT_FALSE(lua->loader()->AddSearchPath(lua->loader()->searchPaths.front()));
+}
+
+TEST_F(LuaHostTest, CloseFromAScriptWaitsForTheScriptToReturn) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    Lua()->GetLuaState()->DoString("Vossel.LuaHelper.GetLuaManager():Close(); after = true");
+    EXPECT_EQ(Lua()->GetLuaState(), nullptr);
+}
+
+}  // namespace
