@@ -85,6 +85,15 @@ ResourceManager* Resources() {
 
 }  // namespace
 
+std::function<void()>& GameStartedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void GameManager::SetGameStartedHook(std::function<void()> hook) {
+    GameStartedHook() = std::move(hook);
+}
+
 void GameManager::SetNetworkUnload(std::function<void()> unload) {
     NetworkUnload() = std::move(unload);
 }
@@ -294,6 +303,9 @@ void GameManager::DoInitGame() {
         lua->DoFile(kGameScript);
     }
     Util::CallMethod("Game", "OnInitOK", {});
+    if (GameStartedHook()) {
+        GameStartedHook()();
+    }
 }
 
 void GameManager::OnDestroy() {

@@ -46,6 +46,8 @@ public:
 
     // What the destruction calls to shut the network down (the app wires the network manager's unload).
     static void SetNetworkUnload(std::function<void()> unload);
+    // Called once `Game.OnInitOK` has returned (the driver starts its script there).
+    static void SetGameStartedHook(std::function<void()> hook);
 
     static inline bool FirebaseUtilityEnabled = false;
     static inline bool initialize = false;

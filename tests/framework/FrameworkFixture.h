@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptPack.h"
+#include "ShippedContent.h"
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/EventProcessor.h"
@@ -77,7 +77,7 @@ protected:
 
     // Ships the scripts as bundles with their lists, as the build does.
     void Ship(const std::map<std::string, std::string>& scripts) {
-        ASSERT_TRUE(tools::PackScripts(scripts, (root_ / "shipped").string()));
+        ASSERT_TRUE(vossel::testing::PackScripts(scripts, (root_ / "shipped").string()));
     }
 
     // The first scene: the entry component on the object "GameManager".

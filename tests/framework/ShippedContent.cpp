@@ -1,4 +1,4 @@
-#include "ScriptPack.h"
+#include "ShippedContent.h"
 
 #include "framework/AppConst.h"
 #include "framework/LuaLoader.h"
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace tools {
+namespace vossel::testing {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +69,4 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
            Write(out / "files_sloading.txt", "") && Write(out / Vossel::AppConst::AssetDir, manifest.dump(2));
 }
 
-}  // namespace tools
+}  // namespace vossel::testing

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-namespace tools {
+namespace vossel::testing {
 
-// Packs scripts into script bundles and writes the shipped lists beside them:
+// What the build ships, made in a test: script bundles and the shipped lists beside them:
 // lua/<masked bundle>.vbundle, lua/lua_bundles.txt (every bundle), lua/lua_bundles_lite.txt (the start-up
 // bundles), files1.txt and files2.txt (MD5 lists), files_sloading.txt and the manifest "StreamingAssets".
 // `scripts` maps a path below the script folder ("Logic/Game.lua") to its bytes. Answers false on a failed write.
@@ -16,4 +16,4 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
 // Reads every .lua file below a folder into the map PackScripts takes.
 std::map<std::string, std::string> ReadScripts(const std::string& folder);
 
-}  // namespace tools
+}  // namespace vossel::testing
