@@ -17,6 +17,9 @@
 #include "host/graph/Template.h"
 #include "host/graph/World.h"
 #include "host/platform/Application.h"
+#include "host/render/Screen.h"
+#include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/Register.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -124,6 +127,9 @@ bool Client::Configure(const ClientOptions& options) {
                     ? (fs::path(ProgramFolder()) / ".." / "content").lexically_normal().string()
                     : options.contentFolder;
     host::RegisterGraphClasses();
+    host::RegisterWidgetClasses();
+    host::CanvasUpdates::Install();
+    host::Screen::SetSize(options.width, options.height);
     Vossel::RegisterFrameworkClasses();
     Launch::Register();
 

@@ -5,6 +5,7 @@
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
+#include "host/widgets/Text.h"
 
 #include <chrono>
 #include <iostream>
@@ -92,8 +93,9 @@ bool Drive::visible(const std::string& path) {
 }
 
 std::optional<std::string> Drive::text(const std::string& path) {
-    (void)find(path);
-    return std::nullopt;  // no text component exists in this build yet
+    host::GameObject* object = find(path);
+    host::Text* label = object ? object->GetComponentInChildren<host::Text>(true) : nullptr;
+    return label ? std::optional<std::string>(label->text()) : std::nullopt;
 }
 
 std::optional<nlohmann::json> Drive::position(const std::string& path) {
