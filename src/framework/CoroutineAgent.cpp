@@ -23,10 +23,12 @@ host::Routine WaitThen(host::Wait wait, CoroutineAgent::Action action) {
 }
 
 host::Routine Steps(std::vector<CoroutineAgent::Step> steps) {
-    for (auto& [wait, action] : steps) {
-        co_await host::WaitAwaiter{wait ? wait->wait : host::Wait{host::Wait::Kind::Frame}};
-        if (action) {
-            action();
+    // Indexes, not structured bindings: g++ 12 loses bindings across a coroutine's suspension.
+    for (size_t i = 0; i < steps.size(); ++i) {
+        host::Wait wait = steps[i].first ? steps[i].first->wait : host::Wait{host::Wait::Kind::Frame};
+        co_await host::WaitAwaiter{std::move(wait)};
+        if (steps[i].second) {
+            steps[i].second();
         }
     }
 }

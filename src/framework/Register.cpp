@@ -7,6 +7,7 @@
 #include "framework/CommonUtils.h"
 #include "framework/CoroutineAgent.h"
 #include "framework/EventProcessor.h"
+#include "framework/FPSWatcher.h"
 #include "framework/Following.h"
 #include "framework/GameBridge.h"
 #include "framework/GameManager.h"
@@ -453,6 +454,7 @@ void RegisterFrameworkClasses() {
     Describe<CommonUtils>("CommonUtils", &DescribeCommonUtils);
     Describe<Bezier>("Bezier", &DescribeBezier);
     Describe<Following>("Following", &DescribeFollowing);
+    Describe<FPSWatcher>("FPSWatcher", [](Class<FPSWatcher>& c) { c.Extends<host::Component>(); });
     Describe<LuaHelper>("Vossel.LuaHelper", &DescribeLuaHelper);
     Describe<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) { c.Saved("times", &IntegerTimes::times); });
     Describe<InputSystemWarning>("InputSystemWarning");

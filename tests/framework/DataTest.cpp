@@ -3,6 +3,7 @@
 #include "framework/ByteBuffer.h"
 #include "framework/CommonUtils.h"
 #include "framework/Converter.h"
+#include "framework/Following.h"
 #include "framework/ObjectPool.h"
 #include "framework/RuntimeTypeReflection.h"
 #include "framework/StringParser.h"
@@ -140,6 +141,20 @@ TEST_F(DataTest, BezierEndsAtItsEndPoints) {
     EXPECT_EQ(Bezier::BezierCurve(a, b, c, 1.0f), c);
     EXPECT_EQ(Bezier::BezierCurve(a, b, c, d, 1.0f), d);
     EXPECT_EQ(Bezier::BezierCurve(a, d, 0.5f), glm::vec3(2, 0, 1));
+}
+
+TEST_F(DataTest, FollowingCatchesUpOnceTimerTimesRateReachesOne) {
+    auto target = host::GameObject::Create("target");
+    auto follower = host::GameObject::Create("follower");
+    auto* following = follower->AddComponent<Following>();
+    following->SetLerpRate(2.0f);
+    following->SetTarget(&target->transform());
+    Frames(1);
+    target->transform().setPosition(glm::vec3(6, 0, 0));
+    Frames(15);
+    EXPECT_LT(follower->transform().position().x, 6.0f);
+    Frames(16);
+    EXPECT_FLOAT_EQ(follower->transform().position().x, 6.0f);
 }
 
 TEST_F(DataTest, PoolsCountAndWarnOfADoubleRelease) {
