@@ -28,7 +28,11 @@ public:
     void RemoveFixedUpdate(const host::script::Function& fn, const host::script::Handle& self);
 
 private:
+    enum class Which { Update, LateUpdate, FixedUpdate };
     host::script::LuaState* Live() const;
+    void Run(Which which);
+    void Add(Which which, host::script::Function fn, host::script::Handle self);
+    void Remove(Which which, const host::script::Function& fn, const host::script::Handle& self);
     host::script::LuaState* luaState = nullptr;
 };
 

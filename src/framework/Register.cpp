@@ -24,6 +24,7 @@
 #include "framework/Util.h"
 #include "host/graph/Transform.h"
 #include "host/script/Class.h"
+#include "host/script/ValueClasses.h"
 
 namespace Vossel {
 // What scripts hold of a bridge: the process's one, or one they made.
@@ -34,8 +35,6 @@ struct GameBridgeRef {
 }  // namespace Vossel
 
 namespace host::script {
-template <>
-struct IsValueClass<glm::vec3> : std::true_type {};
 template <>
 struct IsValueClass<YieldInstruction> : std::true_type {};
 template <>

@@ -115,6 +115,24 @@ TEST_F(LuaHostTest, ScriptsReachTheLoaderByNameAndCallByDottedName) {
     EXPECT_FALSE(lua->loader()->AddSearchPath(lua->loader()->searchPaths.front()));
 }
 
+TEST_F(LuaHostTest, ScriptFunctionsRideTheBeatsOncePerFrame) {
+    Ship(kScripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    Lua()->GetLuaState()->DoString(
+        "beats = {n = 0, late = 0}\n"
+        "local looper = Vossel.LuaHelper.GetLuaManager():GetLuaLooper()\n"
+        "function beats.tick(self) self.n = self.n + 1 end\n"
+        "looper:AddUpdate(beats.tick, beats)\n"
+        "looper:AddLateUpdate(function() beats.late = beats.late + 1 end, nil)\n");
+    Frames(3);
+    EXPECT_EQ(Eval("beats.n"), "3");
+    EXPECT_EQ(Eval("beats.late"), "3");
+    Lua()->GetLuaState()->DoString("Vossel.LuaHelper.GetLuaManager():GetLuaLooper():RemoveUpdate(beats.tick, beats)");
+    Frames(2);
+    EXPECT_EQ(Eval("beats.n"), "3");
+}
+
 TEST_F(LuaHostTest, CloseFromAScriptWaitsForTheScriptToReturn) {
     Ship(kScripts);
     Boot();
