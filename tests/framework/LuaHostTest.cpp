@@ -133,6 +133,20 @@ TEST_F(LuaHostTest, ScriptFunctionsRideTheBeatsOncePerFrame) {
     EXPECT_EQ(Eval("beats.n"), "3");
 }
 
+TEST_F(LuaHostTest, DebugBuildsReadScriptsFromFolders) {
+    appConst_ = {{"publishMode", 1}, {"luaBundleMode", false}};
+    Ship({{"Main.lua", "function Main() error('the bundles must not be read') end"}});
+    const std::string folder = Vossel::AppConst::FrameworkRoot() + "/Lua/";
+    WriteFile(folder + "main.lua", "function Main() mains = 1 end");
+    WriteFile(folder + "logic/zunder.lua",
+              "Zunder = {Start = function() Vossel.LuaHelper.GetGameManager():StartGame() end}");
+    WriteFile(folder + "logic/game.lua", "Game = {OnInitOK = function() inits = 1 end}");
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    EXPECT_EQ(Eval("mains"), "1");
+    EXPECT_FALSE(Lua()->loader()->beZip);
+}
+
 TEST_F(LuaHostTest, CloseFromAScriptWaitsForTheScriptToReturn) {
     Ship(kScripts);
     Boot();
