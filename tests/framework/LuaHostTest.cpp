@@ -147,6 +147,32 @@ TEST_F(LuaHostTest, DebugBuildsReadScriptsFromFolders) {
     EXPECT_FALSE(Lua()->loader()->beZip);
 }
 
+TEST_F(LuaHostTest, AScriptRoundTripsAProtobufMessageFromAProtocDescriptor) {
+    WriteFile(root_ / "login.proto",
+              "syntax = \"proto3\";\npackage game;\nenum Kind { PLAIN = 0; GOLD = 2; }\n"
+              "message Pos { float x = 1; float y = 2; }\n"
+              "message Login { string user = 1; int32 level = 2; repeated string tags = 3; Pos pos = 4; Kind kind = 5;"
+              " int64 coins = 6; }\n");
+    const std::string make = "cd " + root_.string() + " && protoc --descriptor_set_out=login.pb login.proto";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    auto scripts = kScripts;
+    scripts["proto/login.pb"] = ReadFile(root_ / "login.pb");
+    Ship(scripts);
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    Lua()->GetLuaState()->DoString(
+        "local pb = require 'protobuf'\n"
+        "Vossel.LuaHelper.GetLuaManager():LoadPbBuffer('lua/proto/login.pb', function(b) loaded = pb.load(b) end)\n"
+        "local bytes = pb.encode('game.Login', {user = 'ada', level = 7, tags = {'a', 'b'}, pos = {x = 1.5, y = -2},"
+        " kind = 'GOLD', coins = 9007199254740993 - 1})\n"
+        "local m = pb.decode('game.Login', bytes)\n"
+        "proto = table.concat({m.user, m.level, #m.tags, m.tags[2], m.pos.x, m.pos.y, m.kind, m.coins}, ',')\n"
+        "bad = select(2, pcall(pb.decode, 'game.Nope', bytes))\n");
+    EXPECT_EQ(Eval("loaded"), "true");
+    EXPECT_EQ(Eval("proto"), "ada,7,2,b,1.5,-2,2,9.007199254741e+15");
+    EXPECT_NE(Eval("bad").find("unknown message type"), std::string::npos);
+}
+
 TEST_F(LuaHostTest, CloseFromAScriptWaitsForTheScriptToReturn) {
     Ship(kScripts);
     Boot();
