@@ -1,3 +1,4 @@
--- The first script the host runs; Main is called once the start-up bundles are in place.
+-- The first script: runs once when the Lua host starts, before the launcher.
 function Main()
+    print("Vossel " .. Vossel.Util.AssetsVersion .. " starting")
 end

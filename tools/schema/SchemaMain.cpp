@@ -2,7 +2,7 @@
 // registry itself, for the content packer to check templates against.
 
 #include "host/graph/ClassInfo.h"
-#include "host/widgets/Register.h"
+#include "app/Client.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: vossel-schema OUT.json\n";
         return 2;
     }
-    host::RegisterWidgetClasses();  // with the render and graph classes it builds on
+    app::Client::RegisterClasses();  // every class the game describes, the host's among them
     nlohmann::json classes = nlohmann::json::array();
     for (const host::ClassInfo* type : host::ClassRegistry::Instance().all()) {
         nlohmann::json saved = nlohmann::json::array();

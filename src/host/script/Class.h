@@ -14,6 +14,7 @@
 #include "host/graph/ClassInfo.h"
 #include "host/graph/Component.h"
 #include "host/script/Fields.h"
+#include "host/script/Function.h"
 #include "host/script/Stack.h"
 
 #include <array>
@@ -74,6 +75,21 @@ template <typename T>
 constexpr bool IsOut = std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>> &&
                        !std::is_base_of_v<Object, Bare<T>>;
 
+template <typename T>
+constexpr bool IsVarargs = std::is_same_v<Bare<T>, Varargs>;
+
+template <typename... Args>
+constexpr bool EndsWithVarargs() {
+    if constexpr (sizeof...(Args) == 0) {
+        return false;
+    } else {
+        return IsVarargs<std::tuple_element_t<sizeof...(Args) - 1, std::tuple<Args...>>>;
+    }
+}
+
+// Overloads that end in Varargs take any number of further arguments.
+constexpr int kVarargsMax = 1 << 20;
+
 template <typename... Args>
 constexpr int CountIn() {
     return (0 + ... + (IsOut<Args> ? 0 : 1));
@@ -126,6 +142,12 @@ template <typename A, typename... Ds>
 Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, const std::tuple<Ds...>& defaults) {
     if constexpr (IsOut<A>) {
         return Held<A>{};
+    } else if constexpr (IsVarargs<A>) {
+        Varargs rest;
+        for (int k = position; k < given; ++k) {
+            rest.values.emplace_back(L, first + k);
+        }
+        return rest;
     } else {
         const bool useDefault = position >= firstDefault && (position >= given || IsNil(L, first + position));
         if (!useDefault) {
@@ -187,7 +209,10 @@ bool MatchArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_un
 
 template <typename R>
 int PushResult(State* L, R&& result) {
-    if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Bare<R>>) {
+    if constexpr (std::is_same_v<Bare<R>, Results>) {
+        Stack<Results>::Push(L, result);
+        return static_cast<int>(result.values.size());
+    } else if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Bare<R>>) {
         PushObject(L, const_cast<Bare<R>*>(&result));
     } else {
         Stack<Bare<R>>::Push(L, std::forward<R>(result));
@@ -255,6 +280,7 @@ struct TupleArgs;
 template <typename... A>
 struct TupleArgs<std::tuple<A...>> {
     static constexpr int kIn = CountIn<A...>();
+    static constexpr bool kVarargs = EndsWithVarargs<A...>();
     template <typename R, typename Call, typename... Ds>
     static int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
         return detail::Invoke<R, A...>(L, first, defaults, std::forward<Call>(call));
@@ -554,6 +580,15 @@ private:
             return detail::TupleArgs<typename Sig::ArgsTuple>::kIn;
         }
     }
+    template <typename F>
+    static constexpr bool TakesVarargs() {
+        using Sig = detail::Signature<F>;
+        if constexpr (!std::is_member_function_pointer_v<F> && IsInstanceCallable<F>()) {
+            return detail::TupleArgs<typename detail::DropFirst<typename Sig::ArgsTuple>::type>::kVarargs;
+        } else {
+            return detail::TupleArgs<typename Sig::ArgsTuple>::kVarargs;
+        }
+    }
 
     template <typename F, typename D>
     static bool Matches(State* L, int first, int count) {
@@ -572,11 +607,13 @@ private:
         constexpr bool kSelf = std::is_member_function_pointer_v<F> || IsInstanceCallable<F>();
         constexpr int kIn = VisibleCount<F>();
         constexpr int kDefaults = std::tuple_size_v<decltype(defaults.values)>;
+        constexpr bool kVarargs = TakesVarargs<F>();
         static_assert(kDefaults <= kIn, "more defaults than parameters");
+        static_assert(!kVarargs || kDefaults == 0, "Varargs take no defaults");
         (void)isStatic;
         Overload overload;
-        overload.minArgs = kIn - kDefaults;
-        overload.maxArgs = kIn;
+        overload.minArgs = kVarargs ? kIn - 1 : kIn - kDefaults;
+        overload.maxArgs = kVarargs ? detail::kVarargsMax : kIn;
         overload.matches = &Matches<F, D>;
         overload.call = &CallOverload<F, D>;
         overload.invoke = &InvokeOverload<F, D>;

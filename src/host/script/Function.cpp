@@ -105,6 +105,16 @@ void CallPushed(State* L, int argumentCount, int resultCount) {
     }
 }
 
+Results TakeResults(State* L, int base) {
+    Results results;
+    const int top = lua_gettop(L);
+    for (int i = base + 1; i <= top; ++i) {
+        results.values.emplace_back(L, i);
+    }
+    lua_settop(L, base);
+    return results;
+}
+
 Function Table::GetFunction(const std::string& key) const {
     State* L = PushField(key);
     if (!L) {

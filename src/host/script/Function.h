@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host::script {
 
@@ -32,13 +33,42 @@ public:
     void PushOn(State* L) const;
     bool operator==(const Handle& other) const;
 
+    // The value converted as a parameter of type T would be (a wrong type throws ArgumentError).
+    template <typename T>
+    T As() const {
+        State* L = Push();
+        if (!L) {
+            throw Error("the script state is closed");
+        }
+        struct PopOnExit {
+            State* L;
+            ~PopOnExit() { Pop(L, 1); }
+        } pop{L};
+        return Stack<T>::Get(L, -1);
+    }
+
 protected:
     struct Slot;
     std::shared_ptr<Slot> ref_;
 };
 
+// Every remaining script argument, as the last parameter of a bound function (a script's "...").
+struct Varargs {
+    std::vector<Handle> values;
+};
+
+// Any number of results, from a script call or of a bound function.
+struct Results {
+    std::vector<Handle> values;
+};
+
+// The result count that keeps every result of a call.
+constexpr int kAllResults = -1;
+
 // Calls a pushed function with its arguments in a protected call; a script error becomes a ScriptError.
 void CallPushed(State* L, int argumentCount, int resultCount);
+// Takes every value above `base` off the stack as handles.
+Results TakeResults(State* L, int base);
 State* MainState();
 
 class Function : public Handle {
@@ -68,6 +98,19 @@ public:
         R result = Stack<R>::Get(L, -1);
         Pop(L, 1);
         return result;
+    }
+
+    // Calls and keeps every result; a `Varargs` argument passes all its values.
+    template <typename... Args>
+    Results CallForResults(Args&&... args) const {
+        State* L = Push();
+        if (!L) {
+            return {};
+        }
+        const int base = Top(L) - 1;
+        (script::Push(L, std::forward<Args>(args)), ...);
+        CallPushed(L, Top(L) - base - 1, kAllResults);
+        return TakeResults(L, base);
     }
 };
 
@@ -122,6 +165,25 @@ struct Stack<Handle> {
     static bool Is(State*, int) { return true; }
     static Handle Get(State* L, int i) { return Handle(L, i); }
     static void Push(State* L, const Handle& h);
+};
+
+template <>
+struct Stack<Varargs> {
+    static bool Is(State*, int) { return true; }
+    static void Push(State* L, const Varargs& v) {
+        for (const Handle& h : v.values) {
+            h.PushOn(L);
+        }
+    }
+};
+
+template <>
+struct Stack<Results> {
+    static void Push(State* L, const Results& r) {
+        for (const Handle& h : r.values) {
+            h.PushOn(L);
+        }
+    }
 };
 
 // Script functions as native callbacks.

@@ -5,6 +5,7 @@
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/script/Binder.h"
+#include "host/script/Protobuf.h"
 
 #include <lua.hpp>
 
@@ -256,6 +257,8 @@ void LuaState::OpenModules() {
     lua_setfield(L, -2, "cjson");
     luaopen_cjson_safe(L);
     lua_setfield(L, -2, "cjson.safe");
+    OpenProtobuf(L);
+    lua_setfield(L, -2, "protobuf");
     lua_pop(L, 2);
 }
 

@@ -6,6 +6,8 @@
 
 #include <lua.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace host::script {
@@ -153,5 +155,107 @@ void RaiseException(State* L, const std::string& member, const char* what) {
 }
 
 }  // namespace detail
+
+namespace {
+
+constexpr int kMaxJsonDepth = 64;
+
+nlohmann::json ToJson(lua_State* L, int index, int depth) {
+    index = Absolute(L, index);
+    switch (lua_type(L, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL:
+            return nullptr;
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, index) != 0;
+        case LUA_TNUMBER: {
+            const double n = lua_tonumber(L, index);
+            if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9007199254740992.0) {
+                return static_cast<int64_t>(n);
+            }
+            return n;
+        }
+        case LUA_TSTRING: {
+            size_t length = 0;
+            const char* text = lua_tolstring(L, index, &length);
+            return std::string(text, length);
+        }
+        case LUA_TTABLE: {
+            if (depth >= kMaxJsonDepth) {
+                throw ArgumentError{index, "a value nested less deeply", "a deeper table"};
+            }
+            const size_t n = lua_objlen(L, index);
+            size_t keys = 0;
+            lua_pushnil(L);
+            while (lua_next(L, index) != 0) {
+                ++keys;
+                lua_pop(L, 1);
+            }
+            if (keys > 0 && keys == n) {
+                nlohmann::json array = nlohmann::json::array();
+                for (size_t k = 1; k <= n; ++k) {
+                    lua_rawgeti(L, index, static_cast<int>(k));
+                    array.push_back(ToJson(L, -1, depth + 1));
+                    lua_pop(L, 1);
+                }
+                return array;
+            }
+            nlohmann::json object = nlohmann::json::object();
+            lua_pushnil(L);
+            while (lua_next(L, index) != 0) {
+                lua_pushvalue(L, -2);
+                const char* key = lua_tostring(L, -1);
+                object[key ? key : ""] = ToJson(L, -2, depth + 1);
+                lua_pop(L, 2);
+            }
+            return object;
+        }
+        default:
+            throw ArgumentError{index, "a plain value", luaL_typename(L, index)};
+    }
+}
+
+}  // namespace
+
+nlohmann::json Stack<nlohmann::json>::Get(State* L, int i) {
+    return ToJson(L, i, 0);
+}
+
+void Stack<nlohmann::json>::Push(State* L, const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::boolean:
+            lua_pushboolean(L, value.get<bool>());
+            break;
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float:
+            lua_pushnumber(L, value.get<double>());
+            break;
+        case nlohmann::json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            lua_pushlstring(L, text.data(), text.size());
+            break;
+        }
+        case nlohmann::json::value_t::array: {
+            lua_createtable(L, static_cast<int>(value.size()), 0);
+            int k = 1;
+            for (const auto& item : value) {
+                Push(L, item);
+                lua_rawseti(L, -2, k++);
+            }
+            break;
+        }
+        case nlohmann::json::value_t::object:
+            lua_createtable(L, 0, static_cast<int>(value.size()));
+            for (const auto& [key, item] : value.items()) {
+                lua_pushlstring(L, key.data(), key.size());
+                Push(L, item);
+                lua_rawset(L, -3);
+            }
+            break;
+        default:
+            lua_pushnil(L);
+    }
+}
 
 }  // namespace host::script

@@ -8,6 +8,8 @@
 #include "host/graph/ClassInfo.h"
 #include "host/graph/Object.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -331,6 +333,21 @@ struct Stack<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
             PushNil(L);
         }
     }
+};
+
+// nullptr is pushed as nil (an absent event argument).
+template <>
+struct Stack<std::nullptr_t> {
+    static void Push(State* L, std::nullptr_t) { PushNil(L); }
+};
+
+// Loose values as JSON: nil is null, a number is an integer when it is one, a table with keys 1..n is an array and
+// any other table an object (keys as text). Objects, functions and other userdata are refused.
+template <>
+struct Stack<nlohmann::json> {
+    static bool Is(State*, int) { return true; }
+    static nlohmann::json Get(State* L, int i);
+    static void Push(State* L, const nlohmann::json& value);
 };
 
 // The fallback for other class types: a described value class.

@@ -1,0 +1,60 @@
+#include "app/Launch.h"
+
+#include "app/Client.h"
+#include "framework/AppFacade.h"
+#include "framework/LuaManager.h"
+#include "framework/NotiConst.h"
+#include "host/core/Error.h"
+#include "host/core/Files.h"
+#include "host/script/Class.h"
+#include "host/script/LuaState.h"
+
+#include <filesystem>
+
+namespace app {
+
+namespace {
+std::filesystem::path SceneFile(const std::string& name) {
+    return std::filesystem::path(Client::ContentFolder()) / "scenes" / (name + ".json");
+}
+}  // namespace
+
+std::string Launch::Sample() {
+    return Client::options().sample;
+}
+
+bool Launch::HasScene(const std::string& name) {
+    return std::filesystem::is_regular_file(SceneFile(name));
+}
+
+void Launch::RunSample(const std::string& name) {
+    const auto path = std::filesystem::path(Client::ContentFolder()) / "samples" / name / "main.lua";
+    auto code = host::files::ReadText(path);
+    if (!code) {
+        host::Fail("there is no sample '{}' ({})", name, path.string());
+    }
+    auto* lua = AppFacade::Instance().GetManager<Vossel::LuaManager>(Vossel::ManagerName::Lua);
+    if (!lua || !lua->GetLuaState()) {
+        host::Fail("the Lua state is not running");
+    }
+    lua->GetLuaState()->DoString(*code, "@samples/" + name + "/main.lua");
+}
+
+}  // namespace app
+
+namespace host::script {
+template <>
+struct IsValueClass<app::Launch> : std::true_type {};
+}  // namespace host::script
+
+namespace app {
+
+void Launch::Register() {
+    host::script::Describe<Launch>("Launch", [](host::script::Class<Launch>& c) {
+        c.StaticProperty("Sample", &Launch::Sample);
+        c.Static("HasScene", &Launch::HasScene);
+        c.Static("RunSample", &Launch::RunSample);
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+// vossel: the game, in a window. Where no window can be opened it says so and runs headless until interrupted.
+#include "app/Client.h"
+#include "framework/AppConst.h"
+#include "host/core/Log.h"
+#include "host/core/Time.h"
+#include "host/platform/Application.h"
+#include "host/render/AppLoop.h"
+#include "host/widgets/Presenter.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void RequestQuit(int) {
+    host::Application::Quit();
+}
+
+int RunHeadless() {
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+    std::cerr << "Vossel: no window could be opened; running headless until interrupted.\n";
+    app::Client::Start();
+    host::RealFrameClock clock;
+    while (!host::Application::quitRequested()) {
+        app::Client::Frame(clock.Advance());
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    }
+    app::Client::Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Vossel"};
+    app::ClientOptions options;
+    std::string size;
+    cli.add_option("--data", options.dataFolder, "data folder (default: the XDG data folder)");
+    cli.add_option("--size", size, "window size, 750x1334 (default: fitted to the desktop)");
+    cli.add_option("--set", options.sets, "NAME=VALUE overrides of settings.json");
+    cli.add_option("--sample", options.sample, "open one sample of samples/");
+    cli.add_option("--content", options.contentFolder, "built content folder");
+    CLI11_PARSE(cli, argc, argv);
+    if (!size.empty() && !app::ParseSize(size, options.width, options.height)) {
+        std::cerr << "--size takes WIDTHxHEIGHT\n";
+        return 2;
+    }
+    if (!app::Client::Configure(options)) {
+        return 1;
+    }
+    std::unique_ptr<host::AppLoop> loop;
+    try {
+        loop = std::make_unique<host::AppLoop>(
+            host::AppLoop::Options{"Vossel", size.empty() ? 0 : options.width, size.empty() ? 0 : options.height});
+    } catch (const std::exception& e) {
+        std::cerr << "Vossel: " << e.what() << "\n";
+        return RunHeadless();
+    }
+    host::AppLoop::SetTargetFrameRate(Vossel::AppConst::GameFrameRate);
+    host::Presenter::Install(&loop->device());
+    app::Client::Start();
+    const int code = loop->Run();
+    host::Presenter::Install(nullptr);
+    app::Client::Quit();
+    return code;
+}

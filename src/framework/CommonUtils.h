@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+class GameObject;
+class Transform;
+}  // namespace host
+
+// Text and child-range helpers shared by the UI components.
+class CommonUtils {
+public:
+    struct rich_setting {
+        int32_t pIdx = 0;
+        int32_t pLength = 1;
+        int32_t sIdx = 0;
+        int32_t sLength = 1;
+        std::string settingParam;
+    };
+
+    // Strips size tags, then colour tags; a kind whose tags do not pair is left as it was.
+    static std::string trim_rich_string(const std::string& text);
+    static std::string _trim_rich_string(const std::string& text, const std::string& openingPattern,
+                                         const std::string& openingPrefix, const std::string& closingTag);
+    // Every non-digit becomes "." before parsing, so "1,5" reads 1.5; what does not parse gives 0 and an error.
+    static float trim_convert_float(const std::string& text);
+
+    static host::GameObject* NewObjectI(const host::GameObject* templateObject, host::Transform* parent, int32_t index);
+    static void HideChildren(host::Transform* transform, int32_t start, int32_t count);
+    static void ActiveChildren(host::Transform* transform, int32_t start, int32_t count);
+};

@@ -1,0 +1,103 @@
+-- Every member the script host exposes is callable under its name; what it keeps from scripts is not there.
+local function has(class, names)
+    for name in names:gmatch("%S+") do
+        assert(class[name] ~= nil, tostring(name) .. " is missing")
+    end
+end
+local function hidden(class, names)
+    for name in names:gmatch("%S+") do
+        assert(class[name] == nil, tostring(name) .. " should not be visible")
+    end
+end
+
+local U = Vossel.Util
+has(U, [[Int Long Float Random Uid GetTime float_to_str int_to_str bit_shift md5 md5_data md5file base64_encode
+    base64_decode AEncryptStringHex ADecryptStringHex CallMethod Log LogWarning LogError ClearMemory CheckEnvironment
+    CheckRuntimeFile Child Peer GetValidChildCount ClearChild SetActiveX SetActiveY NetAvailable IsWifi SystemLanguage
+    GetAndroidAdvertiserId GetIOSIDFA GetIOSIDFV SaveStorage GetStorage SelectFile RevokeURL OpenURL SaveLog
+    SyncLoadProgress AssetsVersion DataPath HotDataPath StreamDataPath InitDataPath GetRelativePath AppContentPath
+    FileExists DirExists CreateDir DeleteFile DeleteDir GetFileText GetFileLines New]])
+hidden(U, [[validCertificate host_valid CAMatched ExportPublicKey EncodeLength EncodeIntegerBigEndian GenerateKey
+    AEncryptString ADecryptString hexVal streamToByteArray readFully byte2str ActiveChildren Add Get ResizeCanvas]])
+
+assert(U.Int("12") == 12 and U.Long(2.5) == 2 and math.abs(U.Float(1.234) - 1.23) < 1e-6)
+assert(U.Uid("a_b") == "b" and U.bit_shift(1, 33) == 2 and U.int_to_str(5) == "5")
+assert(U.md5("abc") == "900150983cd24fb0d6963f7d28e17f72" and #U.md5_data("abc") == 16)
+assert(U.base64_decode(U.base64_encode("hi")) == "hi")
+assert(U.ADecryptStringHex(U.AEncryptStringHex("secret", 3), 3) == "secret")
+assert(U.CheckEnvironment() == true and U.CheckRuntimeFile() == 0 and U.GetStorage("k") == "")
+assert(U.NetAvailable() and type(U.SystemLanguage()) == "string")
+assert(U.Child(drive.find("GameManager"), "nothing") == nil)
+local ok, problem = pcall(U.Int, "not a number")
+assert(not ok and tostring(problem):find("Vossel.Util.Int"), tostring(problem))
+
+has(LogWriter, "Init StartHoldingMode OnLog LuaPrint Update PurePrint CompressLog End New")
+LogWriter.LuaPrint("from the surface script")
+assert(U.FileExists(LogWriter.CompressLog()))
+
+has(CoroutineAgent, "WaitForEndOfFrame DelayAction PackCoroutine WaitUntil New")
+local ran = {}
+CoroutineAgent.DelayAction(YieldInstruction.Frame(), function() ran.wait = true end)
+CoroutineAgent.DelayAction(0.05, function() ran.seconds = true end)
+CoroutineAgent.WaitForEndOfFrame(function() ran.frame = true end)
+CoroutineAgent.DelayAction(nil, CoroutineAgent.PackCoroutine(nil, function() ran.step = true end))
+assert(CoroutineAgent.WaitUntil(function() return false end, function() ran["until"] = true end) ~= nil)
+assert(ran["until"])
+drive.seconds(0.1)
+assert(ran.wait and ran.seconds and ran.frame and ran.step)
+
+local timers = Vossel.LuaHelper.GetGameManager().gameObject:GetComponent(Vossel.TimerManager)
+has(timers, "StartTimer StopTimer AddTimerEvent RemoveTimerEvent StopTimerEvent ResumeTimerEvent Interval")
+assert(timers.Interval == 1)
+
+local b = Vossel.ByteBuffer.New()
+b:WriteShort(258); b:WriteInt(-2); b:WriteFloat(1); b:WriteString("é"); b:WriteBytes("xy")
+local r = Vossel.ByteBuffer.New(b:ToBytes())
+assert(r:ReadShort() == 258 and r:ReadInt() == -2 and r:ReadFloat() == 1 and r:ReadString() == "é")
+assert(r:ReadBytes() == "xy")
+assert(not pcall(function() r:ReadByte() end))
+
+assert(CommonUtils.trim_rich_string("<size=3>a</size>") == "a")
+assert(CommonUtils.trim_convert_float("1,5") == 1.5)
+hidden(CommonUtils, "_trim_rich_string NewObjectI HideChildren")
+local p = Bezier.BezierCurve(Vector3.New(0, 0, 0), Vector3.New(2, 0, 0), 0.5)
+assert(p.x == 1)
+
+has(Vossel.LuaHelper, "GetPanelManager GetResManager GetNetManager GetSoundManager GetGameManager GetLuaManager GetType")
+assert(Vossel.LuaHelper.GetType("Vossel.Util") ~= nil and Vossel.LuaHelper.GetType("Nope") == nil)
+Vossel.LuaHelper.OnJsonCallFunc("{}", function(t) ran.json = t end)
+assert(ran.json == "{}")
+
+local C = Vossel.AppConst
+for name in ([[PublishMode UpdateMode IsEntrypt DelayUserMode UseLocalConfig LuaByteMode LuaBundleMode ConfigVersion
+    SeparateBundleClasses SeparateBundleVersions ConfigWebUrl AppsflyerKey AppsflyerAppID AppsflyerInviteOneLink
+    BuglyIOS BuglyAndroid AndroidStore TRY_DOWNLOAD_TIMES DDOWNLOAD_TIMEOUT WebUrl UserId SocketPort WSSPort
+    SocketAddress Zone CachedSceneBg SmartFoxDebug DebugMode SvrVersion FrameworkRoot OutAndroidStore Instance
+    CONST_VALUE_PATH CONST_VALUE_ASSET_PATH AppName AppPrefix ExtName AssetDir]]):gmatch("%S+") do
+    assert(C[name] ~= nil, "AppConst." .. name .. " is missing")
+end
+hidden(C, "BundleMaskPrefix BundleMask")
+assert(C.LuaBundleMode == true and C.AppName == "Vossel" and C.Zone == "Tamber" and C.SocketPort == 9871)
+assert(C.SeparateBundleVersion("Scene") == "1")
+C.SetSeparateBundleVersion("Events", "4")
+assert(C.SeparateBundleVersion("Events") == "4" and #C.SeparateBundleVersions == 25)
+assert(C.AppsflyerKey == "Tq8wLmZr2VxKc7HdPyN4aJ")
+C.UserId = "u1"
+assert(C.UserId == "u1")
+
+local game = Vossel.LuaHelper.GetGameManager()
+has(game, "StartGame DoInitGame OnResourceInited CheckExtractResource CheckClearCache ClearCache InitFirebase Reloading")
+assert(Vossel.GameManager.platformName == "Android" and Vossel.GameManager.channelName == "")
+assert(Vossel.GameManager.isAmazon == false)
+
+local lua = Vossel.LuaHelper.GetLuaManager()
+has(lua, "InitStart RemoveLuaBundle LoadLuaBundle RefreshLuaBundle DoFile LoadPbBuffer CallFunction LuaGC Close GetLuaLooper")
+assert(lua:CallFunction("string.rep", "x", 3) == "xxx")
+lua:LuaGC()
+
+local bridge = GameBridge.Instance
+has(bridge, "QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserId")
+local qualified, why = bridge:QualifyGame(6, {})
+assert(qualified == true and why == "")
+assert(bridge.UserId == "")
+print("surface ok")

@@ -1,0 +1,72 @@
+#include "ShippedContent.h"
+
+#include "framework/AppConst.h"
+#include "framework/LuaLoader.h"
+#include "framework/ScriptBundle.h"
+#include "framework/Util.h"
+#include "host/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vossel::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Write(const fs::path& path, const std::string& text) {
+    return host::files::WriteAtomic(path, text);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ReadScripts(const std::string& folder) {
+    std::map<std::string, std::string> scripts;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".lua") {
+            auto text = host::files::ReadText(entry.path());
+            scripts[fs::relative(entry.path(), folder).generic_string()] = text.value_or("");
+        }
+    }
+    return scripts;
+}
+
+bool PackScripts(const std::map<std::string, std::string>& scripts, const std::string& outputFolder,
+                 const std::set<std::string>& startupBundles) {
+    std::map<std::string, std::map<std::string, std::string>> bundles;
+    for (const auto& [path, bytes] : scripts) {
+        std::string name = path;
+        if (name.ends_with(".lua")) {
+            name.resize(name.size() - 4);
+        }
+        const auto [asset, plain] = Vossel::LuaLoader::AssetOf(name);
+        bundles[plain][asset] = bytes;
+    }
+    const fs::path out(outputFolder);
+    std::string full = "# script bundles\n";
+    std::string lite = "# start-up script bundles\n";
+    std::string md5List;
+    nlohmann::json manifest = {{"bundles", nlohmann::json::object()}};
+    for (const auto& [plain, assets] : bundles) {
+        const std::string file = Vossel::Util::RelocateAbName("lua/" + plain, false, Vossel::AppConst::ExtName);
+        if (!Vossel::ScriptBundle::Write((out / file).string(), assets)) {
+            return false;
+        }
+        full += "lua/" + plain + "\n";
+        if (startupBundles.count(plain)) {
+            lite += "lua/" + plain + "\n";
+        }
+        auto bytes = host::files::ReadText(out / file);
+        md5List += file + "|" + Vossel::Util::md5(bytes.value_or("")) + "|" +
+                   std::to_string(bytes ? bytes->size() : 0) + "|0\n";
+        manifest["bundles"][file.substr(4)] = {{"dependencies", nlohmann::json::array()}};
+    }
+    return Write(out / "lua/lua_bundles.txt", full) && Write(out / "lua/lua_bundles_lite.txt", lite) &&
+           Write(out / "files1.txt", md5List) && Write(out / "files2.txt", "") &&
+           Write(out / "files_sloading.txt", "") && Write(out / Vossel::AppConst::AssetDir, manifest.dump(2));
+}
+
+}  // namespace vossel::testing

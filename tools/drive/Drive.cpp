@@ -1,0 +1,205 @@
+#include "Drive.h"
+
+#include "host/core/Preferences.h"
+#include "host/graph/GameObject.h"
+#include "host/graph/Transform.h"
+#include "host/graph/World.h"
+#include "host/script/Class.h"
+#include "host/widgets/Text.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace drive {
+
+namespace {
+
+// The canvas: 750 x 1334 units, origin at the centre, y up, scaled to fit the screen.
+constexpr float kCanvasWidth = 750.0f;
+constexpr float kCanvasHeight = 1334.0f;
+
+struct Screen {
+    int width = 750;
+    int height = 1334;
+};
+
+Screen& TheScreen() {
+    static Screen screen;
+    return screen;
+}
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// The last name is the object; the others must be ancestors, in order, with levels left out at will.
+bool Matches(host::Transform& t, const std::vector<std::string>& parts) {
+    if (t.gameObject().name() != parts.back()) {
+        return false;
+    }
+    size_t next = parts.size() - 1;
+    for (host::Transform* a = t.parent(); a && next > 0; a = a->parent()) {
+        if (a->gameObject().name() == parts[next - 1]) {
+            --next;
+        }
+    }
+    return next == 0;
+}
+
+}  // namespace
+
+Drive::Outcome& Drive::outcome() {
+    static Outcome outcome;
+    return outcome;
+}
+
+void Drive::SetScreen(int width, int height) {
+    TheScreen() = {width, height};
+}
+
+host::GameObject* Drive::find(const std::string& path) {
+    const auto parts = Split(path);
+    if (parts.empty()) {
+        return nullptr;
+    }
+    for (host::Transform* t : host::World::Instance().FindObjectsOfType<host::Transform>(true)) {
+        if (!t->gameObject().destroyPending() && Matches(*t, parts)) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool Drive::visible(const std::string& path) {
+    host::GameObject* object = find(path);
+    if (!object || !object->activeInHierarchy()) {
+        return false;
+    }
+    const glm::vec3 scale = object->transform().lossyScale();
+    return scale.x != 0.0f && scale.y != 0.0f;
+}
+
+std::optional<std::string> Drive::text(const std::string& path) {
+    host::GameObject* object = find(path);
+    host::Text* label = object ? object->GetComponentInChildren<host::Text>(true) : nullptr;
+    return label ? std::optional<std::string>(label->text()) : std::nullopt;
+}
+
+std::optional<nlohmann::json> Drive::position(const std::string& path) {
+    host::GameObject* object = find(path);
+    if (!object) {
+        return std::nullopt;
+    }
+    const Screen& s = TheScreen();
+    const float scale = std::min(s.width / kCanvasWidth, s.height / kCanvasHeight);
+    const glm::vec3 p = object->transform().position();
+    return nlohmann::json{{"x", s.width / 2.0f + p.x * scale}, {"y", s.height / 2.0f - p.y * scale}};
+}
+
+std::optional<nlohmann::json> Drive::pref(const std::string& key) {
+    auto value = host::Preferences::Instance().Get(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::visit([](const auto& v) { return nlohmann::json(v); }, *value);
+}
+
+void Drive::expect_error(const std::string& pattern) {
+    outcome().expected.push_back(pattern);
+}
+
+double Drive::realtime() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point start = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Drive::out(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+void Drive::finished(bool ok, const std::string& error) {
+    outcome().finished = true;
+    outcome().ok = ok;
+    outcome().error = error;
+}
+
+const char* Drive::Prelude() {
+    return R"(
+local native_print = print
+function print(...)
+    local parts = {}
+    for i = 1, select('#', ...) do parts[#parts + 1] = tostring((select(i, ...))) end
+    drive._out(table.concat(parts, '\t'))
+    native_print(...)
+end
+
+function drive.frames(n)
+    coroutine.step(n or 1)
+end
+
+function drive.seconds(s)
+    coroutine.wait(s)
+end
+
+function drive.wait(fn, seconds)
+    local limit = drive._realtime() + (seconds or 10)
+    while not fn() do
+        if drive._realtime() > limit then
+            error('drive.wait: the condition did not hold within ' .. (seconds or 10) .. ' s', 2)
+        end
+        coroutine.step(1)
+    end
+end
+
+function drive._run(code, name)
+    local chunk, problem = loadstring(code, '@' .. name)
+    if not chunk then
+        drive._finished(false, problem)
+        return
+    end
+    coroutine.start(function()
+        local ok, err = xpcall(chunk, debug.traceback)
+        drive._finished(ok, ok and '' or tostring(err))
+    end)
+end
+)";
+}
+
+}  // namespace drive
+
+namespace host::script {
+template <>
+struct IsValueClass<drive::Drive> : std::true_type {};
+}  // namespace host::script
+
+namespace drive {
+
+void Drive::Register() {
+    host::script::Describe<Drive>("drive", [](host::script::Class<Drive>& c) {
+        c.Static("find", &Drive::find);
+        c.Static("visible", &Drive::visible);
+        c.Static("text", &Drive::text);
+        c.Static("position", &Drive::position);
+        c.Static("pref", &Drive::pref);
+        c.Static("expect_error", &Drive::expect_error);
+        c.Static("_realtime", &Drive::realtime);
+        c.Static("_out", &Drive::out);
+        c.Static("_finished", &Drive::finished);
+    });
+}
+
+}  // namespace drive

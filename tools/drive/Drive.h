@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+class GameObject;
+}
+
+namespace drive {
+
+// The calls a driver script makes through the table `drive` (the timed ones are written in Lua on top).
+class Drive {
+public:
+    static void Register();
+    // The Lua half of the table: frames, seconds, wait, and the routine that runs the script.
+    static const char* Prelude();
+
+    static host::GameObject* find(const std::string& path);
+    static bool visible(const std::string& path);
+    static std::optional<std::string> text(const std::string& path);
+    static std::optional<nlohmann::json> position(const std::string& path);
+    static std::optional<nlohmann::json> pref(const std::string& key);
+    static void expect_error(const std::string& pattern);
+    static double realtime();
+    static void out(const std::string& line);
+    static void finished(bool ok, const std::string& error);
+
+    // What the run learned.
+    struct Outcome {
+        bool finished = false;
+        bool ok = false;
+        std::string error;
+        std::vector<std::string> expected;
+    };
+    static Outcome& outcome();
+    static void SetScreen(int width, int height);
+};
+
+}  // namespace drive
