@@ -2,7 +2,8 @@
 //  - the puzzle-set search on its worst known board (only [2,2], [2,5], [5,2] and [5,5] filled), the
 //    bit-board search against the cell-by-cell reference in the same run (goal: 50 times faster or more);
 //  - every deal of 100,000 in seeded self-play of each mode, timed one by one (goals: the 99th
-//    percentile at most 0.1 ms and the worst at most 2 ms, one frame's share).
+//    percentile at most 0.1 ms and the worst at most 2 ms, one frame's share). On a busy machine a deal
+//    that loses the processor shows in the wall-clock worst, so the worst in thread time is given too.
 
 #include "Boards.h"
 #include "Reference.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace minigame_6 {
@@ -48,15 +50,28 @@ void BM_WorstPuzzleBoardRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstPuzzleBoardRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct DealTime {
+    double wall = 0;
+    double thread = 0;
+};
+
 // Deals seeded games of one mode until `deals` deals were timed, each deal on its own.
-std::vector<double> DealTimes(GameMode mode, int32_t deals) {
-    std::vector<double> times;
+std::vector<DealTime> DealTimes(GameMode mode, int32_t deals) {
+    std::vector<DealTime> times;
     times.reserve(deals);
     for (uint64_t seed = 1; static_cast<int32_t>(times.size()) < deals; ++seed) {
         const int32_t level = mode == GameMode::Challange ? static_cast<int32_t>(seed * 17 % 130) + 1 : 1;
         testing::SelfPlay play(seed, mode, level);
         for (int32_t n = 0; n < kDealsPerSeed && static_cast<int32_t>(times.size()) < deals; ++n) {
-            times.push_back(SecondsOf([&play] { return play.Deal().size(); }));
+            const double threadStart = ThreadSeconds();
+            const double wall = SecondsOf([&play] { return play.Deal().size(); });
+            times.push_back({wall, ThreadSeconds() - threadStart});
             if (!play.PlayTray()) {
                 play.NewGame();
             }
@@ -66,20 +81,24 @@ std::vector<double> DealTimes(GameMode mode, int32_t deals) {
 }
 
 void BM_SelfPlayDeals(benchmark::State& state, GameMode mode) {
-    std::vector<double> times;
+    std::vector<DealTime> times;
     for (auto _ : state) {
         times = DealTimes(mode, kSelfPlayDeals);
     }
-    std::sort(times.begin(), times.end());
+    std::vector<double> wall;
     double total = 0;
-    for (double t : times) {
-        total += t;
+    double worstThread = 0;
+    for (const DealTime& t : times) {
+        wall.push_back(t.wall);
+        total += t.wall;
+        worstThread = std::max(worstThread, t.thread);
     }
-    const auto p99 = times[times.size() * 99 / 100];
-    state.counters["deals"] = static_cast<double>(times.size());
-    state.counters["mean_us"] = total / static_cast<double>(times.size()) * 1e6;
-    state.counters["p99_us"] = p99 * 1e6;
-    state.counters["worst_us"] = times.back() * 1e6;
+    std::sort(wall.begin(), wall.end());
+    state.counters["deals"] = static_cast<double>(wall.size());
+    state.counters["mean_us"] = total / static_cast<double>(wall.size()) * 1e6;
+    state.counters["p99_us"] = wall[wall.size() * 99 / 100] * 1e6;
+    state.counters["worst_us"] = wall.back() * 1e6;
+    state.counters["worst_thread_us"] = worstThread * 1e6;
 }
 BENCHMARK_CAPTURE(BM_SelfPlayDeals, classic, GameMode::Classical)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelfPlayDeals, challenge, GameMode::Challange)->Iterations(1)->Unit(benchmark::kMillisecond);
