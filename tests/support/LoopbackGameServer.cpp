@@ -1,13 +1,18 @@
 #include "support/LoopbackGameServer.h"
 
 #include "host/gameserver/WireFormat.h"
+#include "support/TestCertificates.h"
+
+#include <openssl/ssl.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace vossel::testing {
@@ -22,40 +27,108 @@ namespace {
 constexpr int kPollMilliseconds = 20;
 constexpr const char* kRoomGroup = "lobby-group";
 
-bool ReadExactly(int socket, std::string& out, size_t size, const std::atomic<bool>& stopping) {
-    out.clear();
-    char buffer[4096];
-    while (out.size() < size && !stopping) {
-        pollfd waiting{socket, POLLIN, 0};
-        if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
-            continue;
-        }
-        const ssize_t got = recv(socket, buffer, std::min(sizeof buffer, size - out.size()), 0);
-        if (got <= 0) {
-            return false;
-        }
-        out.append(buffer, static_cast<size_t>(got));
-    }
-    return out.size() == size;
+bool Wait(int socket, short events) {
+    pollfd waiting{socket, events, 0};
+    return poll(&waiting, 1, kPollMilliseconds) > 0;
 }
 
 }  // namespace
 
+// One client. Reads happen on its own thread, writes on any; one lock keeps the TLS state consistent.
 struct LoopbackGameServer::Connection {
     int socket = -1;
-    std::mutex writeMutex;
+    std::mutex ioMutex;
+    SSL* ssl = nullptr;
     std::string user;
     TypedObject room;  // the joined room, empty before
 
-    void Write(const std::string& bytes) {
-        std::lock_guard lock(writeMutex);
-        send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    ~Connection() { SSL_free(ssl); }
+
+    // Bytes read (0 when none are there yet), or -1 once the connection is gone.
+    ssize_t ReadSome(char* buffer, size_t size) {
+        std::lock_guard lock(ioMutex);
+        if (ssl) {
+            const int got = SSL_read(ssl, buffer, static_cast<int>(size));
+            if (got > 0) {
+                return got;
+            }
+            const int error = SSL_get_error(ssl, got);
+            return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE ? 0 : -1;
+        }
+        const ssize_t got = recv(socket, buffer, size, MSG_DONTWAIT);
+        if (got > 0) {
+            return got;
+        }
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : -1;
     }
+
+    bool ReadExactly(std::string& out, size_t size, const std::atomic<bool>& stopping) {
+        out.clear();
+        char buffer[4096];
+        while (out.size() < size && !stopping) {
+            bool buffered = false;
+            {
+                std::lock_guard lock(ioMutex);
+                buffered = ssl && SSL_pending(ssl) > 0;
+            }
+            if (!buffered && !Wait(socket, POLLIN)) {
+                continue;
+            }
+            const ssize_t got = ReadSome(buffer, std::min(sizeof buffer, size - out.size()));
+            if (got < 0) {
+                return false;
+            }
+            out.append(buffer, static_cast<size_t>(got));
+        }
+        return out.size() == size;
+    }
+
+    void Write(const std::string& bytes) {
+        std::lock_guard lock(ioMutex);
+        if (!ssl) {
+            send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            return;
+        }
+        size_t sent = 0;
+        while (sent < bytes.size()) {
+            const int put = SSL_write(ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
+            if (put > 0) {
+                sent += static_cast<size_t>(put);
+            } else if (SSL_get_error(ssl, put) == SSL_ERROR_WANT_WRITE ||
+                       SSL_get_error(ssl, put) == SSL_ERROR_WANT_READ) {
+                Wait(socket, POLLOUT);
+            } else {
+                return;
+            }
+        }
+    }
+
     void Send(const std::string& type, TypedObject params) {
         TypedObject object;
         object.Set("e", type);
         object.Set("p", std::move(params));
         Write(host::gameserver::EncodeFrame({FrameKind::Event, std::move(object)}));
+    }
+
+    // The server's side of the turn to TLS.
+    bool StartTls(SSL_CTX* context, const std::atomic<bool>& stopping) {
+        Send("tlsReady", {});
+        std::lock_guard lock(ioMutex);
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, socket);
+        while (!stopping) {
+            const int result = SSL_accept(ssl);
+            if (result == 1) {
+                return true;
+            }
+            const int error = SSL_get_error(ssl, result);
+            if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
+                return false;
+            }
+            Wait(socket, error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT);
+        }
+        return false;
     }
 };
 
@@ -70,6 +143,10 @@ LoopbackGameServer::LoopbackGameServer() {
         throw std::runtime_error("cannot listen on loopback");
     }
     port_ = ntohs(address.sin_port);
+    tls_ = SSL_CTX_new(TLS_server_method());
+    if (!TestCertificates::Shared().Install(*tls_)) {
+        throw std::runtime_error("cannot set up the server's TLS");
+    }
     acceptor_ = std::thread([this] { Accept(); });
 }
 
@@ -81,6 +158,7 @@ LoopbackGameServer::~LoopbackGameServer() {
         thread.join();
     }
     close(listener_);
+    SSL_CTX_free(tls_);
 }
 
 void LoopbackGameServer::Accept() {
@@ -103,14 +181,20 @@ void LoopbackGameServer::Accept() {
 
 void LoopbackGameServer::Serve(const std::shared_ptr<Connection>& connection) {
     std::string header, body;
-    while (ReadExactly(connection->socket, header, host::gameserver::kFrameHeaderSize, stopping_)) {
+    while (connection->ReadExactly(header, host::gameserver::kFrameHeaderSize, stopping_)) {
         const auto length = host::gameserver::DecodeFrameLength(header);
-        if (!length || !ReadExactly(connection->socket, body, *length, stopping_)) {
+        if (!length || !connection->ReadExactly(body, *length, stopping_)) {
             break;
         }
         const auto frame = host::gameserver::DecodeFrameBody(body);
         if (!frame || frame->kind != FrameKind::Request) {
             break;
+        }
+        if (frame->object.GetText("r") == "startTls") {
+            if (!connection->StartTls(tls_, stopping_)) {
+                break;
+            }
+            continue;
         }
         Handle(*connection, frame->object);
     }

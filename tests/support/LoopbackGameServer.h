@@ -9,12 +9,15 @@
 #include <thread>
 #include <vector>
 
+typedef struct ssl_ctx_st SSL_CTX;
+
 namespace vossel::testing {
 
 // A game server on 127.0.0.1 speaking our frame protocol, started by the test itself. It knows one zone's
 // worth of behaviour: login ("bad" as password is refused), rooms joined through the extension "join", room
 // variables through "setRoomVar", chat to the room, "hb" answered unless muted, "echo" returning its parameters,
-// and administrator messages and raw bytes pushed by the test.
+// and administrator messages and raw bytes pushed by the test. "startTls" turns a connection to TLS with the
+// test certificates.
 class LoopbackGameServer {
 public:
     LoopbackGameServer();
@@ -41,6 +44,7 @@ private:
     void Handle(Connection& connection, const host::gameserver::TypedObject& request);
     void Broadcast(const std::string& type, const host::gameserver::TypedObject& params);
 
+    SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_ = false;

@@ -3,6 +3,7 @@
 #include "host/gameserver/WireFormat.h"
 
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include <chrono>
 #include <deque>
@@ -16,9 +17,20 @@ constexpr const char* kManualReason = "manual";
 constexpr const char* kClosedReason = "closed by the server";
 constexpr const char* kBrokenReason = "connection broken";
 constexpr const char* kMalformedReason = "malformed data";
+constexpr const char* kStartTls = "startTls";
+constexpr const char* kTlsReady = "tlsReady";
 
 GameEvent ConnectionEvent(bool success, const std::string& error = {}) {
     GameEvent event{"connection", {}};
+    event.params.Set("success", success);
+    if (!success) {
+        event.params.Set("errorMessage", error);
+    }
+    return event;
+}
+
+GameEvent CryptoEvent(bool success, const std::string& error = {}) {
+    GameEvent event{"cryptoInit", {}};
     event.params.Set("success", success);
     if (!success) {
         event.params.Set("errorMessage", error);
@@ -47,8 +59,9 @@ struct GameClient::Io {
         thread.join();
     }
 
-    void Connect(Config config) {
+    void Connect(Config next) {
         Close();
+        config = std::move(next);
         const uint64_t id = ++generation;
         resolver.async_resolve(config.host, std::to_string(config.port),
                                [this, id](const asio::error_code& error, asio::ip::tcp::resolver::results_type found) {
@@ -92,7 +105,7 @@ struct GameClient::Io {
     }
 
     void ReadHeader(uint64_t id) {
-        asio::async_read(socket, asio::buffer(header), [this, id](const asio::error_code& error, size_t) {
+        Read(asio::buffer(header), [this, id](const asio::error_code& error, size_t) {
             if (id != generation) {
                 return;
             }
@@ -106,7 +119,7 @@ struct GameClient::Io {
                 return;
             }
             body.resize(*length);
-            asio::async_read(socket, asio::buffer(body), [this, id](const asio::error_code& e, size_t) {
+            Read(asio::buffer(body), [this, id](const asio::error_code& e, size_t) {
                 if (id != generation) {
                     return;
                 }
@@ -119,6 +132,10 @@ struct GameClient::Io {
                 body.shrink_to_fit();
                 if (!frame || frame->kind != FrameKind::Event || !frame->object.GetText("e")) {
                     Lost(id, kMalformedReason);
+                    return;
+                }
+                if (upgrading && frame->object.GetText("e") == kTlsReady) {
+                    StartTls(id);
                     return;
                 }
                 const TypedObject* params = frame->object.GetObject("p");
@@ -137,7 +154,67 @@ struct GameClient::Io {
         }
     }
 
+    template <typename Buffer, typename Handler>
+    void Read(const Buffer& buffer, Handler&& handler) {
+        if (tls) {
+            asio::async_read(*tls, buffer, std::forward<Handler>(handler));
+        } else {
+            asio::async_read(socket, buffer, std::forward<Handler>(handler));
+        }
+    }
+
+    void InitCrypto(std::string request) {
+        if (upgrading || tls) {
+            return;
+        }
+        Write(std::move(request));
+        upgrading = true;  // what follows waits for the handshake
+    }
+
+    void StartTls(uint64_t id) {
+        tlsContext = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
+        asio::error_code error;
+        if (config.trustedRoots.empty()) {
+            tlsContext->set_default_verify_paths(error);
+        } else {
+            tlsContext->load_verify_file(config.trustedRoots, error);
+        }
+        if (config.capTls12) {
+            SSL_CTX_set_max_proto_version(tlsContext->native_handle(), TLS1_2_VERSION);
+        }
+        tls = std::make_unique<asio::ssl::stream<asio::ip::tcp::socket&>>(socket, *tlsContext);
+        tls->set_verify_mode(asio::ssl::verify_peer);
+        tls->set_verify_callback(asio::ssl::host_name_verification(config.host));
+        SSL_set_tlsext_host_name(tls->native_handle(), config.host.c_str());
+        tls->async_handshake(asio::ssl::stream_base::client, [this, id](const asio::error_code& e) {
+            if (id != generation) {
+                return;
+            }
+            if (e) {
+                Close();
+                ++generation;
+                client.connected_ = false;
+                client.Queue({CryptoEvent(false, "secure connection failed")});
+                return;
+            }
+            upgrading = false;
+            client.Queue({CryptoEvent(true)});
+            for (auto& frame : held) {
+                writes.push_back(std::move(frame));
+            }
+            held.clear();
+            if (!writes.empty()) {
+                WriteNext(id);
+            }
+            ReadHeader(id);
+        });
+    }
+
     void Write(std::string frame) {
+        if (upgrading) {
+            held.push_back(std::move(frame));
+            return;
+        }
         writes.push_back(std::move(frame));
         if (writes.size() == 1) {
             WriteNext(generation);
@@ -145,7 +222,7 @@ struct GameClient::Io {
     }
 
     void WriteNext(uint64_t id) {
-        asio::async_write(socket, asio::buffer(writes.front()), [this, id](const asio::error_code& error, size_t) {
+        const auto done = [this, id](const asio::error_code& error, size_t) {
             if (id != generation) {
                 return;
             }
@@ -157,7 +234,12 @@ struct GameClient::Io {
             if (!writes.empty()) {
                 WriteNext(id);
             }
-        });
+        };
+        if (tls) {
+            asio::async_write(*tls, asio::buffer(writes.front()), done);
+        } else {
+            asio::async_write(socket, asio::buffer(writes.front()), done);
+        }
     }
 
     // Ends the current connection; its late completions see a newer generation and do nothing.
@@ -178,9 +260,16 @@ struct GameClient::Io {
         socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
         writes.clear();
+        held.clear();
+        upgrading = false;
+        if (tls) {
+            // Cancelled operations may still refer to the stream; it lives as long as the socket thread.
+            retired.push_back({std::move(tlsContext), std::move(tls)});
+        }
     }
 
     GameClient& client;
+    Config config;
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     asio::ip::tcp::resolver resolver{context};
@@ -189,6 +278,13 @@ struct GameClient::Io {
     std::array<char, kFrameHeaderSize> header{};
     std::string body;
     std::deque<std::string> writes;
+    std::deque<std::string> held;  // requests made while the connection turns to TLS
+    bool upgrading = false;
+    std::unique_ptr<asio::ssl::context> tlsContext;
+    std::unique_ptr<asio::ssl::stream<asio::ip::tcp::socket&>> tls;
+    std::vector<
+        std::pair<std::unique_ptr<asio::ssl::context>, std::unique_ptr<asio::ssl::stream<asio::ip::tcp::socket&>>>>
+        retired;
     uint64_t generation = 0;
     std::thread thread;
 };
@@ -261,6 +357,18 @@ void GameClient::PublicMessage(const std::string& message, TypedObject params, c
     fields.Set("params", std::move(params));
     fields.Set("room", room);
     Send("publicMessage", std::move(fields));
+}
+
+void GameClient::InitCrypto() {
+    if (!connected_) {
+        Queue({CryptoEvent(false, "not connected")});
+        return;
+    }
+    TypedObject request;
+    request.Set("r", kStartTls);
+    asio::post(io_->context, [io = io_.get(), frame = EncodeFrame({FrameKind::Request, std::move(request)})]() mutable {
+        io->InitCrypto(std::move(frame));
+    });
 }
 
 void GameClient::Disconnect() {

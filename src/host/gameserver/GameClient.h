@@ -33,6 +33,9 @@ public:
         uint16_t port = 0;
         std::string zone;
         double connectTimeoutSeconds = 10;
+        // PEM roots that verify the server when the connection turns to TLS; empty means the system's.
+        std::string trustedRoots;
+        bool capTls12 = false;
     };
     using EventHandler = std::function<void(const GameEvent&)>;
     using LogHandler = std::function<void(const std::string& message)>;
@@ -58,6 +61,11 @@ public:
     // To the zone, or to a room when one is named.
     void Extension(const std::string& command, TypedObject params, const std::optional<std::string>& room = {});
     void PublicMessage(const std::string& message, TypedObject params, const std::string& room);
+
+    // Turns the connection to TLS, verified against the trusted roots and the host name. Answered by a
+    // "cryptoInit" event whose "success" says how it went; a failure also ends the connection, without a
+    // "connectionLost". Requests made meanwhile wait and go out encrypted.
+    void InitCrypto();
 
     // Ends the connection; a "connectionLost" event with the reason "manual" follows.
     void Disconnect();

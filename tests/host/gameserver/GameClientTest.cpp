@@ -1,6 +1,7 @@
 #include "host/gameserver/GameClient.h"
 #include "host/gameserver/WireFormat.h"
 #include "support/LoopbackGameServer.h"
+#include "support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ namespace {
 using vossel::testing::LoopbackGameServer;
 
 constexpr auto kPatience = std::chrono::seconds(10);
-const char* const kTypes[] = {"connection",    "connectionLost",    "login",    "loginError",
-                              "logout",        "extensionResponse", "roomJoin", "roomVariablesUpdate",
-                              "publicMessage", "adminMessage"};
+const char* const kTypes[] = {"connection",          "cryptoInit",    "connectionLost",    "login",
+                              "loginError",          "logout",        "extensionResponse", "roomJoin",
+                              "roomVariablesUpdate", "publicMessage", "adminMessage"};
 
 class GameClientTest : public ::testing::Test {
 protected:
@@ -51,8 +52,8 @@ protected:
         }
     }
 
-    void Connect(uint16_t port) {
-        client_->Connect({"127.0.0.1", port, "Tamber"});
+    void Connect(uint16_t port, std::string roots = vossel::testing::TestCertificates::Shared().rootFile().string()) {
+        client_->Connect({"127.0.0.1", port, "Tamber", 10, std::move(roots)});
         EXPECT_TRUE(client_->isConnecting());
         EXPECT_EQ(Await("connection").params.GetBool("success"), true);
         EXPECT_TRUE(client_->isConnected());
@@ -110,6 +111,32 @@ TEST_F(GameClientTest, SessionLogsInJoinsEchoesAndChats) {
     Await("logout");
     EXPECT_EQ(client_->currentZone(), "");
     EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(GameClientTest, TurnsToTlsAndHoldsRequestsMadeMeanwhile) {
+    LoopbackGameServer server;
+    Connect(server.port());
+    client_->InitCrypto();
+    client_->Login("bea", "secret", "Tamber", {});  // before the handshake is over
+    TypedObject payload;
+    payload.Set("m", Bytes{std::string(3000, '\xab')});
+    client_->Extension("echo", payload);
+    EXPECT_EQ(Await("cryptoInit").params.GetBool("success"), true);
+    EXPECT_EQ(Await("login").params.GetObject("data")->GetBytes("m"), "welcome bea");
+    EXPECT_EQ(*Await("extensionResponse").params.GetObject("params"), payload);
+    server.SendAdminMessage("secret notice");
+    EXPECT_EQ(Await("adminMessage").params.GetText("message"), "secret notice");
+
+    // A server the client does not trust: the turn fails and so does the connection, without a loss report.
+    Connect(server.port(), "/nonexistent-roots.pem");
+    client_->InitCrypto();
+    const GameEvent& refused = Await("cryptoInit");
+    EXPECT_EQ(refused.params.GetBool("success"), false);
+    EXPECT_FALSE(client_->isConnected());
+    client_->Pump();
+    for (size_t i = seen_; i < events_.size(); ++i) {
+        EXPECT_NE(events_[i].type, "connectionLost");
+    }
 }
 
 TEST_F(GameClientTest, RefusedLoginAndUnreachableServerAreEvents) {
