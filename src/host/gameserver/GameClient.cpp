@@ -59,10 +59,10 @@ struct GameClient::Io {
         thread.join();
     }
 
-    void Connect(Config next) {
+    void Connect(Config next, uint64_t id) {
         Close();
         config = std::move(next);
-        const uint64_t id = ++generation;
+        generation = id;
         resolver.async_resolve(config.host, std::to_string(config.port),
                                [this, id](const asio::error_code& error, asio::ip::tcp::resolver::results_type found) {
                                    if (id != generation) {
@@ -81,15 +81,14 @@ struct GameClient::Io {
                                            return;
                                        }
                                        timer.cancel();
-                                       client.connecting_ = false;
-                                       client.connected_ = true;
+                                       client.SetState(id, false, true);
                                        client.Queue({ConnectionEvent(true)});
                                        ReadHeader(id);
                                    });
                                });
         timer.expires_after(std::chrono::milliseconds(static_cast<int64_t>(config.connectTimeoutSeconds * 1000)));
         timer.async_wait([this, id](const asio::error_code& error) {
-            if (!error && id == generation && client.connecting_) {
+            if (!error && id == generation) {
                 Failed(id, "the connection timed out");
             }
         });
@@ -98,8 +97,8 @@ struct GameClient::Io {
     void Failed(uint64_t id, const std::string& message) {
         Close();
         if (id == generation) {
-            ++generation;
-            client.connecting_ = false;
+            generation = 0;
+            client.SetState(id, false, false);
             client.Queue({ConnectionEvent(false, message)});
         }
     }
@@ -148,8 +147,8 @@ struct GameClient::Io {
     void Lost(uint64_t id, const std::string& reason) {
         Close();
         if (id == generation) {
-            ++generation;
-            client.connected_ = false;
+            generation = 0;
+            client.SetState(id, false, false);
             client.Queue({LostEvent(reason)});
         }
     }
@@ -192,8 +191,8 @@ struct GameClient::Io {
             }
             if (e) {
                 Close();
-                ++generation;
-                client.connected_ = false;
+                generation = 0;
+                client.SetState(id, false, false);
                 client.Queue({CryptoEvent(false, "secure connection failed")});
                 return;
             }
@@ -211,6 +210,9 @@ struct GameClient::Io {
     }
 
     void Write(std::string frame) {
+        if (generation == 0) {
+            return;  // the connection is gone
+        }
         if (upgrading) {
             held.push_back(std::move(frame));
             return;
@@ -242,12 +244,11 @@ struct GameClient::Io {
         }
     }
 
-    // Ends the current connection; its late completions see a newer generation and do nothing.
+    // Ends the current connection; its late completions see another generation and do nothing.
     void Drop(bool report) {
         const uint64_t id = generation;
         Close();
-        ++generation;
-        client.connecting_ = false;
+        generation = 0;
         if (report && id != 0) {
             client.Queue({LostEvent(kManualReason)});
         }
@@ -285,7 +286,7 @@ struct GameClient::Io {
     std::vector<
         std::pair<std::unique_ptr<asio::ssl::context>, std::unique_ptr<asio::ssl::stream<asio::ip::tcp::socket&>>>>
         retired;
-    uint64_t generation = 0;
+    uint64_t generation = 0;  // the connection being served; 0 for none
     std::thread thread;
 };
 
@@ -300,10 +301,24 @@ GameClient::~GameClient() {
 }
 
 void GameClient::Connect(Config config) {
-    connecting_ = true;
-    connected_ = false;
+    const uint64_t id = NewState(true);
     zone_.clear();
-    asio::post(io_->context, [io = io_.get(), config = std::move(config)] { io->Connect(config); });
+    asio::post(io_->context, [io = io_.get(), config = std::move(config), id] { io->Connect(config, id); });
+}
+
+uint64_t GameClient::NewState(bool connecting) {
+    std::lock_guard lock(stateMutex_);
+    connecting_ = connecting;
+    connected_ = false;
+    return ++current_;
+}
+
+void GameClient::SetState(uint64_t id, bool connecting, bool connected) {
+    std::lock_guard lock(stateMutex_);
+    if (id == current_) {
+        connecting_ = connecting;
+        connected_ = connected;
+    }
 }
 
 void GameClient::Send(const std::string& request, TypedObject fields) {
@@ -372,12 +387,12 @@ void GameClient::InitCrypto() {
 }
 
 void GameClient::Disconnect() {
-    connected_ = false;
+    NewState(false);
     asio::post(io_->context, [io = io_.get()] { io->Drop(true); });
 }
 
 void GameClient::KillConnection() {
-    connected_ = false;
+    NewState(false);
     asio::post(io_->context, [io = io_.get()] { io->Drop(false); });
 }
 

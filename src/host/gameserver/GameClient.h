@@ -91,6 +91,10 @@ private:
 
     GameClient();
     void Send(const std::string& request, TypedObject fields);
+    // The main thread starts a new state (connecting or not) for every connect and disconnect; the socket thread
+    // changes it only while it is still the state of its own connection.
+    uint64_t NewState(bool connecting);
+    void SetState(uint64_t id, bool connecting, bool connected);
     void Queue(Item item);
     void Deliver(const Item& item);
     void Track(const GameEvent& event);
@@ -98,6 +102,8 @@ private:
     std::unique_ptr<Io> io_;
     std::atomic<bool> connected_ = false;
     std::atomic<bool> connecting_ = false;
+    std::mutex stateMutex_;
+    uint64_t current_ = 0;
     std::string zone_;
     std::mutex mutex_;
     std::vector<Item> queue_;

@@ -54,7 +54,7 @@ protected:
 
     void Connect(uint16_t port, std::string roots = vossel::testing::TestCertificates::Shared().rootFile().string()) {
         client_->Connect({"127.0.0.1", port, "Tamber", 10, std::move(roots)});
-        EXPECT_TRUE(client_->isConnecting());
+        EXPECT_TRUE(client_->isConnecting() || client_->isConnected()) << "never neither while a connect is on";
         EXPECT_EQ(Await("connection").params.GetBool("success"), true);
         EXPECT_TRUE(client_->isConnected());
         EXPECT_FALSE(client_->isConnecting());
