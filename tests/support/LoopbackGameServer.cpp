@@ -1,13 +1,13 @@
 #include "support/LoopbackGameServer.h"
 
+#include "support/LoopbackListener.h"
+
 #include "host/gameserver/WireFormat.h"
 #include "support/TestCertificates.h"
 
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -133,16 +133,7 @@ struct LoopbackGameServer::Connection {
 };
 
 LoopbackGameServer::LoopbackGameServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 16) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        throw std::runtime_error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
+    listener_ = ListenOnLoopback(port_);
     tls_ = SSL_CTX_new(TLS_server_method());
     if (!TestCertificates::Shared().Install(*tls_)) {
         throw std::runtime_error("cannot set up the server's TLS");

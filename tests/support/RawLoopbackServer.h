@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +18,7 @@ public:
     RawLoopbackServer(const RawLoopbackServer&) = delete;
     RawLoopbackServer& operator=(const RawLoopbackServer&) = delete;
 
-    int port() const { return port_; }
+    uint16_t port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<std::string> requests() const;
 
@@ -27,7 +28,7 @@ private:
     std::string reply_;
     std::atomic<bool> stopping_ = false;
     int listener_ = -1;
-    int port_ = 0;
+    uint16_t port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;

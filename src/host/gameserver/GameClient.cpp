@@ -20,17 +20,9 @@ constexpr const char* kMalformedReason = "malformed data";
 constexpr const char* kStartTls = "startTls";
 constexpr const char* kTlsReady = "tlsReady";
 
-GameEvent ConnectionEvent(bool success, const std::string& error = {}) {
-    GameEvent event{"connection", {}};
-    event.params.Set("success", success);
-    if (!success) {
-        event.params.Set("errorMessage", error);
-    }
-    return event;
-}
-
-GameEvent CryptoEvent(bool success, const std::string& error = {}) {
-    GameEvent event{"cryptoInit", {}};
+// "connection" or "cryptoInit": whether it worked, and why not.
+GameEvent OutcomeEvent(const char* type, bool success, const std::string& error = {}) {
+    GameEvent event{type, {}};
     event.params.Set("success", success);
     if (!success) {
         event.params.Set("errorMessage", error);
@@ -82,7 +74,7 @@ struct GameClient::Io {
                                        }
                                        timer.cancel();
                                        client.SetState(id, false, true);
-                                       client.Queue({ConnectionEvent(true)});
+                                       client.Queue({OutcomeEvent("connection", true)});
                                        ReadHeader(id);
                                    });
                                });
@@ -99,7 +91,7 @@ struct GameClient::Io {
         if (id == generation) {
             generation = 0;
             client.SetState(id, false, false);
-            client.Queue({ConnectionEvent(false, message)});
+            client.Queue({OutcomeEvent("connection", false, message)});
         }
     }
 
@@ -193,11 +185,11 @@ struct GameClient::Io {
                 Close();
                 generation = 0;
                 client.SetState(id, false, false);
-                client.Queue({CryptoEvent(false, "secure connection failed")});
+                client.Queue({OutcomeEvent("cryptoInit", false, "secure connection failed")});
                 return;
             }
             upgrading = false;
-            client.Queue({CryptoEvent(true)});
+            client.Queue({OutcomeEvent("cryptoInit", true)});
             for (auto& frame : held) {
                 writes.push_back(std::move(frame));
             }
@@ -376,7 +368,7 @@ void GameClient::PublicMessage(const std::string& message, TypedObject params, c
 
 void GameClient::InitCrypto() {
     if (!connected_) {
-        Queue({CryptoEvent(false, "not connected")});
+        Queue({OutcomeEvent("cryptoInit", false, "not connected")});
         return;
     }
     TypedObject request;
