@@ -1,5 +1,7 @@
 #include "host/gameserver/WireFormat.h"
 
+#include "host/core/Error.h"
+
 #include <bit>
 #include <cstring>
 
@@ -22,6 +24,13 @@ void PutBigEndian(std::string& out, T value) {
 void PutBlob(std::string& out, std::string_view data) {
     PutBigEndian(out, static_cast<uint32_t>(data.size()));
     out += data;
+}
+
+void PutCount(std::string& out, size_t count) {
+    if (count > kMaxEntries) {
+        Fail("a typed object or array holds more than {} entries", kMaxEntries);
+    }
+    PutBigEndian(out, static_cast<uint16_t>(count));
 }
 
 void PutObject(std::string& out, const TypedObject& object);
@@ -56,9 +65,9 @@ void PutValue(std::string& out, const TypedValue& value) {
                 PutObject(out, *v);
             } else {
                 tag(Tag::Array);
-                PutBigEndian(out, static_cast<uint16_t>(std::min(v->size(), kMaxEntries)));
-                for (size_t i = 0; i < std::min(v->size(), kMaxEntries); ++i) {
-                    PutValue(out, (*v)[i]);
+                PutCount(out, v->size());
+                for (const auto& item : *v) {
+                    PutValue(out, item);
                 }
             }
         },
@@ -66,13 +75,13 @@ void PutValue(std::string& out, const TypedValue& value) {
 }
 
 void PutObject(std::string& out, const TypedObject& object) {
-    const size_t count = std::min(object.size(), kMaxEntries);
-    PutBigEndian(out, static_cast<uint16_t>(count));
-    for (size_t i = 0; i < count; ++i) {
-        const auto& [key, value] = object.entries()[i];
-        const std::string_view name = std::string_view(key).substr(0, kMaxKeyLength);
-        out += static_cast<char>(name.size());
-        out += name;
+    PutCount(out, object.size());
+    for (const auto& [key, value] : object.entries()) {
+        if (key.size() > kMaxKeyLength) {
+            Fail("a typed object key is longer than {} bytes", kMaxKeyLength);
+        }
+        out += static_cast<char>(key.size());
+        out += key;
         PutValue(out, value);
     }
 }
@@ -194,6 +203,9 @@ std::string EncodeFrame(const Frame& frame) {
     std::string body;
     body += static_cast<char>(frame.kind);
     PutObject(body, frame.object);
+    if (body.size() > kMaxFrameSize) {
+        Fail("a message of {} bytes is over the limit of {}", body.size(), kMaxFrameSize);
+    }
     std::string out;
     PutBigEndian(out, static_cast<uint32_t>(body.size()));
     return out + body;

@@ -22,6 +22,8 @@ constexpr size_t kFrameHeaderSize = 4;
 constexpr uint32_t kMaxFrameSize = 1u << 20;
 constexpr int kMaxDepth = 16;
 
+// Fails (host::Error) for a frame the other side would refuse: too large, a key over 255 bytes, more than 65535
+// entries.
 std::string EncodeFrame(const Frame& frame);
 // The length a header announces, or nothing when it is 0 or over the limit.
 std::optional<uint32_t> DecodeFrameLength(std::string_view header);

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -51,13 +52,14 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// A plain absolute path becomes a file URL; every other address goes out as it is.
+// An address without a scheme is a file path (relative ones from the working folder); every other address goes
+// out as it is, so the library never guesses a scheme for it.
 std::string NormalizedUrl(const std::string& url) {
-    if (url.empty() || url[0] != '/') {
+    if (url.empty() || url.find("://") != std::string::npos) {
         return url;
     }
     std::string out = "file://";
-    for (const char c : url) {
+    for (const char c : std::filesystem::absolute(url).string()) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             out += c;

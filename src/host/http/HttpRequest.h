@@ -33,7 +33,7 @@ using CertificateCheck = std::function<bool(const std::string& host, const std::
 
 struct HttpRequest {
     std::string method = "GET";
-    // http://, https://, file:// or a plain absolute path.
+    // http://, https://, file:// or a file path (a relative one from the working folder).
     std::string url;
     // Sent in this order. A name or value holding CR or LF fails the request.
     Headers headers;

@@ -1,3 +1,4 @@
+#include "host/core/Error.h"
 #include "host/gameserver/WireFormat.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ TEST(WireFormat, MalformedFramesAreRefused) {
     EXPECT_FALSE(DecodeFrameLength(std::string("\0\0\0\0", 4)));
     EXPECT_FALSE(DecodeFrameLength(std::string("\x00\x10\x00\x01", 4)));  // over a mebibyte
     EXPECT_EQ(DecodeFrameLength(std::string("\x00\x10\x00\x00", 4)), kMaxFrameSize);
+}
+
+TEST(WireFormat, FramesThePeerWouldRefuseAreNotMade) {
+    TypedObject longKey;
+    longKey.Set(std::string(256, 'k'), true);
+    TypedObject huge;
+    huge.Set("m", Bytes{std::string(kMaxFrameSize, 'x')});
+    TypedObject crowded;
+    crowded.Set("a", TypedArray(65536));
+    for (const auto& object : {longKey, huge, crowded}) {
+        EXPECT_THROW(EncodeFrame({FrameKind::Request, object}), Error);
+    }
 }
 
 }  // namespace

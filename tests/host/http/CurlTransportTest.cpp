@@ -187,7 +187,8 @@ TEST_F(CurlTransportTest, FilesAreReadByPathOrUrl) {
     for (size_t space = fileUrl.find(' '); space != std::string::npos; space = fileUrl.find(' ')) {
         fileUrl.replace(space, 1, "%20");
     }
-    for (const std::string& url : {path.string(), fileUrl}) {
+    const auto relative = std::filesystem::relative(path);
+    for (const std::string& url : {path.string(), fileUrl, relative.string()}) {
         const HttpResponse response = Finish(Get(url));
         EXPECT_TRUE(response.ok()) << url << ": " << response.error;
         EXPECT_EQ(response.status, 200);
