@@ -104,6 +104,14 @@ TEST_F(GameClientTest, SessionLogsInJoinsEchoesAndChats) {
     EXPECT_EQ(chat.params.GetObject("sender")->GetText("name"), "ann");
     EXPECT_EQ(chat.params.GetObject("data")->GetInt("frame"), 3);
 
+    server.Mute(true);
+    client_->Extension("hb", {});
+    client_->Extension("echo", payload);  // answered, while the heartbeat is not
+    EXPECT_EQ(Await("extensionResponse").params.GetText("cmd"), "echo");
+    server.Mute(false);
+    client_->Extension("hb", {});
+    EXPECT_EQ(Await("extensionResponse").params.GetText("cmd"), "hb");
+
     server.SendAdminMessage("maintenance at noon");
     EXPECT_EQ(Await("adminMessage").params.GetText("message"), "maintenance at noon");
 

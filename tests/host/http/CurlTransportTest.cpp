@@ -310,21 +310,21 @@ TEST_F(CurlTlsTest, RedirectsAreCheckedAtEachHopAndNeverLeaveTls) {
     LoopbackHttpServer secure(Scheme::Https);
     secure.Handle([&](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/hop") {
-            response.set_redirect(secure.Url("/final"));
+            response.set_redirect("https://localhost:" + std::to_string(secure.port()) + "/final");
         } else if (request.path == "/down") {
             response.set_redirect(plain.Url("/plain"));
         } else {
             response.set_content("arrived", "text/plain");
         }
     });
-    std::atomic<int> checks = 0;
-    const CertificateCheck check = [&](const std::string&, const std::vector<Certificate>&) {
-        ++checks;
+    std::vector<std::string> hosts;  // the check runs on the worker, one hop after the other
+    const CertificateCheck check = [&](const std::string& host, const std::vector<Certificate>& chain) {
+        hosts.push_back(host + " " + std::to_string(chain.size()));
         return true;
     };
     const HttpResponse hopped = Finish(Start({.url = secure.Url("/hop"), .certificateCheck = check}));
     EXPECT_EQ(hopped.body, "arrived");
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(hosts, (std::vector<std::string>{"127.0.0.1 3", "localhost 3"}));
 
     const HttpResponse down = Finish(Start({.url = secure.Url("/down"), .certificateCheck = check}));
     EXPECT_EQ(down.error, "redirect refused");
