@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vossel::testing {
+
+// A bare TCP listener on 127.0.0.1 that keeps every request's bytes exactly as they arrived (an HTTP library
+// would refuse or rewrite unusual request lines) and answers each with one fixed reply, then closes.
+class RawLoopbackServer {
+public:
+    explicit RawLoopbackServer(std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    ~RawLoopbackServer();
+    RawLoopbackServer(const RawLoopbackServer&) = delete;
+    RawLoopbackServer& operator=(const RawLoopbackServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::vector<std::string> requests() const;
+
+private:
+    void Serve();
+
+    std::string reply_;
+    std::atomic<bool> stopping_ = false;
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+};
+
+}  // namespace vossel::testing
