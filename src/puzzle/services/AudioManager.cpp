@@ -58,20 +58,20 @@ void AudioManager::PlaySound(const std::string& name, const std::string& folder,
         }
         playing = 1;
     }
-    ResourceManager::Instance().Load<host::AudioClip>(
+    ResourceManager::Instance().Load<host::audio::AudioClip>(
         folder + "/" + name,
         host::Bind(this, [name, isLoop, needChannel, sceond](AudioManager& self,
-                                                            const std::shared_ptr<host::AudioClip>& clip) {
+                                                            const std::shared_ptr<host::audio::AudioClip>& clip) {
             self.OnClip(name, clip, isLoop, needChannel, sceond);
         }));
 }
 
-void AudioManager::OnClip(const std::string& name, const std::shared_ptr<host::AudioClip>& clip, bool isLoop,
+void AudioManager::OnClip(const std::string& name, const std::shared_ptr<host::audio::AudioClip>& clip, bool isLoop,
                           bool needChannel, float seconds) {
     if (!clip) {
         return;
     }
-    host::AudioSource* source = GetAudioSource(name);
+    host::audio::AudioSource* source = GetAudioSource(name);
     source->setClip(clip);
     source->Play();
     source->setVolume(VolumeFor(soundState));
@@ -81,8 +81,8 @@ void AudioManager::OnClip(const std::string& name, const std::shared_ptr<host::A
     }
 }
 
-host::Routine AudioManager::DelayReset(std::string name, host::Ref<host::AudioSource> source,
-                                       std::shared_ptr<host::AudioClip> clip, bool needChannel, float seconds,
+host::Routine AudioManager::DelayReset(std::string name, host::Ref<host::audio::AudioSource> source,
+                                       std::shared_ptr<host::audio::AudioClip> clip, bool needChannel, float seconds,
                                        bool destroy) {
     co_await host::Seconds(seconds == 0.0f ? clip->length() : seconds);
     if (needChannel) {
@@ -100,7 +100,7 @@ host::Routine AudioManager::DelayReset(std::string name, host::Ref<host::AudioSo
     }
 }
 
-host::AudioSource* AudioManager::GetAudioSource(const std::string& name) {
+host::audio::AudioSource* AudioManager::GetAudioSource(const std::string& name) {
     for (const auto& source : soundAudioSourceList) {
         if (source && !source->clip() && !source->gameObject().activeSelf()) {
             source->gameObject().SetActive(true);
@@ -108,15 +108,15 @@ host::AudioSource* AudioManager::GetAudioSource(const std::string& name) {
         }
     }
     auto object = host::GameObject::Create(name, &transform());
-    auto* source = object->AddComponent<host::AudioSource>();
+    auto* source = object->AddComponent<host::audio::AudioSource>();
     soundAudioSourceList.emplace_back(source);
     return source;
 }
 
-host::AudioSource* AudioManager::GetMusicSource() {
+host::audio::AudioSource* AudioManager::GetMusicSource() {
     if (!musicSource) {
         auto object = host::GameObject::Create(kMusicObject, &transform());
-        musicSource = object->AddComponent<host::AudioSource>();
+        musicSource = object->AddComponent<host::audio::AudioSource>();
     }
     return musicSource.get();
 }
@@ -131,10 +131,10 @@ void AudioManager::TestPlay() {
 
 void AudioManager::PlayMusic(int32_t kind) {
     ReadSwitches();
-    host::AudioSource* source = GetMusicSource();
+    host::audio::AudioSource* source = GetMusicSource();
     const std::string clipName = kind == 1 ? BGM : kOtherMusic;
-    const auto clip = std::dynamic_pointer_cast<host::AudioClip>(ResourceManager::Instance().Load(
-        std::string(kSoundFolder) + "/" + clipName, typeid(host::AudioClip)));
+    const auto clip = std::dynamic_pointer_cast<host::audio::AudioClip>(ResourceManager::Instance().Load(
+        std::string(kSoundFolder) + "/" + clipName, typeid(host::audio::AudioClip)));
     source->setClip(clip);
     source->setVolume(VolumeFor(musicState));
     source->setLoop(true);
@@ -142,7 +142,7 @@ void AudioManager::PlayMusic(int32_t kind) {
 }
 
 void AudioManager::StopMusic(bool stop) {
-    host::AudioSource* source = GetMusicSource();
+    host::audio::AudioSource* source = GetMusicSource();
     if (stop) {
         source->Stop();
     } else {

@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace host {
+namespace audio {
 class AudioClip;
 class AudioSource;
+}  // namespace audio
 namespace script {
 template <typename T>
 class Class;
@@ -46,8 +48,8 @@ public:
     bool IsVibrate() const { return vibrate; }
     bool MusicState() const { return musicState; }
     bool SoundState() const { return soundState; }
-    host::AudioSource* GetAudioSource(const std::string& name);
-    host::AudioSource* GetMusicSource();
+    host::audio::AudioSource* GetAudioSource(const std::string& name);
+    host::audio::AudioSource* GetMusicSource();
 
     void Start() override;
     static void Describe(host::script::Class<AudioManager>& c);
@@ -57,16 +59,16 @@ public:
     bool vibrate = true;
     bool musicState = false;
     bool soundState = true;
-    host::Ref<host::AudioSource> musicSource;
+    host::Ref<host::audio::AudioSource> musicSource;
     std::map<std::string, int32_t> m_channel;
-    std::vector<host::Ref<host::AudioSource>> soundAudioSourceList;
+    std::vector<host::Ref<host::audio::AudioSource>> soundAudioSourceList;
 
 private:
     void ReadSwitches();
-    void OnClip(const std::string& name, const std::shared_ptr<host::AudioClip>& clip, bool isLoop, bool needChannel,
+    void OnClip(const std::string& name, const std::shared_ptr<host::audio::AudioClip>& clip, bool isLoop, bool needChannel,
                 float seconds);
-    host::Routine DelayReset(std::string name, host::Ref<host::AudioSource> source,
-                             std::shared_ptr<host::AudioClip> clip, bool needChannel, float seconds, bool destroy);
+    host::Routine DelayReset(std::string name, host::Ref<host::audio::AudioSource> source,
+                             std::shared_ptr<host::audio::AudioClip> clip, bool needChannel, float seconds, bool destroy);
 
     bool switchesRead_ = false;
 };

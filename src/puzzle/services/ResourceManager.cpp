@@ -60,7 +60,7 @@ std::string ResourceManager::StoragePath(const std::string& path, std::type_inde
     if (type == typeid(host::SpriteAtlas)) {
         return "art/" + path;
     }
-    if (type == typeid(host::AudioClip)) {
+    if (type == typeid(host::audio::AudioClip)) {
         return "sounds/" + LastSegment(path);
     }
     return path;

@@ -165,7 +165,7 @@ void UI_Common::SetEnabled(host::GameObject* object, bool enabled, bool only_blo
     if (auto* selectable = object->GetComponent<host::Selectable>()) {
         selectable->setInteractable(enabled);
     } else if (auto* graphic = object->GetComponent<host::Graphic>()) {
-        graphic->setRaycastTarget(enabled);
+        graphic->raycastTarget = enabled;
     }
     ui::EnableBatch::Batch(object, enabled || only_block);
     if (host::Transform* light = object->transform().Find("light")) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/graph/Component.h"
+#include "host/graph/GameObject.h"
+#include "host/graph/Transform.h"
 #include "host/tween/Tween.h"
 #include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/UIInterface.h"

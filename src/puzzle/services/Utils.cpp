@@ -1,10 +1,12 @@
 #include "puzzle/services/Utils.h"
 
 #include "host/core/Log.h"
+#include "host/platform/Application.h"
 #include "host/platform/Device.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -52,8 +54,8 @@ void Utils::CallVibrate(int32_t id) {
 }
 
 void Utils::OpenEmailClient() {
-    // The product name is the game's own; the version is appended by SendEmail.
-    SendEmail("Vossel", {}, supportAddress, "ProductName:Vossel", false);
+    const std::string product = host::Application::productName();
+    SendEmail(product, {}, supportAddress, "ProductName:" + product, false);
 }
 
 void Utils::SendEmail(const std::string& subject, const std::string&, const std::string& address,
@@ -62,7 +64,8 @@ void Utils::SendEmail(const std::string& subject, const std::string&, const std:
         host::LogWarning("no support address is set; the mail is not opened");
         return;
     }
-    host::Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", MailEscape(address), MailEscape(subject),
+    const std::string fullSubject = subject + " ver: " + host::Application::version();
+    host::Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", MailEscape(address), MailEscape(fullSubject),
                                       MailEscape(content)));
 }
 
