@@ -1,5 +1,6 @@
 #include "host/audio/Register.h"
 
+#include "host/assets/AssetTypes.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioListener.h"
 #include "host/audio/AudioSource.h"
@@ -30,6 +31,8 @@ void RegisterAudioClasses() {
     script::Describe<ClipRef>("AudioClip", DescribeClip);
     script::Describe<AudioSource>("AudioSource", &AudioSource::Describe);
     script::Describe<AudioListener>("AudioListener", &AudioListener::Describe);
+    AssetTypes::Register<AudioClip>("sound", {".wav"},
+                                    [](const AssetData& data) { return AudioClip::ReadWav(data.name, data.bytes); });
 }
 
 }  // namespace host::audio
