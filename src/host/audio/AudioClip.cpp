@@ -1,6 +1,7 @@
 #include "host/audio/AudioClip.h"
 
 #include "host/audio/AudioDevice.h"
+#include "host/core/Error.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 
@@ -69,6 +70,15 @@ std::optional<std::string> Parse(std::span<const uint8_t> b, Format& format, std
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const uint8_t> bytes) {
+    try {
+        return ReadWav(std::move(name), bytes);
+    } catch (const Error& e) {
+        LogError("{}", e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadWav(std::string name, std::span<const uint8_t> bytes) {
     Format format;
     std::span<const uint8_t> data;
     std::optional<std::string> problem = Parse(bytes, format, data);
@@ -82,8 +92,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
         problem = "unsupported frequency " + std::to_string(format.frequency);
     }
     if (problem) {
-        LogError("broken sound '{}': {}", name, *problem);
-        return nullptr;
+        Fail("broken sound '{}': {}", name, *problem);
     }
     const size_t bytesPerSample = format.bits / 8;
     const size_t frames = data.size() / (bytesPerSample * format.channels);  // a trailing part frame is dropped

@@ -17,6 +17,8 @@ class AudioClip final : public Asset {
 public:
     // The clip of WAV bytes, or null after an error line that names the clip and what is wrong.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const uint8_t> bytes);
+    // The same, throwing that error instead (the asset loader's form).
+    static std::shared_ptr<AudioClip> ReadWav(std::string name, std::span<const uint8_t> bytes);
     // The same for a file; the clip is named after the file without its extension.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& path);
     // A clip of given samples (silence when `pcm` is empty).

@@ -34,6 +34,8 @@ void RegisterAudioClasses() {
     script::Describe<ClipRef>("AudioClip", DescribeClip);
     script::Describe<AudioSource>("AudioSource", &AudioSource::Describe);
     script::Describe<AudioListener>("AudioListener", &AudioListener::Describe);
+    AssetTypes::Register<AudioClip>("sound", {".wav"},
+                                    [](const AssetData& data) { return AudioClip::ReadWav(data.name, data.bytes); });
 }
 
 }  // namespace host::audio

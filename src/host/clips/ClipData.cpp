@@ -129,40 +129,52 @@ Clip ReadClip(const std::string& name, const json& value, const std::vector<std:
 
 }  // namespace
 
-std::shared_ptr<ClipData> ClipData::FromJson(std::string name, std::string_view text) {
+std::shared_ptr<ClipData> ClipData::FromJson(std::string name, std::string_view json) {
+    try {
+        return ReadJson(std::move(name), json);
+    } catch (const Error& e) {
+        LogError("{}", e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<ClipData> ClipData::ReadJson(std::string name, std::string_view text) {
     auto data = std::make_shared<ClipData>();
     data->setName(name);
     try {
-        const json root = json::parse(text, nullptr, false);
-        if (root.is_discarded() || !root.is_object()) {
-            Fail("not a JSON object");
-        }
-        data->atlas_ = root.value("atlas", std::string());
-        for (const json& part : root.value("parts", json::array())) {
-            if (!part.is_string()) {
-                Fail("a part name is not a text");
-            }
-            data->parts_.push_back(part.get<std::string>());
-        }
-        if (auto it = root.find("bounds"); it != root.end()) {
-            if (!it->is_array() || it->size() != 4) {
-                Fail("\"bounds\" is not [x, y, width, height]");
-            }
-            data->bounds_ = Rect{Number((*it)[0], "bounds"), Number((*it)[1], "bounds"), Number((*it)[2], "bounds"),
-                                 Number((*it)[3], "bounds")};
-        }
-        const json clips = root.value("clips", json::object());
-        if (!clips.is_object() || clips.empty()) {
-            Fail("no \"clips\"");
-        }
-        for (const auto& [clipName, clip] : clips.items()) {
-            data->clips_.push_back(ReadClip(clipName, clip, data->parts_));
-        }
+        data->Parse(text);
     } catch (const std::exception& e) {
-        LogError("broken clip data '{}': {}", name, e.what());
-        return nullptr;
+        Fail("broken clip data '{}': {}", name, e.what());
     }
     return data;
+}
+
+void ClipData::Parse(std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Fail("not a JSON object");
+    }
+    atlas_ = root.value("atlas", std::string());
+    for (const json& part : root.value("parts", json::array())) {
+        if (!part.is_string()) {
+            Fail("a part name is not a text");
+        }
+        parts_.push_back(part.get<std::string>());
+    }
+    if (auto it = root.find("bounds"); it != root.end()) {
+        if (!it->is_array() || it->size() != 4) {
+            Fail("\"bounds\" is not [x, y, width, height]");
+        }
+        bounds_ = Rect{Number((*it)[0], "bounds"), Number((*it)[1], "bounds"), Number((*it)[2], "bounds"),
+                       Number((*it)[3], "bounds")};
+    }
+    const json clips = root.value("clips", json::object());
+    if (!clips.is_object() || clips.empty()) {
+        Fail("no \"clips\"");
+    }
+    for (const auto& [clipName, clip] : clips.items()) {
+        clips_.push_back(ReadClip(clipName, clip, parts_));
+    }
 }
 
 const Clip* ClipData::Find(std::string_view clip) const {

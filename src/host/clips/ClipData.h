@@ -54,6 +54,8 @@ class ClipData final : public Asset {
 public:
     // The data of JSON text, or null after an error line that names the data and what is wrong.
     static std::shared_ptr<ClipData> FromJson(std::string name, std::string_view json);
+    // The same, throwing that error instead (the asset loader's form).
+    static std::shared_ptr<ClipData> ReadJson(std::string name, std::string_view json);
 
     const std::vector<std::string>& parts() const { return parts_; }
     const std::vector<Clip>& clips() const { return clips_; }
@@ -68,6 +70,8 @@ public:
     static KeyFrame Sample(const PartKeys& part, float time);
 
 private:
+    void Parse(std::string_view json);
+
     std::string atlas_;
     std::vector<std::string> parts_;
     std::vector<Clip> clips_;

@@ -1,5 +1,6 @@
 #include "host/clips/Register.h"
 
+#include "host/assets/AssetTypes.h"
 #include "host/clips/ClipGraphic.h"
 #include "host/clips/ClipRenderer.h"
 #include "host/script/Class.h"
@@ -27,6 +28,10 @@ void RegisterClipClasses() {
     script::Describe<DataRef>("ClipData", DescribeData);
     script::Describe<ClipGraphic>("ClipGraphic", &ClipGraphic::Describe);
     script::Describe<ClipRenderer>("ClipRenderer", &ClipRenderer::Describe);
+    AssetTypes::Register<ClipData>("clip data", {".clip.json"}, [](const AssetData& data) {
+        const std::string_view text(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
+        return ClipData::ReadJson(data.name, text);
+    });
 }
 
 }  // namespace host::clips

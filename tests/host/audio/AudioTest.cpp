@@ -1,8 +1,10 @@
+#include "host/assets/AssetTypes.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioDevice.h"
 #include "host/audio/AudioListener.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/Register.h"
+#include "host/core/Error.h"
 #include "host/graph/GameObject.h"
 #include "host/script/LuaState.h"
 #include "host/tween/AudioTweens.h"
@@ -131,6 +133,18 @@ TEST_F(AudioTest, BrokenWavGivesAnErrorLineAndNoClip) {
         EXPECT_EQ(AudioClip::FromWav("bad", bytes), nullptr);
     }
     EXPECT_EQ(errors().size(), broken.size());
+}
+
+TEST_F(AudioTest, WavFilesAreAnAssetType) {
+    const AssetType* type = AssetTypes::ForFile("sounds/put_block.wav");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->type, std::type_index(typeid(AudioClip)));
+    const std::vector<uint8_t> bytes = Wav{}.Bytes();
+    auto clip = std::dynamic_pointer_cast<AudioClip>(type->load(AssetData{"put_block", "put_block.wav", bytes, {}}));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "put_block");
+    const std::vector<uint8_t> broken(8, 0);
+    EXPECT_THROW(type->load(AssetData{"bad", "bad.wav", broken, {}}), Error);  // the loader reports it
 }
 
 TEST_F(AudioTest, ASoundLastsItsLengthOnTheGameClock) {

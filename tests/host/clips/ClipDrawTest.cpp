@@ -11,6 +11,7 @@
 #include "host/render/Texture.h"
 #include "host/widgets/Presenter.h"
 #include "host/widgets/WidgetFixture.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +73,7 @@ protected:
     }
     static void TearDownTestSuite() { device_.reset(); }
 
-    uint32_t Pixel(int32_t x, int32_t y) {
-        const std::vector<uint8_t> rgba = device_->ReadPixels();
-        const size_t at = (static_cast<size_t>(kSize - 1 - y) * kSize + static_cast<size_t>(x)) * 4;
-        return (uint32_t{rgba[at]} << 24) | (uint32_t{rgba[at + 1]} << 16) | (uint32_t{rgba[at + 2]} << 8) |
-               uint32_t{rgba[at + 3]};
-    }
+    uint32_t Pixel(int32_t x, int32_t y) { return vossel::testing::PixelAt(device_->ReadPixels(), kSize, kSize, x, y); }
     void Draw() {
         Frames(1);
         Presenter::DrawFrame(*device_);

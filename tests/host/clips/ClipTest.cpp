@@ -1,6 +1,8 @@
+#include "host/assets/AssetTypes.h"
 #include "host/clips/ClipGraphic.h"
 #include "host/clips/ClipRenderer.h"
 #include "host/clips/Register.h"
+#include "host/core/Error.h"
 #include "host/graph/Asset.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
@@ -110,6 +112,18 @@ TEST_F(ClipTest, BrokenDataGivesAnErrorLineAndNoData) {
         EXPECT_EQ(ClipData::FromJson("bad", json), nullptr) << json;
     }
     EXPECT_EQ(errors().size(), std::size(broken));
+}
+
+TEST_F(ClipTest, ClipFilesAreAnAssetType) {
+    const AssetType* type = AssetTypes::ForFile("fx/burst.clip.json");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->type, std::type_index(typeid(ClipData)));
+    const std::string_view text(kBurst);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    auto loaded = std::dynamic_pointer_cast<ClipData>(type->load(AssetData{"fx/burst", "burst.clip.json", bytes, {}}));
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->Find("idle"));
+    EXPECT_THROW(type->load(AssetData{"bad", "bad.clip.json", {}, {}}), Error);
 }
 
 TEST_F(ClipTest, APlayOnceHoldsItsLastFrameAndReportsItsEnd) {

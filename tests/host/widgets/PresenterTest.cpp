@@ -13,6 +13,7 @@
 #include "host/widgets/Presenter.h"
 #include "host/widgets/RectMask2D.h"
 #include "host/widgets/Text.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,7 @@ protected:
     }
 
     // RGBA of the pixel at (x, y) from the lower-left corner.
-    uint32_t Pixel(int32_t x, int32_t y) {
-        const std::vector<uint8_t> rgba = device_->ReadPixels();
-        const size_t at = (static_cast<size_t>(kSize - 1 - y) * kSize + static_cast<size_t>(x)) * 4;
-        return (uint32_t{rgba[at]} << 24) | (uint32_t{rgba[at + 1]} << 16) | (uint32_t{rgba[at + 2]} << 8) |
-               uint32_t{rgba[at + 3]};
-    }
+    uint32_t Pixel(int32_t x, int32_t y) { return vossel::testing::PixelAt(device_->ReadPixels(), kSize, kSize, x, y); }
 
     void Draw() {
         Frames(1);
