@@ -28,7 +28,7 @@ bool Launch::HasScene(const std::string& name) {
 }
 
 void Launch::RunSample(const std::string& name) {
-    const auto path = std::filesystem::path(Client::ContentFolder()) / "samples" / name / "main.lua";
+    const auto path = std::filesystem::path(VOSSEL_SAMPLES_DIR) / name / "main.lua";
     auto code = host::files::ReadText(path);
     if (!code) {
         host::Fail("there is no sample '{}' ({})", name, path.string());

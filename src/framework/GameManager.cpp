@@ -302,7 +302,8 @@ void GameManager::DoInitGame() {
     if (Vossel::LuaManager* lua = Lua()) {
         lua->DoFile(kGameScript);
     }
-    Util::CallMethod("Game", "OnInitOK", {});
+    // A failing game script is logged here, so that whoever waits for the start still hears of it.
+    host::Guarded("Game.OnInitOK", [] { Util::CallMethod("Game", "OnInitOK", {}); });
     if (GameStartedHook()) {
         GameStartedHook()();
     }

@@ -1,8 +1,8 @@
 // vossel-schema: writes what templates may name (each class, its base and its saved fields) from the class
 // registry itself, for the content packer to check templates against.
 
-#include "host/graph/ClassInfo.h"
 #include "app/Client.h"
+#include "host/graph/ClassInfo.h"
 
 #include <nlohmann/json.hpp>
 
