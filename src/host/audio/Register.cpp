@@ -28,9 +28,6 @@ void RegisterAudioClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
-    AssetTypes::Register<AudioClip>("audio clip", {".wav"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
-        return AudioClip::FromWav(data.name, data.bytes);
-    });
     script::Describe<ClipRef>("AudioClip", DescribeClip);
     script::Describe<AudioSource>("AudioSource", &AudioSource::Describe);
     script::Describe<AudioListener>("AudioListener", &AudioListener::Describe);

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <thread>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 

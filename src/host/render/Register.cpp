@@ -114,15 +114,16 @@ void RegisterAssetTypes() {
     AssetTypes::Register<Texture>("texture", {".png", ".jpg"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
         return Texture::Decode(data.bytes, data.name);
     });
-    AssetTypes::Register<SpriteAtlas>("sprite atlas", {".atlas.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
-        const std::string stem = data.file.substr(0, data.file.size() - std::string_view(".atlas.json").size());
-        const auto picture = data.readSibling(stem + ".png");
-        if (!picture) {
-            Fail("the atlas {} has no picture {}.png", data.name, stem);
-        }
-        const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
-        return SpriteAtlas::Decode(data.name, *picture, json);
-    });
+    AssetTypes::Register<SpriteAtlas>(
+        "sprite atlas", {".atlas.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+            const std::string stem = data.file.substr(0, data.file.size() - std::string_view(".atlas.json").size());
+            const auto picture = data.readSibling(stem + ".png");
+            if (!picture) {
+                Fail("the atlas {} has no picture {}.png", data.name, stem);
+            }
+            const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
+            return SpriteAtlas::Decode(data.name, *picture, json);
+        });
     AssetTypes::RegisterMember<Sprite, SpriteAtlas>("sprite", [](Asset& atlas, std::string_view member) {
         return std::static_pointer_cast<Asset>(static_cast<SpriteAtlas&>(atlas).GetSprite(member));
     });

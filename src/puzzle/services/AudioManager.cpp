@@ -61,7 +61,7 @@ void AudioManager::PlaySound(const std::string& name, const std::string& folder,
     ResourceManager::Instance().Load<host::audio::AudioClip>(
         folder + "/" + name,
         host::Bind(this, [name, isLoop, needChannel, sceond](AudioManager& self,
-                                                            const std::shared_ptr<host::audio::AudioClip>& clip) {
+                                                             const std::shared_ptr<host::audio::AudioClip>& clip) {
             self.OnClip(name, clip, isLoop, needChannel, sceond);
         }));
 }
@@ -133,8 +133,8 @@ void AudioManager::PlayMusic(int32_t kind) {
     ReadSwitches();
     host::audio::AudioSource* source = GetMusicSource();
     const std::string clipName = kind == 1 ? BGM : kOtherMusic;
-    const auto clip = std::dynamic_pointer_cast<host::audio::AudioClip>(ResourceManager::Instance().Load(
-        std::string(kSoundFolder) + "/" + clipName, typeid(host::audio::AudioClip)));
+    const auto clip = std::dynamic_pointer_cast<host::audio::AudioClip>(
+        ResourceManager::Instance().Load(std::string(kSoundFolder) + "/" + clipName, typeid(host::audio::AudioClip)));
     source->setClip(clip);
     source->setVolume(VolumeFor(musicState));
     source->setLoop(true);

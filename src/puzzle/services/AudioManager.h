@@ -65,10 +65,11 @@ public:
 
 private:
     void ReadSwitches();
-    void OnClip(const std::string& name, const std::shared_ptr<host::audio::AudioClip>& clip, bool isLoop, bool needChannel,
-                float seconds);
+    void OnClip(const std::string& name, const std::shared_ptr<host::audio::AudioClip>& clip, bool isLoop,
+                bool needChannel, float seconds);
     host::Routine DelayReset(std::string name, host::Ref<host::audio::AudioSource> source,
-                             std::shared_ptr<host::audio::AudioClip> clip, bool needChannel, float seconds, bool destroy);
+                             std::shared_ptr<host::audio::AudioClip> clip, bool needChannel, float seconds,
+                             bool destroy);
 
     bool switchesRead_ = false;
 };

@@ -28,13 +28,14 @@ void FloatingTextManager::ShowText(const std::string& text) {
     host::tween::Tween::Sequence()
         .AppendInterval(kShowSeconds)
         .Append(host::tween::Scale(background, folded, kFoldSeconds))
-        .AppendCallback(host::Bind(this, [](FloatingTextManager& self) {
-            if (self.Img_Bg) {
-                self.Img_Bg->gameObject().SetActive(false);
-                self.Img_Bg->transform().setLocalScale(glm::vec3(1.0f));
-            }
-            self.show = false;
-        }))
+        .AppendCallback(host::Bind(this,
+                                   [](FloatingTextManager& self) {
+                                       if (self.Img_Bg) {
+                                           self.Img_Bg->gameObject().SetActive(false);
+                                           self.Img_Bg->transform().setLocalScale(glm::vec3(1.0f));
+                                       }
+                                       self.show = false;
+                                   }))
         .SetTarget(this);
 }
 

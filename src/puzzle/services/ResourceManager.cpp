@@ -156,11 +156,12 @@ void ResourceManager::Clear() {
 
 void ResourceManager::LoadSprite(const std::string& atlas, const std::string& sprite,
                                  std::function<void(const std::shared_ptr<host::Sprite>&)> callback) {
-    Load<host::SpriteAtlas>(atlas, [sprite, callback = std::move(callback)](const std::shared_ptr<host::SpriteAtlas>& loaded) {
-        if (loaded && callback) {
-            callback(loaded->GetSprite(sprite));
-        }
-    });
+    Load<host::SpriteAtlas>(atlas,
+                            [sprite, callback = std::move(callback)](const std::shared_ptr<host::SpriteAtlas>& loaded) {
+                                if (loaded && callback) {
+                                    callback(loaded->GetSprite(sprite));
+                                }
+                            });
 }
 
 std::shared_ptr<host::Asset> ResourceManager::Load(const std::string& path, std::type_index type) {

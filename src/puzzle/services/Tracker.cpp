@@ -36,17 +36,19 @@ std::string Tracker::TraceMessage(const TraceDevice& device, const std::string& 
     const int custom = device.deviceId.ends_with(kPlaceholderIdTail) ? 1 : 2;
     return fmt::format(
         "message=event_time:{},app_ver:{},os:{},device_id:{},custom:{},model:{},sysRelease:{},event:{}, arg:{}",
-        device.eventTime, device.appVersion, device.os, device.deviceId, custom, device.model, device.sysRelease,
-        event, arg);
+        device.eventTime, device.appVersion, device.os, device.deviceId, custom, device.model, device.sysRelease, event,
+        arg);
 }
 
 TraceDevice Tracker::CurrentDevice() {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    return {static_cast<int32_t>(static_cast<uint32_t>(seconds)), host::Application::version(),
-            host::Application::platformName(), host::Application::deviceUniqueIdentifier(),
-            host::Application::deviceModel(), host::Application::operatingSystem()};
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return {static_cast<int32_t>(static_cast<uint32_t>(seconds)),
+            host::Application::version(),
+            host::Application::platformName(),
+            host::Application::deviceUniqueIdentifier(),
+            host::Application::deviceModel(),
+            host::Application::operatingSystem()};
 }
 
 void Tracker::LogClientEvent(const std::string& name, const std::optional<EventData>& data) {

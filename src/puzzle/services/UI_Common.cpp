@@ -13,8 +13,8 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Selectable.h"
-#include "ui/effects/EnableBatch.h"
 #include "puzzle/services/ResourceManager.h"
+#include "ui/effects/EnableBatch.h"
 
 namespace minigame_6 {
 

@@ -65,8 +65,8 @@ void Utils::SendEmail(const std::string& subject, const std::string&, const std:
         return;
     }
     const std::string fullSubject = subject + " ver: " + host::Application::version();
-    host::Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", MailEscape(address), MailEscape(fullSubject),
-                                      MailEscape(content)));
+    host::Device::OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", MailEscape(address), MailEscape(fullSubject), MailEscape(content)));
 }
 
 void Utils::OpenExternalApp(const std::string& package, const std::string&, const std::string& fallback) {

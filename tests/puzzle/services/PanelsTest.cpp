@@ -115,7 +115,8 @@ TEST_F(PanelsTest, TheLoaderRunsAFewLoadsAtATimeMergesRequestsAndAnswersCachedPa
     std::vector<std::string> answers;
     auto listener = [&](const std::string& tag) {
         return [&answers, tag](const std::shared_ptr<host::Asset>& asset) {
-            answers.push_back(tag + (asset ? ":" + std::string(std::static_pointer_cast<host::TextAsset>(asset)->text()) : ""));
+            answers.push_back(
+                tag + (asset ? ":" + std::string(std::static_pointer_cast<host::TextAsset>(asset)->text()) : ""));
         };
     };
     for (int i = 0; i < 10; ++i) {
