@@ -178,17 +178,18 @@ void UI_Common::SetEnabled(host::GameObject* object, bool enabled, bool only_blo
     }
 }
 
-host::tween::Tween UI_Common::ScrollValue(std::function<void(int32_t)> onValue, int32_t start, int32_t end,
-                                          float duration, std::function<void()> onComplete, host::tween::Ease ease) {
-    auto value = std::make_shared<int32_t>(start);
-    auto tween = host::tween::Tween::To<int32_t>([value] { return *value; },
-                                                 [value, onValue = std::move(onValue)](const int32_t& v) {
-                                                     *value = v;
-                                                     if (onValue) {
-                                                         onValue(v);
-                                                     }
-                                                 },
-                                                 end, duration);
+template <typename V>
+host::tween::Tween UI_Common::CountTween(std::function<void(V)> onValue, V start, V end, float duration,
+                                         std::function<void()> onComplete, host::tween::Ease ease) {
+    auto value = std::make_shared<V>(start);
+    auto tween = host::tween::Tween::To<V>([value] { return *value; },
+                                           [value, onValue = std::move(onValue)](const V& v) {
+                                               *value = v;
+                                               if (onValue) {
+                                                   onValue(v);
+                                               }
+                                           },
+                                           end, duration);
     tween.SetEase(ease).SetTarget(this);
     if (onComplete) {
         tween.OnComplete(std::move(onComplete));
@@ -196,22 +197,14 @@ host::tween::Tween UI_Common::ScrollValue(std::function<void(int32_t)> onValue, 
     return tween;
 }
 
+host::tween::Tween UI_Common::ScrollValue(std::function<void(int32_t)> onValue, int32_t start, int32_t end,
+                                          float duration, std::function<void()> onComplete, host::tween::Ease ease) {
+    return CountTween<int32_t>(std::move(onValue), start, end, duration, std::move(onComplete), ease);
+}
+
 host::tween::Tween UI_Common::ScrollValue(std::function<void(float)> onValue, float start, float end, float duration,
                                           std::function<void()> onComplete, host::tween::Ease ease) {
-    auto value = std::make_shared<float>(start);
-    auto tween = host::tween::Tween::To<float>([value] { return *value; },
-                                               [value, onValue = std::move(onValue)](const float& v) {
-                                                   *value = v;
-                                                   if (onValue) {
-                                                       onValue(v);
-                                                   }
-                                               },
-                                               end, duration);
-    tween.SetEase(ease).SetTarget(this);
-    if (onComplete) {
-        tween.OnComplete(std::move(onComplete));
-    }
-    return tween;
+    return CountTween<float>(std::move(onValue), start, end, duration, std::move(onComplete), ease);
 }
 
 void UI_Common::Describe(host::script::Class<UI_Common>& c) {

@@ -81,6 +81,9 @@ protected:
                                    host::tween::Ease ease = host::tween::Ease::OutQuad);
 
 private:
+    template <typename V>
+    host::tween::Tween CountTween(std::function<void(V)> onValue, V start, V end, float duration,
+                                  std::function<void()> onComplete, host::tween::Ease ease);
     void OnBackKey(const MyEventHandler::Data& data);
     MyEventHandler::GameEventHandler BackKeyHandler() { return {this, &UI_Common::OnBackKey}; }
 };
