@@ -1,0 +1,326 @@
+#include "puzzle/play/CubeItem.h"
+
+#include "host/graph/GameObject.h"
+#include "host/graph/World.h"
+#include "host/script/Class.h"
+#include "host/tween/GraphicTweens.h"
+#include "host/tween/TransformTweens.h"
+#include "host/widgets/Image.h"
+#include "puzzle/play/BlockSprites.h"
+#include "puzzle/play/Minigame6GameManager.h"
+
+#include <array>
+
+namespace minigame_6 {
+
+namespace {
+
+constexpr float kAppearSeconds = 0.16f;
+constexpr float kPreviewAlpha = 0.3f;
+constexpr float kGrayFadeSeconds = 0.2f;
+constexpr float kStarFlySeconds = 0.8f;
+constexpr int32_t kNeutralBlock = 10;
+constexpr std::array<const char*, 8> kStarAnimations{"shandian-red",   "shandian-orange", "shandian-yellow",
+                                                     "shandian-green", "shandian-blue",   "shandian-navyblue",
+                                                     "shandian-pink",  "shandian-purple"};
+
+host::Image* FindImage(host::Transform& root, std::string_view path) {
+    host::Transform* found = root.Find(path);
+    return found ? found->gameObject().GetComponent<host::Image>() : nullptr;
+}
+
+void SetActive(host::Component* c, bool active) {
+    if (c) {
+        c->gameObject().SetActive(active);
+    }
+}
+
+void SetAlpha(host::Image* image, float alpha) {
+    if (image) {
+        host::Color colour = image->color();
+        colour.a = alpha;
+        image->setColor(colour);
+    }
+}
+
+void SetSprite(host::Image* image, const CubeItem::SpritePtr& sprite) {
+    if (image && sprite) {
+        image->setSprite(sprite);
+    }
+}
+
+}  // namespace
+
+void CubeItem::Describe(host::script::Class<CubeItem>& c) {
+    c.Extends<host::Component>();
+    c.Field("ColorIndex", &CubeItem::ColorIndex);
+    c.Property("IsEmpty", &CubeItem::IsEmpty);
+    c.Property("IsPreShow", &CubeItem::IsPreShow);
+    c.Property("HaveStar", &CubeItem::HaveStar);
+    c.Property("GemIndex", &CubeItem::GemIndex);
+}
+
+void CubeItem::InitComponent() {
+    host::Transform& root = transform();
+    img_prompt = FindImage(root, "img_prompt");
+    img_color = FindImage(root, "img_color");
+    img_gem = FindImage(root, "img_color/img_gem");
+    img_gray = FindImage(root, "img_gray");
+    host::Transform* shadow = root.Find("img_shadow");
+    trans_shadow = shadow ? &shadow->gameObject() : nullptr;
+    SetActive(img_prompt.get(), false);
+    SetActive(img_gem.get(), false);
+    SetActive(img_gray.get(), false);
+    if (trans_shadow) {
+        trans_shadow->SetActive(false);
+    }
+}
+
+void CubeItem::Show() {
+    gameObject().SetActive(true);
+}
+
+void CubeItem::Animate(host::tween::Tween tween) {
+    anim_.Kill();
+    anim_ = std::move(tween);
+}
+
+void CubeItem::ShowColour(SpritePtr sprite, float alpha) {
+    SetAlpha(img_color.get(), alpha);
+    SetSprite(img_color.get(), sprite);
+    SetActive(img_color.get(), true);
+}
+
+void CubeItem::SetOccupy(int32_t colorIndex, SpritePtr sprite, bool star, bool anim) {
+    isEmpty = false;
+    isPreShow = false;
+    ColorIndex = colorIndex;
+    selfSprite = sprite;
+    haveStar = star;
+    anim_.Kill();
+    Show();
+    transform().setLocalScale(host::Vector3(1.0f));
+    if (!img_color) {
+        return;
+    }
+    ShowColour(sprite, anim ? 0.0f : 1.0f);
+    host::Transform& colour = img_color->transform();
+    if (anim) {
+        colour.setLocalScale(host::Vector3(0.0f));
+        Animate(host::tween::Tween::Sequence()
+                    .Append(host::tween::Scale(colour, 1.0f, kAppearSeconds))
+                    .Join(host::tween::Fade(*img_color, 1.0f, kAppearSeconds)));
+    } else {
+        colour.setLocalScale(host::Vector3(1.0f));
+    }
+}
+
+void CubeItem::Hide() {
+    isEmpty = true;
+    isPreShow = false;
+    if (haveStar) {
+        StarEffect();
+        haveStar = false;
+    }
+    anim_.Kill();
+    gameObject().SetActive(false);
+    SetActive(img_gem.get(), false);
+    if (auto* game = Minigame6GameManager::Existing()) {
+        game->ClearPreBreakLightShow();
+    }
+}
+
+void CubeItem::StarEffect() {
+    auto* game = Minigame6GameManager::Existing();
+    if (!game || !game->ShowTransform) {
+        return;
+    }
+    const host::Vector3 from = transform().position();
+    const int32_t colour = ColorIndex;
+    PlayLinks::Load("Prefab/Spine/Spine_Star", [from, colour](host::GameObject& original) {
+        auto* manager = Minigame6GameManager::Existing();
+        if (!manager || !manager->ShowTransform) {
+            return;
+        }
+        host::GameObject* effect = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
+        effect->transform().setPosition(from);
+        (void)kStarAnimations[static_cast<size_t>(std::clamp(colour, 1, 8) - 1)];
+        PlayLinks::PlaySound("lightening");
+        host::World::Instance().Destroy(effect, kStarFlySeconds);
+    });
+}
+
+void CubeItem::BreakCube(int32_t colorIndex) {
+    (void)colorIndex;
+    if (!haveObstacle) {
+        Hide();
+        return;
+    }
+    if (HaveBubble && IceNum <= 0) {
+        HaveBubble = false;
+        haveObstacle = false;
+        Hide();
+        return;
+    }
+    if (IceNum > 0) {
+        IceNum -= 1;
+        ShowSelfColor();
+        if (auto* game = Minigame6GameManager::Existing()) {
+            game->ClearPreBreakLightShow();
+        }
+        if (IceNum == 0) {
+            PlayLinks::PlaySound("ice");
+            haveObstacle = HaveBubble;
+        }
+    }
+}
+
+void CubeItem::ResetUI(SpritePtr sprite) {
+    SetActive(img_prompt.get(), false);
+    SetSprite(img_color.get(), sprite);
+    SetActive(img_gem.get(), false);
+    SetActive(img_gray.get(), false);
+    haveStar = false;
+    isEmpty = true;
+    isPreShow = false;
+    gemIndex = -1;
+    if (trans_shadow) {
+        trans_shadow->SetActive(true);
+    }
+}
+
+void CubeItem::AddGem(int32_t gem) {
+    gemIndex = gem;
+    if (img_gem) {
+        PlayLinks::LoadSprite(kBoardAtlas, "block_gem" + std::to_string(gem),
+                              [image = img_gem](SpritePtr s) { SetSprite(image.get(), s); });
+        SetActive(img_gem.get(), true);
+    }
+    LoadBlockSprite(kNeutralBlock, [image = img_color](SpritePtr s) { SetSprite(image.get(), s); });
+}
+
+void CubeItem::SetPreShow(SpritePtr sprite) {
+    isPreShow = true;
+    ShowColour(sprite, kPreviewAlpha);
+    SetActive(img_gem.get(), false);
+    Show();
+}
+
+void CubeItem::HidePreShow() {
+    haveStar = false;
+    isEmpty = true;
+    isPreShow = false;
+    if (img_prompt && img_prompt->gameObject().activeSelf()) {
+        SetActive(img_color.get(), false);
+    } else {
+        gameObject().SetActive(false);
+    }
+    SetActive(img_gem.get(), false);
+}
+
+void CubeItem::SetPreBreak(SpritePtr sprite, int32_t /*preColorIndex*/) {
+    if (FireworkNum > 0 || DrinkNum > 0 || gemIndex != -1) {
+        return;
+    }
+    ShowColour(std::move(sprite), 1.0f);
+}
+
+void CubeItem::ShowSelfColor() {
+    if (FireworkNum > 0 || DrinkNum > 0 || gemIndex != -1 || !selfSprite) {
+        return;
+    }
+    ShowColour(selfSprite, 1.0f);
+}
+
+void CubeItem::SetPromptState(bool isShow, SpritePtr sprite) {
+    SetSprite(img_prompt.get(), sprite);
+    SetActive(img_prompt.get(), isShow);
+    SetActive(img_color.get(), false);
+    gameObject().SetActive(isShow);
+}
+
+void CubeItem::SetGray(bool gray) {
+    if (!img_gray) {
+        return;
+    }
+    if (!gray) {
+        SetActive(img_gray.get(), false);
+        return;
+    }
+    SetAlpha(img_gray.get(), 0.0f);
+    SetActive(img_gray.get(), true);
+    host::tween::Fade(*img_gray, 1.0f, kGrayFadeSeconds);
+}
+
+void CubeItem::SetGrayQuickly(bool gray) {
+    SetActive(img_gray.get(), gray);
+}
+
+void CubeItem::ShadowCtrl(bool show) {
+    if (trans_shadow) {
+        trans_shadow->SetActive(show);
+    }
+}
+
+void CubeItem::WithCubeColour(std::function<void(SpritePtr)> apply) {
+    SetGrayQuickly(false);
+    SetAlpha(img_color.get(), 1.0f);
+    auto* game = Minigame6GameManager::Existing();
+    const int32_t colour = game ? game->GetCubeColor() : 1;
+    LoadBlockSprite(colour, [self = host::Ref<CubeItem>(this), apply = std::move(apply)](SpritePtr s) {
+        if (self) {
+            apply(std::move(s));
+        }
+    });
+}
+
+void CubeItem::SetStartFakeState() {
+    WithCubeColour([this](SpritePtr s) {
+        ShowColour(std::move(s), 1.0f);
+        Show();
+        transform().setLocalScale(host::Vector3(1.0f));
+    });
+}
+
+void CubeItem::PlayAnim(float delay, bool appear) {
+    WithCubeColour([this, delay, appear](SpritePtr s) {
+        ShowColour(std::move(s), 1.0f);
+        Show();
+        host::Transform& t = transform();
+        t.setLocalScale(host::Vector3(appear ? 0.0f : 1.0f));
+        auto seq = host::tween::Tween::Sequence().AppendInterval(delay).Append(
+            host::tween::Scale(t, appear ? 1.0f : 0.0f, kAppearSeconds));
+        if (!appear) {
+            seq.AppendCallback([self = host::Ref<CubeItem>(this)] {
+                if (self) {
+                    self->transform().setLocalScale(host::Vector3(1.0f));
+                    SetActive(self->img_color.get(), false);
+                    self->gameObject().SetActive(false);
+                }
+            });
+        }
+        Animate(seq);
+    });
+}
+
+void CubeItem::PlayAnim2(float delay) {
+    SetGrayQuickly(false);
+    SetAlpha(img_color.get(), 1.0f);
+    transform().setLocalScale(host::Vector3(1.0f));
+    auto seq = host::tween::Tween::Sequence().AppendInterval(delay).Append(
+        host::tween::Scale(transform(), 0.0f, kAppearSeconds));
+    if (img_color) {
+        seq.Join(host::tween::Fade(*img_color, 0.0f, kAppearSeconds));
+    }
+    seq.AppendCallback([self = host::Ref<CubeItem>(this)] {
+        if (self) {
+            self->transform().setLocalScale(host::Vector3(1.0f));
+            SetAlpha(self->img_color.get(), 1.0f);
+            SetActive(self->img_color.get(), false);
+            self->gameObject().SetActive(false);
+        }
+    });
+    Animate(seq);
+}
+
+}  // namespace minigame_6

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "host/graph/Component.h"
+#include "host/graph/Object.h"
+#include "host/tween/Tween.h"
+#include "host/widgets/Image.h"
+#include "puzzle/rules/CellState.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace host {
+class Sprite;
+namespace script {
+template <typename T>
+class Class;
+}
+}  // namespace host
+
+namespace minigame_6 {
+
+// One square of the puzzle: a board cell, or one cell of a tray piece. It keeps the cell's game state and
+// all its looks; state changes happen in the call, sprites are applied whenever they arrive.
+class CubeItem : public host::Component {
+public:
+    using SpritePtr = std::shared_ptr<host::Sprite>;
+    static void Describe(host::script::Class<CubeItem>& c);
+
+    void Awake() override { InitComponent(); }
+    // Finds the looks among the children and hides all of them but the colour image.
+    void InitComponent();
+
+    // Filling and emptying.
+    void SetOccupy(int32_t colorIndex, SpritePtr sprite, bool star, bool anim);
+    void Hide();
+    void BreakCube(int32_t colorIndex);
+    void ResetUI(SpritePtr sprite);
+    void AddGem(int32_t gemIndex);
+
+    // Preview, highlight, hint and grey looks.
+    void SetPreShow(SpritePtr sprite);
+    void HidePreShow();
+    void SetPreBreak(SpritePtr sprite, int32_t preColorIndex);
+    void ShowSelfColor();
+    void SetPromptState(bool isShow, SpritePtr sprite);
+    void SetGray(bool gray);
+    void SetGrayQuickly(bool gray);
+    void ShadowCtrl(bool show);
+
+    // Waves and the fake fill of the start and game-over animations; the cell keeps counting as empty.
+    void PlayAnim(float delay, bool appear);
+    void PlayAnim2(float delay);
+    void SetStartFakeState();
+
+    void SetAssumeOccupy(bool value) { isAssumeOccupy = value; }
+    void SetAssumeBroken(bool value) { isAssumeBroken = value; }
+
+    // What the dealers and the placement test read of this cell.
+    CellState State() const { return {isEmpty, isAssumeOccupy, isAssumeBroken, ColorIndex, gemIndex}; }
+    bool IsEmpty() const { return isEmpty; }
+    bool IsPreShow() const { return isPreShow; }
+    bool HaveStar() const { return haveStar; }
+    bool HaveObstacle() const { return haveObstacle; }
+    int32_t GemIndex() const { return gemIndex; }
+    host::Image* ColorImage() const { return img_color.get(); }
+    host::Image* GrayImage() const { return img_gray.get(); }
+    host::Image* PromptImage() const { return img_prompt.get(); }
+
+    int32_t ColorIndex = 0;
+    bool HaveBubble = false;
+    int32_t DrinkNum = 0;
+    int32_t FireworkNum = 0;
+    int32_t gemIndex = -1;
+    bool isEmpty = true;
+    bool isPreShow = false;
+    bool isAssumeOccupy = false;
+    bool haveStar = false;
+    bool haveObstacle = false;
+    int32_t IceNum = 0;
+    bool isAssumeBroken = false;
+
+private:
+    void Show();
+    void ShowColour(SpritePtr sprite, float alpha);
+    void WithCubeColour(std::function<void(SpritePtr)> apply);
+    void StarEffect();
+    void Animate(host::tween::Tween tween);
+
+    host::Ref<host::Image> img_prompt;
+    host::Ref<host::Image> img_color;
+    host::Ref<host::Image> img_gem;
+    host::Ref<host::Image> img_gray;
+    host::Ref<host::GameObject> trans_shadow;
+    SpritePtr selfSprite;
+    host::tween::Tween anim_;
+};
+
+}  // namespace minigame_6
