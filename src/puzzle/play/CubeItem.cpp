@@ -8,6 +8,8 @@
 #include "host/widgets/Image.h"
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/ObstacleBox.h"
+#include "puzzle/play/ObstacleBubble.h"
 
 #include <array>
 
@@ -97,6 +99,9 @@ void CubeItem::SetOccupy(int32_t colorIndex, SpritePtr sprite, bool star, bool a
     ColorIndex = colorIndex;
     selfSprite = sprite;
     haveStar = star;
+    if (bubbleObj) {
+        bubbleObj->SetBig();
+    }
     anim_.Kill();
     Show();
     transform().setLocalScale(host::Vector3(1.0f));
@@ -151,7 +156,6 @@ void CubeItem::StarEffect() {
 }
 
 void CubeItem::BreakCube(int32_t colorIndex) {
-    (void)colorIndex;
     if (!haveObstacle) {
         Hide();
         return;
@@ -159,6 +163,9 @@ void CubeItem::BreakCube(int32_t colorIndex) {
     if (HaveBubble && IceNum <= 0) {
         HaveBubble = false;
         haveObstacle = false;
+        if (bubbleObj) {
+            bubbleObj->BreakOnce();
+        }
         Hide();
         return;
     }
@@ -170,9 +177,84 @@ void CubeItem::BreakCube(int32_t colorIndex) {
         }
         if (IceNum == 0) {
             PlayLinks::PlaySound("ice");
+            ReportGoal(GoalType::Ice, 1);
             haveObstacle = HaveBubble;
+            if (iceObj) {
+                host::World::Instance().Destroy(iceObj.get());
+                iceObj = nullptr;
+            }
         }
     }
+    if (FireworkNum > 0 && obstacleFirework) {
+        obstacleFirework->BreakOnce(colorIndex);
+    } else if (DrinkNum > 0 && obstacleDrink) {
+        obstacleDrink->BreakOnce(colorIndex);
+    }
+}
+
+void CubeItem::ReportGoal(GoalType type, int32_t colour) {
+    if (auto* game = Minigame6GameManager::Existing()) {
+        game->GetGoalOne(transform().position(), type, -1, colour, 0);
+    }
+}
+
+void CubeItem::SetIce(host::GameObject* ice) {
+    iceObj = ice;
+    IceNum = 1;
+    haveObstacle = true;
+}
+
+void CubeItem::BlockWith(int32_t& count, int32_t num) {
+    isEmpty = false;
+    haveObstacle = true;
+    count = num;
+    SetActive(img_color.get(), false);
+    Show();
+}
+
+void CubeItem::SetFirework(ObstacleBox* obstacle, int32_t num) {
+    obstacleFirework = obstacle;
+    BlockWith(FireworkNum, num);
+}
+
+void CubeItem::SetDrink(ObstacleBox* drink, int32_t num) {
+    obstacleDrink = drink;
+    BlockWith(DrinkNum, num);
+}
+
+void CubeItem::SetBubble(ObstacleBubble* bubble) {
+    bubbleObj = bubble;
+    haveObstacle = true;
+    HaveBubble = true;
+    if (!isEmpty && bubble) {
+        bubble->SetBig();
+    }
+}
+
+void CubeItem::BreakObstacleFireworkOnce(int32_t colorIndex) {
+    if (FireworkNum > 0) {
+        FireworkNum -= 1;
+        ReportGoal(GoalType::Firework, colorIndex);
+        if (FireworkNum > 0) {
+            return;
+        }
+    }
+    haveObstacle = false;
+    isEmpty = true;
+    Hide();
+}
+
+void CubeItem::BreakObstacleDrinkOnce() {
+    if (DrinkNum > 0) {
+        DrinkNum -= 1;
+        ReportGoal(GoalType::Drink, 1);
+        if (DrinkNum > 0) {
+            return;
+        }
+    }
+    haveObstacle = false;
+    isEmpty = true;
+    Hide();
 }
 
 void CubeItem::ResetUI(SpritePtr sprite) {

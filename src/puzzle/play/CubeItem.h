@@ -5,6 +5,7 @@
 #include "host/tween/Tween.h"
 #include "host/widgets/Image.h"
 #include "puzzle/rules/CellState.h"
+#include "puzzle/services/LevelData.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,9 @@ namespace minigame_6 {
 
 // One square of the puzzle: a board cell, or one cell of a tray piece. It keeps the cell's game state and
 // all its looks; state changes happen in the call, sprites are applied whenever they arrive.
+class ObstacleBox;
+class ObstacleBubble;
+
 class CubeItem : public host::Component {
 public:
     using SpritePtr = std::shared_ptr<host::Sprite>;
@@ -52,6 +56,14 @@ public:
     void PlayAnim2(float delay);
     void SetStartFakeState();
 
+    // Obstacles.
+    void SetIce(host::GameObject* ice);
+    void SetFirework(ObstacleBox* obstacle, int32_t num);
+    void SetDrink(ObstacleBox* drink, int32_t num);
+    void SetBubble(ObstacleBubble* bubble);
+    void BreakObstacleFireworkOnce(int32_t colorIndex);
+    void BreakObstacleDrinkOnce();
+
     void SetAssumeOccupy(bool value) { isAssumeOccupy = value; }
     void SetAssumeBroken(bool value) { isAssumeBroken = value; }
 
@@ -78,8 +90,14 @@ public:
     bool haveObstacle = false;
     int32_t IceNum = 0;
     bool isAssumeBroken = false;
+    host::Ref<host::GameObject> iceObj;
+    host::Ref<ObstacleBox> obstacleFirework;
+    host::Ref<ObstacleBox> obstacleDrink;
+    host::Ref<ObstacleBubble> bubbleObj;
 
 private:
+    void ReportGoal(GoalType type, int32_t colour);
+    void BlockWith(int32_t& count, int32_t num);
     void Show();
     void ShowColour(SpritePtr sprite, float alpha);
     void WithCubeColour(std::function<void(SpritePtr)> apply);

@@ -4,6 +4,7 @@
 #include "host/tween/TransformTweens.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
+#include "puzzle/play/ObstacleIce.h"
 #include "puzzle/rules/BlockHelpers.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
@@ -384,6 +385,30 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 /*position*/, GoalType type,
 }
 
 void Minigame6GameManager::GetGoalScore() {}
+
+void Minigame6GameManager::CreateIceInMap(int32_t x, int32_t y) {
+    CubeItem* cell = MapCube(x, y);
+    if (!cell) {
+        return;
+    }
+    cell->SetIce(nullptr);
+    host::Transform* layer = ObstacleTrans.empty() ? nullptr : ObstacleTrans[0].get();
+    if (!layer) {
+        return;
+    }
+    PlayLinks::Load("Prefab/Obstacle_Ice", [cell = host::Ref<CubeItem>(cell), layer = host::Ref<host::Transform>(layer),
+                                            x, y](host::GameObject& original) {
+        if (!cell || !layer || cell->IceNum <= 0) {
+            return;
+        }
+        host::GameObject* ice = host::World::Instance().Instantiate(original, layer.get());
+        ice->transform().setPosition(cell->transform().position());
+        if (auto* obstacle = ice->GetComponent<ObstacleIce>()) {
+            obstacle->Init(x, y);
+        }
+        cell->iceObj = ice;
+    });
+}
 
 void Minigame6GameManager::ShowChallengeGameOverPop(bool /*win*/) {}
 

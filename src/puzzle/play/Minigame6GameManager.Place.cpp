@@ -334,8 +334,7 @@ void Minigame6GameManager::PlaceCubeOnMap(int32_t xIndex, int32_t yIndex, int32_
             cell->AddGem(gemIdIndex);
         }
         if (iceIndex != -1 && static_cast<int32_t>(i) == iceIndex) {
-            cell->IceNum = 1;
-            cell->haveObstacle = true;
+            CreateIceInMap(nx, ny);
         }
     }
     cubeCountInMap = std::max(cubeCountInMap, GetCubeCountInMap());

@@ -144,6 +144,8 @@ public:
     void GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t colour, int32_t index);
     void GetGoalScore();
     void ShowChallengeGameOverPop(bool win);
+    // Puts ice on board cell [x, y] (its overlay comes from "Prefab/Obstacle_Ice" under the ice layer).
+    void CreateIceInMap(int32_t x, int32_t y);
 
     // --- Tutorial ---
     void StartGuide(int32_t gameMode);

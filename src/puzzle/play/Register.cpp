@@ -4,12 +4,19 @@
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/ObstacleBox.h"
+#include "puzzle/play/ObstacleBubble.h"
+#include "puzzle/play/ObstacleIce.h"
 
 namespace minigame_6 {
 
 void RegisterPlayClasses() {
     host::script::Describe<CubeItem>("minigame_6.CubeItem", &CubeItem::Describe);
     host::script::Describe<DraggableBlock>("minigame_6.DraggableBlock", &DraggableBlock::Describe);
+    host::script::Describe<ObstacleIce>("minigame_6.ObstacleIce");
+    host::script::Describe<ObstacleBubble>("minigame_6.ObstacleBubble", &ObstacleBubble::Describe);
+    host::script::Describe<ObstacleFirework>("minigame_6.ObstacleFirework");
+    host::script::Describe<ObstacleDrink>("minigame_6.ObstacleDrink");
     host::script::Describe<Minigame6GameManager>("minigame_6.Minigame6GameManager", &Minigame6GameManager::Describe);
 }
 
