@@ -157,51 +157,12 @@ bool Minigame6GameManager::CheckBreakBlock(int32_t colorIndex, int32_t addScore,
     return total > 0;
 }
 
-void Minigame6GameManager::ShowBreakSpine(host::Vector3 pos, int32_t colorIndex, bool isArea, bool isRow) {
-    auto self = host::Ref<Minigame6GameManager>(this);
-    PlayLinks::Load("Prefab/Spine/Spine_Break", [self, pos, colorIndex, isArea, isRow](host::GameObject& original) {
-        if (!self || !self->ShowTransform) {
-            return;
-        }
-        host::GameObject* effect = host::World::Instance().Instantiate(original, self->ShowTransform.get());
-        effect->transform().setPosition(pos);
-        if (!isArea && !isRow) {
-            effect->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        }
-        (void)GetAnimColor(colorIndex);
-        host::World::Instance().Destroy(effect, 1.0f);
-    });
-}
-
-void Minigame6GameManager::ComboShow(host::Vector3 position, int32_t num, float delay) {
-    if (GameMode == Mode::Challange && !IsScoreMode()) {
-        return;
-    }
-    PlayLinks::PlaySound(num < 8 ? "combo" + std::to_string(num + 1) : "combo8");
-    (void)position;
-    (void)delay;
-}
-
-void Minigame6GameManager::MultipleBreakShow(host::Vector3 position, int32_t num, bool showCombo, float delay,
-                                             bool showClearnUp) {
-    if (GameMode == Mode::Challange && !IsScoreMode()) {
-        return;
-    }
-    (void)position;
-    const float wait = (showCombo ? delay + kComboWordSeconds : delay) + (num == 2 ? 0.33f : 0.66f);
-    if (!showClearnUp && num >= 2 && num <= 8) {
-        Later(wait, [num] { PlayLinks::PlaySound("Multiple_" + std::to_string(num)); });
-    }
-    if (num > 2) {
-        Panel().PlayBianKuangSpine();
-    }
-}
-
 void Minigame6GameManager::AddScoreShow(host::Vector3 position, int32_t addSocre, float delay, bool showMultiText,
                                         bool showCombo, bool showClearnUp) {
-    (void)position;
-    (void)showMultiText;
     const float start = showCombo ? delay + kComboWordSeconds : delay;
+    if (!showClearnUp) {
+        ScoreText(position, addSocre, start, showMultiText, showCombo);
+    }
     const float text = showClearnUp ? kClearAllTextSeconds : (showCombo ? 0.1f : 0.16f) + 0.16f + 0.36f + 0.1f;
     const int32_t id = ++pendingId_;
     auto& tween = Later(start + text, [this, id] {

@@ -234,6 +234,10 @@ private:
     void AfterPlacement(DraggableBlock* draggable);
     void AfterGuidePlacement();
     void ScorePoints(int32_t points, bool clearAll);
+    // The "+N" text of a clear; the points themselves land through AddScoreShow's timer.
+    void ScoreText(host::Vector3 position, int32_t points, float wait, bool showMultiText, bool showCombo);
+    // Instantiates an effect template under the effect layer at a world position, when both exist.
+    void Effect(const std::string& name, host::Vector3 position, std::function<void(host::GameObject&)> build);
     void SaveGame();
     void ClearSave(int32_t colourMode);
     bool GameBuilt() const;

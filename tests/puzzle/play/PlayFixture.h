@@ -19,6 +19,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Register.h"
+#include "host/widgets/Text.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/GamePanelCalls.h"
@@ -92,6 +93,11 @@ protected:
             eventData[name] = data;
         };
         links.playSound = [this](const std::string& name, bool) { sounds.push_back(name); };
+        links.load = [this](const std::string& name, PlayLinks::TemplateReply reply) {
+            if (auto it = templates.find(name); it != templates.end()) {
+                reply(*it->second);
+            }
+        };
         links.showRevivePop = [this](std::function<void()> declined) { reviveOffers.push_back(std::move(declined)); };
         links.showGameOverPop = [this](GameMode, int32_t, int32_t score, int32_t) { results.push_back(score); };
         PlayLinks::Install(std::move(links));
@@ -219,6 +225,41 @@ protected:
     bool SlotEmpty(int32_t slot) { return Game().CubeBornPos[slot]->childCount() == 0; }
     int32_t Sent(const std::string& name) { return static_cast<int32_t>(std::ranges::count(playEvents, name)); }
 
+    // An inactive template outside the scene: a root and its children by slash-separated paths.
+    host::GameObject& Template(const std::string& name, const std::vector<std::string>& images,
+                               const std::vector<std::string>& texts = {}) {
+        host::GameObject& root = Rect(name, nullptr, {0, 0}, {100, 100});
+        auto add = [&root, this](const std::string& path) -> host::GameObject& {
+            host::Transform* parent = &root.transform();
+            const auto slash = path.rfind('/');
+            if (slash != std::string::npos) {
+                parent = root.transform().Find(path.substr(0, slash));
+            }
+            return Rect(path.substr(slash == std::string::npos ? 0 : slash + 1), parent, {0, 0}, {40, 40});
+        };
+        for (const auto& path : images) {
+            if (path.back() == '/') {
+                add(path.substr(0, path.size() - 1));
+            } else {
+                add(path).AddComponent<host::Image>();
+            }
+        }
+        for (const auto& path : texts) {
+            add(path).AddComponent<host::Text>();
+        }
+        root.SetActive(false);
+        templates[name] = &root;
+        return root;
+    }
+    int32_t EffectsNamed(const std::string& name) {
+        int32_t count = 0;
+        for (host::Transform* child : Game().ShowTransform->children()) {
+            count += child->gameObject().name() == name ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::map<std::string, host::GameObject*> templates;
     host::GameObject* canvas = nullptr;
     FakePanel panel;
     std::vector<std::string> playEvents;
