@@ -1,6 +1,7 @@
 #include "puzzle/play/Register.h"
 
 #include "host/script/Class.h"
+#include "puzzle/play/CollectCoinManager.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
@@ -11,6 +12,7 @@
 namespace minigame_6 {
 
 void RegisterPlayClasses() {
+    host::script::Describe<CollectCoinManager>("minigame_6.CollectCoinManager", &CollectCoinManager::Describe);
     host::script::Describe<CubeItem>("minigame_6.CubeItem", &CubeItem::Describe);
     host::script::Describe<DraggableBlock>("minigame_6.DraggableBlock", &DraggableBlock::Describe);
     host::script::Describe<ObstacleIce>("minigame_6.ObstacleIce");
