@@ -34,6 +34,9 @@ struct PlayLinks {
     // Closes the in-game bar and opens the classic result with (mode, reviveNum, score, bestScore).
     std::function<void(GameMode mode, int32_t reviveNum, int32_t score, int32_t bestScore)> showGameOverPop;
 
+    // The jigsaw more-pieces pop-up for a picture index.
+    std::function<void(int32_t picture)> showJigsawTipsPop;
+
     static PlayLinks& Get() {
         static PlayLinks links;
         return links;

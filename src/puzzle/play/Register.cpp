@@ -4,6 +4,7 @@
 #include "puzzle/play/CollectCoinManager.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
+#include "puzzle/play/DraggablePuzzle.h"
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleBubble.h"
@@ -15,6 +16,7 @@ void RegisterPlayClasses() {
     host::script::Describe<CollectCoinManager>("minigame_6.CollectCoinManager", &CollectCoinManager::Describe);
     host::script::Describe<CubeItem>("minigame_6.CubeItem", &CubeItem::Describe);
     host::script::Describe<DraggableBlock>("minigame_6.DraggableBlock", &DraggableBlock::Describe);
+    host::script::Describe<DraggablePuzzle>("minigame_6.DraggablePuzzle", &DraggablePuzzle::Describe);
     host::script::Describe<ObstacleIce>("minigame_6.ObstacleIce");
     host::script::Describe<ObstacleBubble>("minigame_6.ObstacleBubble", &ObstacleBubble::Describe);
     host::script::Describe<ObstacleFirework>("minigame_6.ObstacleFirework");
