@@ -10,6 +10,7 @@
 #include "host/widgets/RectTransform.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/PieceShapes.h"
 #include "puzzle/play/PlayLinks.h"
 #include "puzzle/rules/BlockHelpers.h"
 
@@ -30,10 +31,6 @@ constexpr const char* kHoldHolderPath = "pos_1/img_block";
 
 Minigame6GameManager& Game() {
     return Minigame6GameManager::Instance();
-}
-
-bool NoRotate(int32_t type) {
-    return std::ranges::find(BlockHelpers::NoRotateIds, type) != BlockHelpers::NoRotateIds.end();
 }
 
 const std::vector<int32_t>* GroupOf(int32_t type) {
@@ -383,16 +380,9 @@ void DraggableBlock::Drop() {
 }
 
 void DraggableBlock::SetExtents(int32_t type) {
-    maxX = 0;
-    maxY = 0;
-    const auto it = BlockHelpers::CubeType.find(type);
-    if (it == BlockHelpers::CubeType.end()) {
-        return;
-    }
-    for (const Cell& c : it->second) {
-        maxX = std::max(maxX, c.x);
-        maxY = std::max(maxY, c.y);
-    }
+    const Cell most = Extents(type);
+    maxX = most.x;
+    maxY = most.y;
 }
 
 void DraggableBlock::Init(int32_t cubeType, int32_t colorIndex, host::Vector3 scale) {

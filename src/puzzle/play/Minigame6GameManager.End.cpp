@@ -158,15 +158,7 @@ void Minigame6GameManager::PlayGameOverAnim() {
             host::World::Instance().Destroy(banner, 1.5f);
         });
     });
-    std::vector<int32_t> rows;
-    for (int32_t y = 0; y < ROW; ++y) {
-        for (int32_t x = 0; x < ROW; ++x) {
-            if (const CubeItem* cell = MapCube(x, y); cell && cell->isEmpty) {
-                rows.push_back(y);
-                break;
-            }
-        }
-    }
+    const std::vector<int32_t> rows = RowsWithEmptyCells();
     for (size_t p = 0; p < rows.size(); ++p) {
         for (int32_t x = 0; x < ROW; ++x) {
             if (CubeItem* cell = MapCube(x, rows[p]); cell && cell->isEmpty) {

@@ -78,12 +78,7 @@ void Minigame6GameManager::GuideStep(int32_t step) {
     }
     for (const Cell& c : BlockHelpers::CubeType.at(piece.Id)) {
         if (CubeItem* cell = MapCube(setUp.anchor.x + c.x, setUp.anchor.y + c.y)) {
-            cell->SetPromptState(true, nullptr);
-            LoadBlockSprite(piece.ColorIndex, [cell = host::Ref<CubeItem>(cell)](CubeItem::SpritePtr s) {
-                if (cell && s) {
-                    cell->SetPromptState(true, s);
-                }
-            });
+            LightTarget(*cell, piece.ColorIndex);
         }
     }
     if (step == 2) {
@@ -143,13 +138,7 @@ void Minigame6GameManager::ClickCubeRotateInStep3(bool right) {
             continue;
         }
         if (right) {
-            cell->SetPromptState(true, nullptr);
-            LoadBlockSprite(BlockHelpers::GuideBlocks3[1].ColorIndex,
-                            [cell = host::Ref<CubeItem>(cell)](CubeItem::SpritePtr s) {
-                                if (cell && s) {
-                                    cell->SetPromptState(true, s);
-                                }
-                            });
+            LightTarget(*cell, BlockHelpers::GuideBlocks3[1].ColorIndex);
         } else {
             cell->Hide();
         }

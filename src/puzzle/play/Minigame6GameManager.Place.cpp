@@ -5,6 +5,7 @@
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
+#include "puzzle/play/PieceShapes.h"
 #include "puzzle/rules/BlockHelpers.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr float kHalfPitch = Minigame6GameManager::CUBECOVERLENGTH / 2;
 constexpr int32_t kLongStripExtra = 2;
 constexpr int32_t kInLinesExtra = 5;
-
-const BlockHelpers::Offsets* ShapeOf(int32_t type) {
-    const auto it = BlockHelpers::CubeType.find(type);
-    return it == BlockHelpers::CubeType.end() ? nullptr : &it->second;
-}
 
 bool Holds(const std::vector<int32_t>& list, int32_t value) {
     return std::ranges::find(list, value) != list.end();
@@ -272,16 +268,9 @@ host::Color Minigame6GameManager::GetAnimColor(int32_t colorIndex) {
 }
 
 host::Vector3 Minigame6GameManager::GetActPos(int32_t xIndex, int32_t yIndex, int32_t cubeType) const {
-    int32_t mx = 0;
-    int32_t my = 0;
-    if (const BlockHelpers::Offsets* shape = ShapeOf(cubeType)) {
-        for (const Cell& c : *shape) {
-            mx = std::max(mx, c.x);
-            my = std::max(my, c.y);
-        }
-    }
+    const Cell most = Extents(cubeType);
     const CubeItem* a = MapCube(xIndex, yIndex);
-    const CubeItem* b = MapCube(xIndex + mx, yIndex + my);
+    const CubeItem* b = MapCube(xIndex + most.x, yIndex + most.y);
     if (!a || !b) {
         return host::Vector3(0.0f);
     }

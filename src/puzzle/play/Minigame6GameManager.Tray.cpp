@@ -5,6 +5,7 @@
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
+#include "puzzle/play/PieceShapes.h"
 #include "puzzle/rules/BlockHelpers.h"
 #include "puzzle/services/DataManager.h"
 
@@ -18,10 +19,6 @@ constexpr float kBobHeight = 30.0f;
 constexpr float kBobSeconds = 0.4f;
 constexpr int32_t kTraySlots = 3;
 constexpr int32_t kSlotCount = 4;
-
-bool NoRotate(int32_t type) {
-    return std::ranges::find(BlockHelpers::NoRotateIds, type) != BlockHelpers::NoRotateIds.end();
-}
 
 }  // namespace
 
@@ -160,12 +157,7 @@ void Minigame6GameManager::CheckPromptBlock() {
     std::vector<host::Ref<CubeItem>> lit;
     for (const Cell& c : BlockHelpers::CubeType.at(hinted->CubeType)) {
         CubeItem* cell = MapCube(base.x + c.x, base.y + c.y);
-        cell->SetPromptState(true, nullptr);
-        LoadBlockSprite(hinted->ColorIndex, [cell = host::Ref<CubeItem>(cell)](CubeItem::SpritePtr s) {
-            if (cell && s) {
-                cell->SetPromptState(true, s);
-            }
-        });
+        LightTarget(*cell, hinted->ColorIndex);
         lit.emplace_back(cell);
     }
     host::Transform& holder = hinted->transform();

@@ -1,4 +1,5 @@
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/PieceShapes.h"
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
@@ -53,11 +54,6 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
         text += (i ? "," : "") + std::to_string(ids[i]);
     }
     return text;
-}
-
-const BlockHelpers::Offsets* ShapeOf(int32_t type) {
-    const auto it = BlockHelpers::CubeType.find(type);
-    return it == BlockHelpers::CubeType.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -474,12 +470,9 @@ void Minigame6GameManager::CreateCube(int32_t posIndex, int32_t cubeType, int32_
             colorIndex = color % BLOCK_COLOR + 1;
         }
     }
-    int32_t maxX = 0;
-    int32_t maxY = 0;
-    for (const Cell& c : *shape) {
-        maxX = std::max(maxX, c.x);
-        maxY = std::max(maxY, c.y);
-    }
+    const Cell most = Extents(cubeType);
+    const int32_t maxX = most.x;
+    const int32_t maxY = most.y;
     std::vector<int32_t> order(shape->size());
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = static_cast<int32_t>(i);
@@ -547,15 +540,7 @@ void Minigame6GameManager::SetStartFakeMap() {
 }
 
 void Minigame6GameManager::PlayStartAnim(std::function<void()> callback, bool half) {
-    std::vector<int32_t> rows;
-    for (int32_t y = 0; y < ROW; ++y) {
-        for (int32_t x = 0; x < ROW; ++x) {
-            if (CubeItem* cell = MapCube(x, y); cell && cell->isEmpty) {
-                rows.push_back(y);
-                break;
-            }
-        }
-    }
+    const std::vector<int32_t> rows = RowsWithEmptyCells();
     const auto n = static_cast<int32_t>(rows.size());
     auto wave = [this, rows](bool appear) {
         const auto count = static_cast<int32_t>(rows.size());
@@ -575,6 +560,28 @@ void Minigame6GameManager::PlayStartAnim(std::function<void()> callback, bool ha
     Later(half ? 0.0f : t, [this, wave, t, callback = std::move(callback)] {
         wave(false);
         Later(t, callback);
+    });
+}
+
+std::vector<int32_t> Minigame6GameManager::RowsWithEmptyCells() const {
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < ROW; ++y) {
+        for (int32_t x = 0; x < ROW; ++x) {
+            if (const CubeItem* cell = MapCube(x, y); cell && cell->isEmpty) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+void Minigame6GameManager::LightTarget(CubeItem& cell, int32_t colour) {
+    cell.SetPromptState(true, nullptr);
+    LoadBlockSprite(colour, [cell = host::Ref<CubeItem>(&cell)](CubeItem::SpritePtr s) {
+        if (cell && s) {
+            cell->SetPromptState(true, s);
+        }
     });
 }
 

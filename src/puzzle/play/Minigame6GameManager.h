@@ -233,6 +233,10 @@ private:
     void PlaceLineLight(int32_t index, bool isRow);
     void AfterPlacement(DraggableBlock* draggable);
     void AfterGuidePlacement();
+    // The y values, ascending, of the board rows that hold an empty cell.
+    std::vector<int32_t> RowsWithEmptyCells() const;
+    // Shows a cell's hint look in a piece colour (hint and tutorial targets).
+    static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);
     // The "+N" text of a clear; the points themselves land through AddScoreShow's timer.
     void ScoreText(host::Vector3 position, int32_t points, float wait, bool showMultiText, bool showCombo);
