@@ -250,6 +250,7 @@ TEST_F(PlayTest, ReplayClearsTheSaveAndStartsTheModeAgain) {
     Game().EndGame(false);
     Game().StartGame(GameMode::Classical, false);
     Seconds(1.0f);
+    Store().SetInt("CLASSIC_SPECIAL_MAP_PROBABILITY", 0);
     Game().ReplayGame();
     Frames(2);
     EXPECT_EQ(panel.modes.size(), 1u);
