@@ -7,6 +7,10 @@
 #include "framework/Register.h"
 #include "framework/Settings.h"
 #include "framework/Util.h"
+#include "host/assets/BuiltinAssets.h"
+#include "host/assets/Register.h"
+#include "host/audio/Register.h"
+#include "host/clips/Register.h"
 #include "host/core/DateTime.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
@@ -16,8 +20,10 @@
 #include "host/graph/Register.h"
 #include "host/graph/Template.h"
 #include "host/graph/World.h"
+#include "host/input/EventSystem.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
+#include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
 
@@ -116,7 +122,11 @@ std::string Client::ContentFolder() {
 
 void Client::RegisterClasses() {
     host::RegisterGraphClasses();
+    host::RegisterAssetTypes();
     host::RegisterWidgetClasses();
+    host::tween::RegisterTweenClasses();
+    host::audio::RegisterAudioClasses();
+    host::clips::RegisterClipClasses();
     Vossel::RegisterFrameworkClasses();
     Launch::Register();
 }
@@ -126,12 +136,11 @@ bool Client::Configure(const ClientOptions& options) {
     Content() = options.contentFolder.empty()
                     ? (fs::path(ProgramFolder()) / ".." / "content").lexically_normal().string()
                     : options.contentFolder;
-    host::RegisterGraphClasses();
-    host::RegisterWidgetClasses();
+    RegisterClasses();
     host::CanvasUpdates::Install();
+    host::EventSystem::Install();
+    host::BuiltinAssets::Instance().SetRoot(Content());
     host::Screen::SetSize(options.width, options.height);
-    Vossel::RegisterFrameworkClasses();
-    Launch::Register();
 
     auto settings = ReadSettings(options);
     if (!settings) {

@@ -3,6 +3,7 @@
 #include "framework/AppConst.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/input/PlatformInput.h"
 #include "host/platform/Application.h"
 #include "host/render/AppLoop.h"
 #include "host/widgets/Presenter.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     }
     host::AppLoop::SetTargetFrameRate(Vossel::AppConst::GameFrameRate);
     host::Presenter::Install(&loop->device());
+    host::PlatformInput input;
+    loop->SetInputSink(&input);
     app::Client::Start();
     const int code = loop->Run();
     host::Presenter::Install(nullptr);

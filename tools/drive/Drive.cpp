@@ -4,7 +4,14 @@
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
+#include "host/input/Input.h"
+#include "host/input/KeyCode.h"
+#include "host/render/Camera.h"
+#include "host/render/GraphicsDevice.h"
 #include "host/script/Class.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/Presenter.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 
 #include <chrono>
@@ -13,10 +20,6 @@
 namespace drive {
 
 namespace {
-
-// The canvas: 750 x 1334 units, origin at the centre, y up, scaled to fit the screen.
-constexpr float kCanvasWidth = 750.0f;
-constexpr float kCanvasHeight = 1334.0f;
 
 struct Screen {
     int width = 750;
@@ -103,10 +106,57 @@ std::optional<nlohmann::json> Drive::position(const std::string& path) {
     if (!object) {
         return std::nullopt;
     }
-    const Screen& s = TheScreen();
-    const float scale = std::min(s.width / kCanvasWidth, s.height / kCanvasHeight);
-    const glm::vec3 p = object->transform().position();
-    return nlohmann::json{{"x", s.width / 2.0f + p.x * scale}, {"y", s.height / 2.0f - p.y * scale}};
+    // The centre of a rect, or the object's origin, seen through the camera of its canvas.
+    glm::vec3 centre = object->transform().position();
+    if (auto* rect = dynamic_cast<host::RectTransform*>(&object->transform())) {
+        const host::Rect r = rect->rect();
+        centre = rect->TransformPoint({r.x + r.width / 2.0f, r.y + r.height / 2.0f, 0.0f});
+    }
+    const host::Camera* camera = nullptr;
+    if (auto* canvas = object->GetComponentInParent<host::Canvas>()) {
+        host::Canvas* root = canvas->rootCanvas();
+        if (root && root->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay) {
+            camera = root->worldCamera.get();
+        }
+    }
+    const glm::vec2 screen = host::RectTransform::WorldToScreenPoint(camera, centre);
+    return nlohmann::json{{"x", screen.x}, {"y", static_cast<float>(TheScreen().height) - screen.y}};
+}
+
+namespace {
+
+glm::vec2 FromTopLeft(float x, float y) {
+    return {x, static_cast<float>(TheScreen().height) - y};
+}
+
+}  // namespace
+
+void Drive::down(float x, float y, std::optional<int32_t> finger) {
+    host::Input::FingerDown(finger.value_or(0), FromTopLeft(x, y));
+}
+
+void Drive::move(float x, float y, std::optional<int32_t> finger) {
+    host::Input::FingerMove(finger.value_or(0), FromTopLeft(x, y));
+}
+
+void Drive::up(float x, float y, std::optional<int32_t> finger) {
+    host::Input::FingerUp(finger.value_or(0), FromTopLeft(x, y));
+}
+
+void Drive::backDown() {
+    host::Input::KeyDown(host::KeyCode::Escape);
+}
+
+void Drive::backUp() {
+    host::Input::KeyUp(host::KeyCode::Escape);
+}
+
+bool Drive::shot(const std::string& file) {
+    // One headless device for the run, made at the first picture.
+    static std::unique_ptr<host::GraphicsDevice> device =
+        host::GraphicsDevice::CreateHeadless(TheScreen().width, TheScreen().height);
+    host::Presenter::DrawFrame(*device);
+    return device->Capture(file);
 }
 
 std::optional<nlohmann::json> Drive::pref(const std::string& key) {
@@ -165,6 +215,24 @@ function drive.wait(fn, seconds)
     end
 end
 
+function drive.tap(path)
+    if not drive.visible(path) then
+        error('drive.tap: "' .. path .. '" is not shown', 2)
+    end
+    local p = drive.position(path)
+    drive.down(p.x, p.y)
+    coroutine.step(1)
+    drive.up(p.x, p.y)
+    coroutine.step(1)
+end
+
+function drive.back()
+    drive._back_down()
+    coroutine.step(1)
+    drive._back_up()
+    coroutine.step(1)
+end
+
 function drive._run(code, name)
     local chunk, problem = loadstring(code, '@' .. name)
     if not chunk then
@@ -196,6 +264,12 @@ void Drive::Register() {
         c.Static("position", &Drive::position);
         c.Static("pref", &Drive::pref);
         c.Static("expect_error", &Drive::expect_error);
+        c.Static("down", &Drive::down, host::script::Defaults(std::optional<int32_t>()));
+        c.Static("move", &Drive::move, host::script::Defaults(std::optional<int32_t>()));
+        c.Static("up", &Drive::up, host::script::Defaults(std::optional<int32_t>()));
+        c.Static("_back_down", &Drive::backDown);
+        c.Static("_back_up", &Drive::backUp);
+        c.Static("shot", &Drive::shot);
         c.Static("_realtime", &Drive::realtime);
         c.Static("_out", &Drive::out);
         c.Static("_finished", &Drive::finished);

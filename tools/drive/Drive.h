@@ -24,6 +24,14 @@ public:
     static std::optional<std::string> text(const std::string& path);
     static std::optional<nlohmann::json> position(const std::string& path);
     static std::optional<nlohmann::json> pref(const std::string& key);
+    // Real input, in screen pixels from the top-left corner, as `position` answers.
+    static void down(float x, float y, std::optional<int32_t> finger);
+    static void move(float x, float y, std::optional<int32_t> finger);
+    static void up(float x, float y, std::optional<int32_t> finger);
+    static void backDown();
+    static void backUp();
+    // Draws the current frame and writes it to a PNG; answers whether it was written.
+    static bool shot(const std::string& file);
     static void expect_error(const std::string& pattern);
     static double realtime();
     static void out(const std::string& line);

@@ -6,6 +6,7 @@
 #include "framework/AppFacade.h"
 #include "framework/GameManager.h"
 #include "framework/LuaManager.h"
+#include "host/audio/AudioDevice.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Preferences.h"
@@ -131,6 +132,8 @@ int Verdict() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Sounds keep their length on the game clock without reaching a sound card.
+    host::audio::AudioDevice::MakeSilent();
     CLI::App cli{"vossel-drive: plays the client from a script"};
     app::ClientOptions options;
     std::string prefsFile, date, size, script;
