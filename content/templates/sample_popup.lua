@@ -2,9 +2,9 @@
 return popup {
     name = "SamplePopup",
     title = "Paused",
-    card = "art/tsample/panel",
+    card = "tsample/panel",
     children = {
-        button { name = "btn_resume", text = "Resume", sprite = "art/tsample/panel", position = { 0, 40, 0 } },
-        button { name = "btn_quit", text = "Quit", sprite = "art/tsample/panel", position = { 0, -120, 0 } },
+        button { name = "btn_resume", text = "Resume", sprite = "tsample/panel", position = { 0, 40, 0 } },
+        button { name = "btn_quit", text = "Quit", sprite = "tsample/panel", position = { 0, -120, 0 } },
     },
 }

@@ -26,6 +26,7 @@
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "puzzle/screens/Register.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -128,6 +129,7 @@ void Client::RegisterClasses() {
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
     Vossel::RegisterFrameworkClasses();
+    minigame_6::RegisterScreensClasses();
     Launch::Register();
 }
 

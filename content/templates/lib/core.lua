@@ -16,7 +16,14 @@ end
 
 local nodeKeys = {
     name = true, active = true, tag = true, layer = true, rect = true, position = true, scale = true,
-    rotation = true, components = true, children = true,
+    rotation = true, components = true, children = true, size = true, anchor = true, pivot = true,
+}
+
+-- Anchor presets: a name or {minX, minY, maxX, maxY}. "stretch" fills the parent.
+local anchors = {
+    center = { 0.5, 0.5, 0.5, 0.5 }, stretch = { 0, 0, 1, 1 },
+    top = { 0.5, 1, 0.5, 1 }, bottom = { 0.5, 0, 0.5, 0 }, topstretch = { 0, 1, 1, 1 },
+    bottomstretch = { 0, 0, 1, 0 }, topleft = { 0, 1, 0, 1 }, topright = { 1, 1, 1, 1 },
 }
 
 -- node { name = "Panel", position = {0, 120, 0}, components = { ... }, children = { ... } }
@@ -30,6 +37,19 @@ function node(t)
     transform.localPosition = t.position
     transform.localScale = t.scale
     transform.localRotation = t.rotation
+    transform.sizeDelta = t.size
+    transform.pivot = t.pivot
+    if t.anchor then
+        local a = type(t.anchor) == "string" and anchors[t.anchor] or t.anchor
+        if not a then
+            error("node '" .. tostring(t.name) .. "': unknown anchor '" .. tostring(t.anchor) .. "'", 2)
+        end
+        transform.anchorMin = { a[1], a[2] }
+        transform.anchorMax = { a[3], a[4] }
+        if t.size == nil and a[1] ~= a[3] and a[2] ~= a[4] then
+            transform.sizeDelta = { 0, 0 }
+        end
+    end
     return {
         name = t.name or "GameObject",
         active = t.active,

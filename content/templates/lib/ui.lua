@@ -1,50 +1,111 @@
--- The kit's pieces: labels, buttons and pop-ups, so that a pop-up reads as a few lines. The component names are
--- the widget kit's; the packer refuses a template that uses one the host does not know.
+-- The kit's pieces: labels, images, buttons and pop-ups, so that a pop-up reads as a few lines. The component
+-- names are the widget kit's; the packer refuses a template that uses one the host does not know.
 
 local ui = { image = "Image", text = "Text", button = "Button" }
 local sliced = 1  -- Image.Type.Sliced
+local centred = 4  -- TextAnchor.MiddleCenter
+local overflow = 1  -- HorizontalWrapMode.Overflow
 
-local ink = "#2A2F5B"
-local cream = "#FFF6E5"
+ink = "#2A2F5B"
+cream = "#FFF6E5"
+gold = "#FFC93C"
+
+-- Sprites are named "atlas/sprite"; the asset is "art/atlas/sprite".
+function sprite(name)
+    return asset("art/" .. name)
+end
+
+-- Copies the layout keys (position, size, anchor, pivot, scale, active) of t into a node's description; a key
+-- the description already has is a default that t overrides.
+local function placed(t, n)
+    for _, key in ipairs({ "position", "size", "anchor", "pivot", "scale", "active" }) do
+        if t[key] ~= nil then
+            n[key] = t[key]
+        end
+    end
+    return n
+end
 
 -- label { name = "title", text = "Paused", size = 44, position = {0, 200, 0} }
 function label(t)
-    return node {
+    return node(placed(t, {
         name = t.name or "label",
         rect = true,
-        position = t.position,
+        size = t.box or { 600, (t.fontSize or 36) + 24 },
         components = {
-            component(ui.text, { text = t.text, fontSize = t.size or 36, color = t.color or ink,
-                                 font = asset(t.font or "fonts/Quicksand-Bold") }),
+            component(ui.text, { text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
+                                 font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
+                                 horizontalOverflow = overflow }),
         },
-    }
+        children = t.children,
+    }))
 end
 
--- button { name = "btn_ok", text = "OK", sprite = "art/tcommon/btn_green", position = {0, -180, 0} }
+-- image { name = "img_coin", sprite = "tcommon/coin", size = {64, 64} }; sliced = true for nine-sliced art.
+function image(t)
+    return node(placed(t, {
+        name = t.name or "image",
+        rect = true,
+        components = {
+            component(ui.image, { sprite = sprite(t.sprite), type = t.sliced and sliced or nil, color = t.color }),
+        },
+        children = t.children,
+    }))
+end
+
+-- A plain rect holding children: group { name = "node_top", anchor = "topstretch", children = {...} }
+function group(t)
+    return node(placed(t, { name = t.name, rect = true, components = t.components, children = t.children }))
+end
+
+-- button { name = "btn_ok", text = "OK", color = "green", size = {360, 120}, icon = "tcommon/icon_play" }
 function button(t)
-    return node {
+    local children = {}
+    if t.icon then
+        children[#children + 1] = image { name = "icon", sprite = t.icon, size = t.iconSize or { 72, 72 },
+                                          position = t.text and { -((t.size or { 360 })[1] / 2) + 70, 4, 0 } or { 0, 4, 0 } }
+    end
+    if t.text then
+        children[#children + 1] = label { name = "txt", text = t.text, fontSize = t.fontSize or 44,
+                                          color = t.textColor or "#FFFFFF", position = { t.icon and 30 or 0, 4, 0 } }
+    end
+    for _, child in ipairs(t.children or {}) do
+        children[#children + 1] = child
+    end
+    return node(placed(t, {
         name = t.name,
         rect = true,
-        position = t.position,
+        size = t.size or { 360, 120 },
         components = {
-            component(ui.image, { sprite = asset(t.sprite or "art/tcommon/btn_green"), type = sliced }),
+            component(ui.image, { sprite = sprite(t.sprite or ("tcommon/btn_" .. (t.color or "green"))), type = sliced }),
             component(ui.button, {}),
         },
-        children = { label { text = t.text, size = t.size or 40, color = t.textColor or "#FFFFFF" } },
-    }
+        children = children,
+    }))
 end
 
--- popup { name = "PausePopup", title = "Paused", children = { button {...}, ... } }
+-- popup { name = "PausePopup", title = "Paused", children = { button {...}, ... } }: a dim backdrop ("img_mask")
+-- and a cream card ("node_info") holding the title and the children.
 function popup(t)
-    local children = { label { name = "title", text = t.title, size = 48, position = { 0, 260, 0 } } }
+    local children = { label { name = "title", text = t.title, fontSize = 52, position = { 0, (t.height or 640) / 2 - 70, 0 } } }
     for _, child in ipairs(t.children or {}) do
         children[#children + 1] = child
     end
     return node {
         name = t.name,
         rect = true,
-        components = { component(ui.image, { sprite = asset(t.card or "art/tcommon/card"), color = cream,
-                                             type = sliced }) },
-        children = children,
+        anchor = "stretch",
+        components = t.components,
+        children = {
+            image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2ACC", anchor = "stretch" },
+            node {
+                name = "node_info",
+                rect = true,
+                size = { t.width or 620, t.height or 640 },
+                components = { component(ui.image, { sprite = sprite(t.card or "tcommon/card"), color = cream,
+                                                     type = sliced }) },
+                children = children,
+            },
+        },
     }
 end

@@ -15,12 +15,15 @@ const json kSchema = json::parse(R"({"classes": [
     {"name": "Component", "base": "", "creatable": false, "saved": []},
     {"name": "Transform", "base": "Component", "creatable": false,
      "saved": ["localPosition", "localScale", "localRotation"]},
+    {"name": "RectTransform", "base": "Transform", "creatable": false,
+     "saved": ["anchorMin", "anchorMax", "pivot", "sizeDelta"]},
     {"name": "UI.Graphic", "base": "Component", "creatable": false, "saved": ["color"]},
     {"name": "UI.Image", "base": "UI.Graphic", "creatable": true, "saved": ["sprite", "type"]},
-    {"name": "UI.Text", "base": "UI.Graphic", "creatable": true, "saved": ["text", "fontSize", "font"]},
+    {"name": "UI.Text", "base": "UI.Graphic", "creatable": true, "saved": ["text", "fontSize", "font", "alignment", "horizontalOverflow"]},
     {"name": "UI.Button", "base": "Component", "creatable": true, "saved": ["target"]}
 ]})");
-const std::set<std::string> kAssets = {"art/tcommon/card", "art/tcommon/btn_green", "fonts/Quicksand-Bold"};
+const std::set<std::string> kAssets = {"art/tcommon/card", "art/tcommon/btn_green", "art/tcommon/white",
+                                       "fonts/Quicksand-Bold"};
 
 std::vector<std::filesystem::path> Helpers() {
     const std::filesystem::path lib = std::filesystem::path(VOSSEL_SOURCE_DIR) / "content/templates/lib";
@@ -42,18 +45,22 @@ TEST_F(TemplateTest, ALuaPopupBecomesTheJsonTheHostReads) {
     const json root = RunTemplate(source, Helpers());
     EXPECT_EQ(root["name"], "PausePopup");
     EXPECT_EQ(root["rect"], true);
-    EXPECT_EQ(root["components"][0]["type"], "Image");
-    EXPECT_EQ(root["components"][0]["fields"]["sprite"], json({{"asset", "art/tcommon/card"}}));
-    const json& title = root["children"][0];
+    EXPECT_EQ(root["transform"]["anchorMax"], json({1, 1}));  // the backdrop fills the screen
+    EXPECT_EQ(root["children"][0]["name"], "img_mask");
+    const json& card = root["children"][1];
+    EXPECT_EQ(card["name"], "node_info");
+    EXPECT_EQ(card["components"][0]["type"], "Image");
+    EXPECT_EQ(card["components"][0]["fields"]["sprite"], json({{"asset", "art/tcommon/card"}}));
+    const json& title = card["children"][0];
     EXPECT_EQ(title["components"][0]["fields"]["text"], "Paused");
     EXPECT_TRUE(title["components"][0]["fields"]["fontSize"].is_number_integer());  // whole numbers stay whole
-    EXPECT_EQ(title["transform"]["localPosition"], json({0, 260, 0}));
-    const json& resume = root["children"][1];
+    EXPECT_EQ(title["transform"]["localPosition"], json({0, 250, 0}));
+    const json& resume = card["children"][1];
     EXPECT_EQ(resume["name"], "btn_resume");
     EXPECT_EQ(resume["components"][1]["type"], "Button");
     EXPECT_EQ(resume["children"][0]["components"][0]["fields"]["text"], "Resume");
-    EXPECT_EQ(root["children"][2]["transform"]["localScale"], json({1, 0.5, 1}));
-    EXPECT_EQ(root["children"][2]["children"], json::array());  // an empty table is an empty list
+    EXPECT_EQ(card["children"][2]["transform"]["localScale"], json({1, 0.5, 1}));
+    EXPECT_EQ(card["children"][2]["children"], json::array());  // an empty table is an empty list
     EXPECT_EQ(CheckTemplate(root, Schema(kSchema), kAssets), std::vector<std::string>());
 }
 

@@ -1,0 +1,16 @@
+#include "puzzle/screens/GameStarter.h"
+
+#include "host/script/Class.h"
+#include "puzzle/services/UIManager.h"
+
+namespace minigame_6 {
+
+void GameStarter::Start() {
+    UIManager::Instance().StartLoading();
+}
+
+void GameStarter::Describe(host::script::Class<GameStarter>& c) {
+    c.Extends<host::Component>();
+}
+
+}  // namespace minigame_6
