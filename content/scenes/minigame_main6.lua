@@ -27,8 +27,8 @@ return scene {
                 name = "Toast",
                 anchor = "stretch",
                 components = { component("minigame_6.FloatingTextManager", {
-                    Img_Bg = ref("Img_Bg", "Image"),
-                    Text_Tip = ref("Img_Bg/Text_Tip", "Text"),
+                    Img_Bg = ref("Toast/Img_Bg", "Image"),
+                    Text_Tip = ref("Toast/Img_Bg/Text_Tip", "Text"),
                 }) },
                 children = {
                     image { name = "Img_Bg", sprite = "tcommon/pill", sliced = true, size = { 560, 96 },

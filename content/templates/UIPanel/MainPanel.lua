@@ -1,6 +1,6 @@
 -- The home screen: the title, the three ways into the game, the coin counter and the top-bar buttons.
 local function dot(active)
-    return image { name = "img_dot", sprite = "tcommon/white", color = "#FF4D5E", size = { 36, 36 },
+    return image { name = "img_dot", sprite = "tcommon/dot", size = { 40, 40 },
                    position = { 150, 52, 0 }, active = active }
 end
 
@@ -55,7 +55,7 @@ return group {
         group {
             name = "node_jigsawlock", size = { 460, 120 }, position = { 0, -360, 0 },
             children = { image { name = "img_lock", sprite = "tcommon/btn_grey", sliced = true, size = { 460, 120 },
-                                 color = "#FFFFFFE6",
+                                 color = "#FFFFFF",
                                  children = { label { name = "txt_lock", text = "Play Classic to unlock",
                                                       fontSize = 34, color = "#FFFFFF" } } } },
         },

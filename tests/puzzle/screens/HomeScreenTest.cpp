@@ -62,7 +62,7 @@ TEST_F(HomeScreenTest, TheSceneOpensTheHomeScreenThroughTheLoadingPanel) {
     EXPECT_TRUE(home->IsVisible());
     EXPECT_EQ(home->transform().parent(), panels.transform_UILayer.get());
     ASSERT_TRUE(home->txt_coins);
-    EXPECT_EQ(home->txt_coins->text(), "1234");
+    EXPECT_EQ(home->txt_coins->text(), "1,234");
     for (const auto* bound : {home->node_title.get(), home->effect_title.get(), home->img_challenge_dot.get(),
                               home->img_jigsaw_dot.get(), home->node_error.get(), home->tuto_jigsaw.get(),
                               home->btn_jigsaw.get(), home->node_finger.get(), home->node_jigsawlock.get()}) {
