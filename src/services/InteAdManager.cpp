@@ -175,17 +175,7 @@ void InteAdManager::showRewardedVideo(Function state_callback, Function control_
         isRewardedVideoShowing = true;
         return;
     }
-    m_videoStateListener = Function();
-    if (state_callback) {
-        LogWriter::LuaPrint("unavailable");
-        CallSafely(state_callback, "unavailable");
-    }
-    if (++tryTimes < maxTryTimes) {
-        return;
-    }
-    loadTimes = kMaxLoadExponent;
-    PrepareAds();
-    tryTimes = 0;
+    Miss(m_videoStateListener, state_callback, tryTimes, loadTimes, &InteAdManager::PrepareAds);
 }
 
 void InteAdManager::showInterstitial(Function state_callback, Function successCallback) {
@@ -197,17 +187,22 @@ void InteAdManager::showInterstitial(Function state_callback, Function successCa
         m_InteStateListener = std::move(state_callback);
         return;
     }
-    m_InteStateListener = Function();
-    if (state_callback) {
+    Miss(m_InteStateListener, state_callback, tryInteTimes, loadInteTimes, &InteAdManager::PrepareIntes);
+}
+
+void InteAdManager::Miss(Function& stored, const Function& given, int32_t& misses, int32_t& exponent,
+                         void (InteAdManager::*prepare)()) {
+    stored = Function();
+    if (given) {
         LogWriter::LuaPrint("unavailable");
-        CallSafely(state_callback, "unavailable");
+        CallSafely(given, "unavailable");
     }
-    if (++tryInteTimes < maxTryTimes) {
+    if (++misses < maxTryTimes) {
         return;
     }
-    loadInteTimes = kMaxLoadExponent;
-    PrepareIntes();
-    tryInteTimes = 0;
+    exponent = kMaxLoadExponent;
+    (this->*prepare)();
+    misses = 0;
 }
 
 void InteAdManager::showBanner(int32_t position) {

@@ -68,6 +68,9 @@ private:
     void OnSdkReady(host::Advertising::ConsentDialogState state);
     void HandleRewarded(const host::Advertising::Notification& n);
     void HandleInterstitial(const host::Advertising::Notification& n);
+    // A show that found no ad: "unavailable", and after `maxTryTimes` misses a forced load request.
+    void Miss(Function& stored, const Function& given, int32_t& misses, int32_t& exponent,
+              void (InteAdManager::*prepare)());
     void RewardedFailure();
     void InterstitialFailure();
     // Gives the music back after a rewarded ad: the music function, full volume, audio output on.
