@@ -27,6 +27,7 @@
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
 #include "puzzle/screens/Register.h"
+#include "services/Register.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -129,6 +130,7 @@ void Client::RegisterClasses() {
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
     Vossel::RegisterFrameworkClasses();
+    Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();
     Launch::Register();
 }

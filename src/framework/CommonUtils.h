@@ -26,6 +26,16 @@ public:
     // Every non-digit becomes "." before parsing, so "1,5" reads 1.5; what does not parse gives 0 and an error.
     static float trim_convert_float(const std::string& text);
 
+    // Platform side: addresses and other applications.
+    // Opens a web or mail address with the platform's default handler.
+    static void OpenURL(const std::string& url);
+    // Starts another application (with `intent` through the deep-link activity); the fall-back link is opened
+    // when it is missing or the start fails. An empty package name does nothing.
+    static void OpenExternalApp(const std::string& pkgName, const std::string& intent, const std::string& failLink);
+    static bool HasAppInstalled(const std::string& pkgName);
+    static void inAppRate();
+    static void SaveImageToPhoto(const std::string&) {}
+
     static host::GameObject* NewObjectI(const host::GameObject* templateObject, host::Transform* parent, int32_t index);
     static void HideChildren(host::Transform* transform, int32_t start, int32_t count);
     static void ActiveChildren(host::Transform* transform, int32_t start, int32_t count);

@@ -233,6 +233,10 @@ void DescribeByteBuffer(Class<ByteBuffer>& c) {
 
 // --- scene helpers and small components ---
 void DescribeCommonUtils(Class<CommonUtils>& c) {
+    c.Static("OpenExternalApp", &CommonUtils::OpenExternalApp);
+    c.Static("HasAppInstalled", &CommonUtils::HasAppInstalled);
+    c.Static("inAppRate", &CommonUtils::inAppRate);
+    c.Static("SaveImageToPhoto", &CommonUtils::SaveImageToPhoto);
     c.Static("trim_rich_string", &CommonUtils::trim_rich_string);
     c.Static("trim_convert_float", &CommonUtils::trim_convert_float);
 }

@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <random>
+#include <string_view>
 
 namespace host {
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr const char* kFolderName = "vossel";
 constexpr const char* kProductName = "Vossel";
+constexpr const char* kIdentifier = "com.vossel.game";
 constexpr const char* kDefaultVersion = "1.0.0";
 constexpr const char* kDeviceIdFile = "device_id";
 constexpr int kDeviceIdBytes = 16;
@@ -124,6 +127,22 @@ std::string Application::operatingSystem() {
         return "Linux";
     }
     return fmt::format("{} {}", name.sysname, name.release);
+}
+
+std::string Application::processorType() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    constexpr std::string_view kModelName = "model name";
+    for (std::string line; std::getline(cpuinfo, line);) {
+        const auto colon = line.find(':');
+        if (line.starts_with(kModelName) && colon != std::string::npos && colon + 2 <= line.size()) {
+            return line.substr(colon + 2);
+        }
+    }
+    return deviceModel();
+}
+
+std::string Application::identifier() {
+    return kIdentifier;
 }
 
 std::string Application::deviceUniqueIdentifier() {

@@ -25,12 +25,16 @@ public:
     static std::string version();
     static void SetVersion(std::string version);
     static std::string productName();
+    // The application's package name, as the notification and sharing services address it.
+    static std::string identifier();
 
     // "Android" on the devices the client was made for; this host reports the same so the client takes its
     // Android branches.
     static std::string platformName();
     static std::string deviceModel();
     static std::string operatingSystem();
+    // The processor's description ("model name" of the system's processor list), else the machine type.
+    static std::string processorType();
 
     // A stable identifier of this installation: made once, kept in the data folder.
     static std::string deviceUniqueIdentifier();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+// The bridge to the Android side: static methods of named classes with typed arguments, and the few questions
+// asked of the current activity. A failing call throws `Android::Failure`. This host has no Android: the desktop
+// backend answers from the desktop where it can (mail, vibration, display metrics) and fails every other call.
+class Android {
+public:
+    struct Failure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // Stands for the current activity in an argument list.
+    struct Activity {
+        bool operator==(const Activity&) const = default;
+    };
+    using Value =
+        std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, std::vector<int64_t>, Activity>;
+    using Arguments = std::vector<Value>;
+    struct DisplayMetrics {
+        float xdpi = 0;
+        float ydpi = 0;
+    };
+
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        virtual Value CallStatic(const std::string& className, const std::string& method,
+                                 const Arguments& arguments) = 0;
+        // Opens the settings page named by a static field of the settings class, with the package as an extra
+        // (named by `packageExtraField`) when that is given.
+        virtual void OpenSettings(const std::string& actionField, const std::string& packageExtraField) = 0;
+        virtual bool AreNotificationsEnabled() = 0;
+        virtual bool HasLaunchIntent(const std::string& packageName) = 0;
+        virtual void StartLaunchIntent(const std::string& packageName) = 0;
+        virtual DisplayMetrics Metrics() = 0;
+    };
+
+    static Backend& Current();
+    // Replaces the backend; nullptr restores the desktop's.
+    static void Install(std::unique_ptr<Backend> backend);
+};
+
+}  // namespace host

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vossel {
+
+// Describes the platform service bridges to scripts. Call before the Lua state is made.
+void RegisterServiceClasses();
+
+}  // namespace Vossel
