@@ -4,6 +4,7 @@
 #include "framework/EventProcessor.h"
 #include "framework/LogWriter.h"
 #include "framework/Settings.h"
+#include "framework/Util.h"
 #include "host/core/Random.h"
 #include "host/graph/Component.h"
 #include "host/graph/GameObject.h"
@@ -50,7 +51,7 @@ struct Unregister {
 
 std::string HttpDownloader::UpgradeScheme(const std::string& url, std::string_view devPrefix, bool is64Bit,
                                           const std::string& apiLevel) {
-    if (!devPrefix.empty() && NetTransport::HostOf(url).starts_with(devPrefix)) {
+    if (!devPrefix.empty() && Util::HostOfUrl(url).starts_with(devPrefix)) {
         return url;
     }
     if (!is64Bit && ParseLevel(apiLevel) <= kLastPlainApiLevel) {

@@ -39,21 +39,3 @@ host::http::CertificateCheck NetTransport::PinnedCheck(const std::string& url) {
 }
 
 }  // namespace Vossel
-
-namespace Vossel {
-
-std::string NetTransport::HostOf(const std::string& url) {
-    size_t start = url.find("://");
-    start = start == std::string::npos ? 0 : start + 3;
-    const size_t end = url.find_first_of("/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (const size_t at = authority.rfind('@'); at != std::string::npos) {
-        authority = authority.substr(at + 1);
-    }
-    if (!authority.empty() && authority.front() == '[') {
-        return authority.substr(1, authority.find(']') - 1);
-    }
-    return authority.substr(0, authority.find(':'));
-}
-
-}  // namespace Vossel

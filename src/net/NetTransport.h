@@ -15,9 +15,6 @@ public:
     static host::http::HttpTransport& Get();
     static void Reset() { Install(nullptr); }
 
-    // The host part of an address, without user, port or brackets.
-    static std::string HostOf(const std::string& url);
-
     // The pinned-certificate check of the script host, for a request to `url`.
     static host::http::CertificateCheck PinnedCheck(const std::string& url);
 };
