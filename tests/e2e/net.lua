@@ -16,8 +16,7 @@ for _, report in ipairs(reports) do
     assert(report.result.is_http and report.result.responseCode == 200 and report.result.errorcode == nil)
 end
 
-local host = drive.find("NetworkManager"):GetComponent(typeof(NetManager))
 local body
-HttpDownloader.New("offline://content/files1.txt", host, function(d) body = d.text end)
+HttpDownloader.New("offline://content/files1.txt", net, function(d) body = d.text end)
 drive.wait(function() return body ~= nil end)
 print("net ok")
