@@ -3,7 +3,9 @@
 #include "app/Launch.h"
 #include "app/PuzzleOperator.h"
 #include "framework/AppConst.h"
+#include "framework/AppFacade.h"
 #include "framework/GameBridge.h"
+#include "framework/NotiConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
 #include "framework/Util.h"
@@ -20,12 +22,17 @@
 #include "host/graph/Register.h"
 #include "host/graph/Template.h"
 #include "host/graph/World.h"
+#include "host/http/CurlTransport.h"
+#include "host/http/HttpRouter.h"
 #include "host/input/EventSystem.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "net/NetManager.h"
+#include "net/NetTransport.h"
+#include "net/Register.h"
 #include "puzzle/screens/Register.h"
 #include "services/Register.h"
 
@@ -112,6 +119,19 @@ void ConfigureUtil() {
     Vossel::Util::Configure(std::move(s));
 }
 
+// Every request of the client goes through one router: "offline:" origins stay in the process.
+void InstallNetwork() {
+    host::http::CurlTransport::Options transport;
+    transport.trustedRoots = Vossel::Settings::Text("TrustedRoots", "");
+    auto router = std::make_shared<host::http::HttpRouter>(std::make_unique<host::http::CurlTransport>(transport),
+                                                           host::http::OfflineOrigin::LevelSource{});
+    Vossel::NetTransport::Install(router);
+    host::http::DeliverEachFrame(router);
+    AppFacade::SetManagerFactory(Vossel::ManagerName::Network, [](host::GameObject& object) -> host::Component* {
+        return object.AddComponent<Vossel::NetManager>();
+    });
+}
+
 }  // namespace
 
 const ClientOptions& Client::options() {
@@ -132,6 +152,7 @@ void Client::RegisterClasses() {
     Vossel::RegisterFrameworkClasses();
     Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();
+    Vossel::RegisterNetClasses();
     Launch::Register();
 }
 
@@ -152,6 +173,7 @@ bool Client::Configure(const ClientOptions& options) {
     }
     Vossel::Settings::Install(std::move(*settings));
     ConfigureUtil();
+    InstallNetwork();
 
     if (!options.dataFolder.empty()) {
         fs::create_directories(options.dataFolder);

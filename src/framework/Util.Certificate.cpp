@@ -26,21 +26,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The host part of "scheme://user@host:port/path?query".
-std::string HostOfUrl(const std::string& url) {
-    size_t start = url.find("://");
-    start = start == std::string::npos ? 0 : start + 3;
-    size_t end = url.find_first_of("/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (const size_t at = authority.rfind('@'); at != std::string::npos) {
-        authority = authority.substr(at + 1);
-    }
-    if (!authority.empty() && authority.front() == '[') {
-        return authority.substr(1, authority.find(']') - 1);
-    }
-    return authority.substr(0, authority.find(':'));
-}
-
 std::string BigNumBytes(const EVP_PKEY* key, const char* name) {
     BIGNUM* number = nullptr;
     if (EVP_PKEY_get_bn_param(key, name, &number) != 1) {
@@ -139,6 +124,20 @@ bool Util::host_valid(const std::string& host) {
 bool Util::CAMatched(const std::string& digest) {
     const auto& pins = settings().rootCAFPs;
     return std::find(pins.begin(), pins.end(), digest) != pins.end();
+}
+
+std::string Util::HostOfUrl(const std::string& url) {
+    size_t start = url.find("://");
+    start = start == std::string::npos ? 0 : start + 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) {
+        authority = authority.substr(at + 1);
+    }
+    if (!authority.empty() && authority.front() == '[') {
+        return authority.substr(1, authority.find(']') - 1);
+    }
+    return authority.substr(0, authority.find(':'));
 }
 
 bool Util::validCertificate(const CertificateCheck& check) {

@@ -70,6 +70,8 @@ public:
 
     // --- the certificate check of every HTTPS request (any thread) ---
     static bool validCertificate(const CertificateCheck& check);
+    // The host part of "scheme://user@host:port/path?query".
+    static std::string HostOfUrl(const std::string& url);
     static bool host_valid(const std::string& host);
     static bool CAMatched(const std::string& digest);
     // SHA-256 of the RSA key's SubjectPublicKeyInfo, lowercase hex; throws for a key that is not RSA.
