@@ -5,6 +5,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
+#include "ui/effects/UITextureLine.h"
 
 #include <cmath>
 #include <limits>
@@ -50,6 +51,7 @@ void EnableBatch::Awake() {
     Record<host::Image>([](host::Image& image) { return image.color(); });
     Record<host::Text>([](host::Text& text) { return text.color(); });
     Record<host::Shadow>([](host::Shadow& shadow) { return shadow.effectColor; });
+    Record<UITextureLine>([](UITextureLine& line) { return line.OutlineColor; });
     m_binited = true;
     DOBatch(m_bEnabled);
 }
@@ -91,6 +93,9 @@ void EnableBatch::DOBatch(bool enabled) {
             shadow.RefreshGraphic();
         },
         kDisabledEffect);
+    // The outline takes the colour at its graphic's next mesh rebuild.
+    Recolor<UITextureLine>([](UITextureLine& line, const host::Color& color) { line.OutlineColor = color; },
+                           kDisabledEffect);
     Recolor<host::Text>([](host::Text& text, const host::Color& color) { text.setColor(color); }, kWhite);
 }
 
