@@ -15,13 +15,16 @@ function(vossel_module name)
     vossel_pch(${name})
 endfunction()
 
-# vossel_test(NAME SOURCES... DEPS targets...): a GoogleTest binary registered with CTest.
+# vossel_test(NAME SOURCES... DEPS targets... [TIMEOUT seconds]): a GoogleTest binary registered with CTest.
 function(vossel_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main vossel_test_support)
     vossel_pch(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # vossel_bench(NAME SOURCES... DEPS targets...): a Google Benchmark binary run by ./run bench.
