@@ -26,6 +26,7 @@
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "ui/lists/Register.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -127,6 +128,7 @@ void Client::RegisterClasses() {
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
+    ui::RegisterListClasses();
     Vossel::RegisterFrameworkClasses();
     Launch::Register();
 }
