@@ -35,6 +35,7 @@
 #include "net/Register.h"
 #include "puzzle/screens/Register.h"
 #include "services/Register.h"
+#include "ui/lists/Register.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -149,6 +150,7 @@ void Client::RegisterClasses() {
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
+    ui::RegisterListClasses();
     Vossel::RegisterFrameworkClasses();
     Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();

@@ -1,0 +1,22 @@
+#include "ui/lists/Register.h"
+
+#include "host/script/Class.h"
+#include "ui/lists/GestureClick.h"
+#include "ui/lists/ScrollPage.h"
+#include "ui/lists/UIButtonScale.h"
+
+#include <utility>
+
+namespace ui {
+
+void RegisterListClasses() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
+    host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
+    host::script::Describe<UIButtonScale>("UIButtonScale", &UIButtonScale::Describe);
+}
+
+}  // namespace ui
