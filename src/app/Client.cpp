@@ -34,6 +34,7 @@
 #include "net/NetTransport.h"
 #include "net/Register.h"
 #include "puzzle/screens/Register.h"
+#include "scene/Register.h"
 #include "services/Register.h"
 #include "ui/lists/Register.h"
 
@@ -155,6 +156,7 @@ void Client::RegisterClasses() {
     Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();
     Vossel::RegisterNetClasses();
+    scene::RegisterSceneClasses();
     Launch::Register();
 }
 

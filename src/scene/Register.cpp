@@ -1,0 +1,26 @@
+#include "scene/Register.h"
+
+#include "host/script/Class.h"
+#include "scene/BarrierElement.h"
+#include "scene/FollowPath.h"
+#include "scene/LiteCollider.h"
+#include "scene/SortGroup.h"
+#include "scene/TargetDragger.h"
+
+#include <utility>
+
+namespace scene {
+
+void RegisterSceneClasses() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
+    host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
+    host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
+    host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
+    host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);
+}
+
+}  // namespace scene

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scene {
+
+// Describes the map and scene components for scripts and templates.
+void RegisterSceneClasses();
+
+}  // namespace scene
