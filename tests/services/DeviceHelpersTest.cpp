@@ -161,6 +161,10 @@ TEST_F(DeviceHelpersTest, TheDesktopMailsThroughTheDesktopsHandler) {
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_TRUE(opened_[0].starts_with("mailto:help@example.com?subject=Help%20me%20ver")) << opened_[0];
     EXPECT_NE(opened_[0].find("body=a%26b"), std::string::npos);
+    // The four-text form of the plugin call (no attach flag) reaches the same handler.
+    Android::Current().CallStatic("plugin.util", "SendEmail", {"Hi", "text", "help@example.com", ""});
+    ASSERT_EQ(opened_.size(), 2u);
+    EXPECT_EQ(opened_[1], "mailto:help@example.com?subject=Hi&body=text");
     EXPECT_FALSE(FacebookUtil::IsNotificationOn());
     EXPECT_FALSE(CommonUtils::HasAppInstalled("com.other"));
     FacebookUtil::GoToNotificationSetting();

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kUtilClass = "plugin.util";
 constexpr const char* kDeepLinkClass = "com.nelvaro.deeplink.DeepLinkActivity";
 constexpr int64_t kVibrationMilliseconds = 100;
+constexpr size_t kMailTexts = 4;  // subject, content, address, a fourth text; an attach flag may follow
 constexpr size_t kMailArguments = 5;
 
 // Percent-encodes everything but the unreserved characters, for a mail address's query.
@@ -42,7 +43,8 @@ class DesktopAndroid : public Android::Backend {
 public:
     Android::Value CallStatic(const std::string& className, const std::string& method,
                               const Android::Arguments& arguments) override {
-        if (className == kUtilClass && method == "SendEmail" && arguments.size() == kMailArguments) {
+        if (className == kUtilClass && method == "SendEmail" &&
+            (arguments.size() == kMailTexts || arguments.size() == kMailArguments)) {
             SendEmail(arguments);
             return {};
         }
@@ -71,11 +73,11 @@ public:
     Android::DisplayMetrics Metrics() override { return {Screen::dpi(), Screen::dpi()}; }
 
 private:
-    // Arguments: subject line, content, address, log archive path, whether to attach the archive. A mail
-    // address cannot carry an attachment, so the body names the archive.
+    // Arguments: subject line, content, address, log archive path and, optionally, whether to attach the archive.
+    // A mail address cannot carry an attachment, so the body names the archive.
     static void SendEmail(const Android::Arguments& arguments) {
         std::string body = Text(arguments, 1);
-        const auto* attach = std::get_if<bool>(&arguments[4]);
+        const auto* attach = arguments.size() > kMailTexts ? std::get_if<bool>(&arguments[kMailTexts]) : nullptr;
         if (attach && *attach && !Text(arguments, 3).empty()) {
             body += "\n\nLog archive: " + Text(arguments, 3);
         }

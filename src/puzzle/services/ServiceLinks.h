@@ -27,8 +27,6 @@ struct ServiceLinks {
     // none); a failed request never calls it. It may be called in a later frame, never in this call.
     using DateReply = std::function<void(std::string_view dateHeader)>;
     std::function<void(const std::string& url, DateReply reply)> requestServerTime;
-    // Posts a form body to the trace collector at `path`; the result is not looked at.
-    std::function<void(const std::string& path, const std::string& body)> postTrace;
     // Hands a message with its text to the script host's game manager, which passes it to the scripts.
     std::function<void(const std::string& message, const std::string& text)> sendToGameManager;
 
@@ -40,11 +38,6 @@ struct ServiceLinks {
 
     bool IsTest() const { return isTest && isTest(); }
     bool ChallengeRunning() const { return challengeRunning && challengeRunning(); }
-    void PostTrace(const std::string& path, const std::string& body) const {
-        if (postTrace) {
-            postTrace(path, body);
-        }
-    }
     void SendToGameManager(const std::string& message, const std::string& text) const {
         if (sendToGameManager) {
             sendToGameManager(message, text);

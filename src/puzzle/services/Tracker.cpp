@@ -1,22 +1,12 @@
 #include "puzzle/services/Tracker.h"
 
+#include "framework/TraceMessage.h"
 #include "host/core/Log.h"
-#include "host/platform/Application.h"
 #include "host/script/Class.h"
-#include "puzzle/services/ServiceLinks.h"
 
 #include <fmt/format.h>
 
-#include <chrono>
-
 namespace minigame_6 {
-
-namespace {
-
-// A device identifier of this shape is a placeholder, not a real one.
-constexpr std::string_view kPlaceholderIdTail = "000000000000";
-
-}  // namespace
 
 std::string Tracker::DataText(const std::optional<EventData>& data) {
     std::string text;
@@ -32,29 +22,11 @@ std::string Tracker::DataText(const std::optional<EventData>& data) {
     return text;
 }
 
-std::string Tracker::TraceMessage(const TraceDevice& device, const std::string& event, const std::string& arg) {
-    const int custom = device.deviceId.ends_with(kPlaceholderIdTail) ? 1 : 2;
-    return fmt::format(
-        "message=event_time:{},app_ver:{},os:{},device_id:{},custom:{},model:{},sysRelease:{},event:{}, arg:{}",
-        device.eventTime, device.appVersion, device.os, device.deviceId, custom, device.model, device.sysRelease, event,
-        arg);
-}
-
-TraceDevice Tracker::CurrentDevice() {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    return {static_cast<int32_t>(static_cast<uint32_t>(seconds)),
-            host::Application::version(),
-            host::Application::platformName(),
-            host::Application::deviceUniqueIdentifier(),
-            host::Application::deviceModel(),
-            host::Application::operatingSystem()};
-}
-
 void Tracker::LogClientEvent(const std::string& name, const std::optional<EventData>& data) {
     const std::string arg = DataText(data);
     host::LogInfo("LogClientEvent:{} data:{}", name, arg);
-    ServiceLinks::Get().PostTrace(kTracePath, TraceMessage(CurrentDevice(), name, arg));
+    ::TraceMessage::Post(::TraceMessage::CollectorUrl(),
+                         ::TraceMessage::Build(::TraceMessage::CurrentDevice(), name, arg), this);
 }
 
 void Tracker::Describe(host::script::Class<Tracker>& c) {

@@ -1,20 +1,21 @@
 #include "puzzle/services/Utils.h"
 
+#include "framework/CommonUtils.h"
 #include "host/core/Log.h"
+#include "host/platform/Android.h"
 #include "host/platform/Application.h"
 #include "host/platform/Device.h"
 
 #include <fmt/format.h>
 
-#include <cctype>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 namespace minigame_6 {
 
 namespace {
 
+constexpr const char* kPluginClass = "plugin.util";
 constexpr int64_t kStrongEffectId = 1520;
 constexpr int64_t kStrongEffectMs = 200;
 constexpr int64_t kOtherEffectMs = 100;
@@ -27,20 +28,6 @@ std::string TrimPointZero(std::string text) {
         text.resize(text.size() - 2);
     }
     return text;
-}
-
-// "%20" for each character a mail address's parts may not carry as they are.
-std::string MailEscape(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || std::string_view("-._~@").find(c) != std::string_view::npos) {
-            escaped += c;
-        } else {
-            escaped += fmt::format("%{:02X}", byte);
-        }
-    }
-    return escaped;
 }
 
 }  // namespace
@@ -64,23 +51,21 @@ void Utils::SendEmail(const std::string& subject, const std::string&, const std:
         host::LogWarning("no support address is set; the mail is not opened");
         return;
     }
-    const std::string fullSubject = subject + " ver: " + host::Application::version();
-    host::Device::OpenUrl(
-        fmt::format("mailto:{}?subject={}&body={}", MailEscape(address), MailEscape(fullSubject), MailEscape(content)));
-}
-
-void Utils::OpenExternalApp(const std::string& package, const std::string&, const std::string& fallback) {
-    if (package.empty()) {
-        return;
-    }
-    // No other app can be launched from here: the fallback link stands in, as when the app is missing.
-    if (!fallback.empty()) {
-        host::Device::OpenUrl(fallback);
+    // The application's plugin composes the mail; without it nothing happens.
+    try {
+        host::Android::Current().CallStatic(kPluginClass, "SendEmail",
+                                            {subject + " ver: " + host::Application::version(), content, address, ""});
+    } catch (const host::Android::Failure& e) {
+        host::LogWarning("Exception: {}", e.what());
     }
 }
 
-bool Utils::HasAppInstalled(const std::string&) {
-    return false;
+void Utils::OpenExternalApp(const std::string& package, const std::string& intent, const std::string& fallback) {
+    CommonUtils::OpenExternalApp(package, intent, fallback);
+}
+
+bool Utils::HasAppInstalled(const std::string& package) {
+    return CommonUtils::HasAppInstalled(package);
 }
 
 std::string Utils::NumberSpFormat(double num, double max) {

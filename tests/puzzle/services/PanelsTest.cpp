@@ -3,11 +3,15 @@
 
 #include "ServicesFixture.h"
 
+#include "support/FakeAndroid.h"
+
+#include "framework/TraceMessage.h"
 #include "host/assets/BuiltinAssets.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioDevice.h"
 #include "host/audio/AudioSource.h"
 #include "host/graph/GameObject.h"
+#include "host/platform/Application.h"
 #include "host/script/Class.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Shadow.h"
@@ -277,12 +281,29 @@ TEST_F(PanelsTest, NumberTextsAndTraceBodies) {
         EXPECT_EQ(got, want);
     }
 
-    const TraceDevice device{1700000000, "1.0.0", "Android", "abc000000000000", "desk", "Linux"};
-    EXPECT_TRUE(Tracker::TraceMessage(device, "E", Tracker::DataText(EventData{{"k", "v"}}))
+    const ::TraceMessage::Device device{1700000000,        "1.0.0", "Android", "abc000000000000",
+                                        "abc000000000000", "desk",  "Linux"};
+    EXPECT_TRUE(::TraceMessage::Build(device, "E", Tracker::DataText(EventData{{"k", "v"}}))
                     .ends_with("custom:1,model:desk,sysRelease:Linux,event:E, arg:[k, v]"));
-    EXPECT_TRUE(Tracker::TraceMessage({}, "E", Tracker::DataText(EventData{{"a", "1"}, {"b", "2"}}))
+    EXPECT_TRUE(::TraceMessage::Build({}, "E", Tracker::DataText(EventData{{"a", "1"}, {"b", "2"}}))
                     .ends_with("custom:2,model:,sysRelease:,event:E, arg:[a, 1],[b, 2]"));
-    EXPECT_TRUE(Tracker::TraceMessage({}, "E", Tracker::DataText(std::nullopt)).ends_with("event:E, arg:"));
+    EXPECT_TRUE(::TraceMessage::Build({}, "E", Tracker::DataText(std::nullopt)).ends_with("event:E, arg:"));
+}
+
+TEST_F(PanelsTest, TheSupportMailGoesToTheApplicationsPluginWithTheVersion) {
+    auto android = std::make_unique<vossel::testing::FakeAndroid>();
+    auto* fake = android.get();
+    host::Android::Install(std::move(android));
+    Utils::supportAddress = "help@example.org";
+    Utils::SendEmail("Vossel", "user", "help@example.org", "ProductName:Vossel", true);
+    ASSERT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(fake->calls[0].className, "plugin.util");
+    EXPECT_EQ(fake->calls[0].method, "SendEmail");
+    const host::Android::Arguments expected{"Vossel ver: " + host::Application::version(), "ProductName:Vossel",
+                                            "help@example.org", ""};
+    EXPECT_EQ(fake->calls[0].arguments, expected);
+    host::Android::Install(nullptr);
+    Utils::supportAddress.clear();
 }
 
 }  // namespace
