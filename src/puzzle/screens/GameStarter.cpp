@@ -1,11 +1,13 @@
 #include "puzzle/screens/GameStarter.h"
 
 #include "host/script/Class.h"
+#include "puzzle/screens/GamePanel.h"
 #include "puzzle/services/UIManager.h"
 
 namespace minigame_6 {
 
 void GameStarter::Start() {
+    GamePanel::InstallLinks();
     UIManager::Instance().StartLoading();
 }
 
