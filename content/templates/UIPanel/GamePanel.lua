@@ -2,6 +2,12 @@
 -- rotate prop, the record pop-up and the templates the game copies (cells, faces, extra-score numbers).
 local CELL = 84
 local BOARD = 688
+-- Board and tray sit at a fixed share of the height: on a 750 x 1334 canvas they fill the space under the top
+-- bar, and on taller screens part of the extra height goes above the board, the rest below the tray.
+local PLAY = 0.6
+local PLAY_Y = PLAY * 1334
+local BOARD_Y = 707 - PLAY_Y
+local function onPlay() return { 0.5, PLAY, 0.5, PLAY } end
 
 -- A key-frame clip drawn on the canvas, hidden until played.
 local function clip(t)
@@ -59,6 +65,8 @@ end
 local classicTop = group {
     name = "node_classic_top", anchor = "topstretch", size = { 0, 290 }, pivot = { 0.5, 1 },
     children = {
+        label { name = "txt_score", text = "0", fontSize = 88, color = "#FFFFFF", box = { 500, 120 }, anchor = "top",
+                position = { 0, -150, 0 } },
         group {
             name = "node_record", size = { 240, 64 }, anchor = "top", position = { 0, -62, 0 },
             children = {
@@ -67,8 +75,6 @@ local classicTop = group {
                         position = { 90, 2, 0 }, align = 3 },
             },
         },
-        label { name = "txt_score", text = "0", fontSize = 88, color = "#FFFFFF", box = { 500, 120 }, anchor = "top",
-                position = { 0, -150, 0 } },
         group {
             name = "node_progress", size = { 416, 52 }, anchor = "top", position = { 0, -240, 0 },
             children = {
@@ -119,7 +125,7 @@ local challengeTop = group {
 }
 
 local board = group {
-    name = "node_map", size = { BOARD, BOARD }, position = { 0, 40, 0 },
+    name = "node_map", size = { BOARD, BOARD }, anchor = onPlay(), position = { 0, BOARD_Y, 0 },
     children = {
         image { name = "img_board", sprite = "tgamepanel/board", sliced = true, size = { BOARD + 16, BOARD + 16 } },
         wells(),
@@ -140,7 +146,8 @@ local board = group {
 }
 
 local bottom = group {
-    name = "node_bottom", anchor = "bottomstretch", size = { 0, 340 }, pivot = { 0.5, 0 },
+    name = "node_bottom", anchor = { 0, PLAY, 1, PLAY }, size = { 0, 340 }, pivot = { 0.5, 0 },
+    position = { 0, -PLAY_Y, 0 },
     children = {
         group {
             name = "node_block", size = { 520, 170 }, anchor = "bottom", position = { -84, 250, 0 },
@@ -202,10 +209,10 @@ return group {
     components = { component("minigame_6.GamePanel") },
     children = {
         board,
-        clip { name = "spine_left", data = "frame", size = { 60, BOARD }, position = { -362, 40, 0 } },
-        clip { name = "spine_right", data = "frame", size = { 60, BOARD }, position = { 362, 40, 0 } },
+        clip { name = "spine_left", data = "frame", size = { 60, BOARD }, anchor = onPlay(), position = { -362, BOARD_Y, 0 } },
+        clip { name = "spine_right", data = "frame", size = { 60, BOARD }, anchor = onPlay(), position = { 362, BOARD_Y, 0 } },
         group {
-            name = "node_obstacles", size = { BOARD, BOARD }, position = { 0, 40, 0 },
+            name = "node_obstacles", size = { BOARD, BOARD }, anchor = onPlay(), position = { 0, BOARD_Y, 0 },
             children = {
                 group { name = "node_ice", size = { BOARD, BOARD } },
                 group { name = "node_bubble", size = { BOARD, BOARD } },
@@ -218,7 +225,7 @@ return group {
         button { name = "btn_setting", sprite = "tcommon/btn_blue", size = { 96, 96 }, icon = "tcommon/icon_pause",
                  iconSize = { 60, 60 }, anchor = "topleft", position = { 72, -62, 0 } },
         bottom,
-        group { name = "pos_firework", size = { 10, 10 }, position = { 0, 40, 0 } },
+        group { name = "pos_firework", size = { 10, 10 }, anchor = onPlay(), position = { 0, BOARD_Y, 0 } },
         group {
             name = "node_goal", size = { 560, 360 }, active = false,
             children = {
