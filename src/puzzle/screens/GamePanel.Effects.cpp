@@ -52,14 +52,6 @@ bool IsZero(const host::Vector3& v) {
     return glm::dot(v, v) < kZeroSquared;
 }
 
-void DestroyAtEnd(Tween& seq, host::GameObject& object) {
-    seq.AppendCallback([object = host::Ref<host::GameObject>(&object)] {
-        if (object) {
-            host::World::Instance().Destroy(object.get());
-        }
-    });
-}
-
 // The scene position of board cell [x, y], when the board has it.
 std::optional<host::Vector3> CellPosition(int32_t x, int32_t y) {
     const CubeItem* cell = Game().MapCube(x, y);
@@ -330,31 +322,45 @@ host::Transform* GamePanel::GetPropTransform() {
 }
 
 void GamePanel::PropAnim4Start() {
-    PlayLinks::Load("Prefab/propItem", host::Bind(this, [](GamePanel& self, host::GameObject& original) {
+    Overlay("Prefab/propItem", [](GamePanel& self, host::GameObject& gift) {
+        host::Transform& t = gift.transform();
+        t.setLocalScale(host::Vector3(0.0f));
+        const host::Transform* button = self.GetPropTransform();
+        const host::Vector3 to = button ? button->position() : t.position();
+        Tween seq = Tween::Sequence();
+        seq.AppendInterval(0.33f)
+            .Append(host::tween::Scale(t, 1.1f, kStep))
+            .AppendInterval(1.0f)
+            .Append(host::tween::MoveY(t, to.y, 0.33f).SetEase(Ease::Linear))
+            .Join(host::tween::Scale(t, 0.3f, 0.33f))
+            .Join(host::tween::MoveX(t, to.x - 0.2f, 0.33f).SetEase(Ease::OutQuad));
+        DestroyAtEnd(seq, gift);
+        seq.AppendCallback(host::Bind(&self, [](GamePanel& panel) {
+            DataManager::Instance().AddPropCount(PropType::Rotate, kPropGift);
+            panel.PropNodeCtrl(true);
+            panel.canClickRotate = true;
+        }));
+    });
+}
+
+void GamePanel::Overlay(const std::string& name, std::function<void(GamePanel&, host::GameObject&)> build) {
+    PlayLinks::Load(name, host::Bind(this, [build = std::move(build)](GamePanel& self, host::GameObject& original) {
                         if (!self.node_recordPop) {
                             return;
                         }
-                        host::GameObject* gift =
+                        host::GameObject* copy =
                             host::World::Instance().Instantiate(original, self.node_recordPop.get());
-                        gift->SetActive(true);
-                        host::Transform& t = gift->transform();
-                        t.setLocalScale(host::Vector3(0.0f));
-                        const host::Transform* button = self.GetPropTransform();
-                        const host::Vector3 to = button ? button->position() : t.position();
-                        Tween seq = Tween::Sequence();
-                        seq.AppendInterval(0.33f)
-                            .Append(host::tween::Scale(t, 1.1f, kStep))
-                            .AppendInterval(1.0f)
-                            .Append(host::tween::MoveY(t, to.y, 0.33f).SetEase(Ease::Linear))
-                            .Join(host::tween::Scale(t, 0.3f, 0.33f))
-                            .Join(host::tween::MoveX(t, to.x - 0.2f, 0.33f).SetEase(Ease::OutQuad));
-                        DestroyAtEnd(seq, *gift);
-                        seq.AppendCallback(host::Bind(&self, [](GamePanel& panel) {
-                            DataManager::Instance().AddPropCount(PropType::Rotate, kPropGift);
-                            panel.PropNodeCtrl(true);
-                            panel.canClickRotate = true;
-                        }));
+                        copy->SetActive(true);
+                        build(self, *copy);
                     }));
+}
+
+void GamePanel::DestroyAtEnd(Tween& seq, host::GameObject& object) {
+    seq.AppendCallback([object = host::Ref<host::GameObject>(&object)] {
+        if (object) {
+            host::World::Instance().Destroy(object.get());
+        }
+    });
 }
 
 host::Transform* GamePanel::GetScoreTrans() {

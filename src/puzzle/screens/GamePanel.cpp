@@ -67,14 +67,6 @@ std::string CoinText(double coins) {
     return Utils::NumberSpFormat(coins, GamePanel::kCoinShownMax);
 }
 
-void DestroyAtEnd(Tween& seq, host::GameObject& object) {
-    seq.AppendCallback([object = host::Ref<host::GameObject>(&object)] {
-        if (object) {
-            host::World::Instance().Destroy(object.get());
-        }
-    });
-}
-
 }  // namespace
 
 // --- Set-up ---
@@ -403,23 +395,17 @@ void GamePanel::NewBestShow() {
         return;
     }
     game.isShowNewBest = true;
-    PlayLinks::Load("Prefab/NewBest", host::Bind(this, [](GamePanel& self, host::GameObject& original) {
-                        if (!self.node_recordPop) {
-                            return;
-                        }
-                        host::GameObject* banner =
-                            host::World::Instance().Instantiate(original, self.node_recordPop.get());
-                        banner->SetActive(true);
-                        host::Transform& t = banner->transform();
-                        t.setLocalPosition({-800.0f, 94.0f, 0.0f});
-                        AudioManager::Instance().PlaySound("popup", kSounds);
-                        Tween seq = Tween::Sequence();
-                        seq.Append(host::tween::LocalMoveX(t, 0.0f, 0.16f).SetEase(Ease::OutQuad))
-                            .AppendInterval(1.0f)
-                            .Append(host::tween::LocalMoveX(t, -20.0f, 0.16f).SetEase(Ease::OutQuad))
-                            .Append(host::tween::LocalMoveX(t, 800.0f, 0.33f).SetEase(Ease::InQuad));
-                        DestroyAtEnd(seq, *banner);
-                    }));
+    Overlay("Prefab/NewBest", [](GamePanel&, host::GameObject& banner) {
+        host::Transform& t = banner.transform();
+        t.setLocalPosition({-800.0f, 94.0f, 0.0f});
+        AudioManager::Instance().PlaySound("popup", kSounds);
+        Tween seq = Tween::Sequence();
+        seq.Append(host::tween::LocalMoveX(t, 0.0f, 0.16f).SetEase(Ease::OutQuad))
+            .AppendInterval(1.0f)
+            .Append(host::tween::LocalMoveX(t, -20.0f, 0.16f).SetEase(Ease::OutQuad))
+            .Append(host::tween::LocalMoveX(t, 800.0f, 0.33f).SetEase(Ease::InQuad));
+        DestroyAtEnd(seq, banner);
+    });
 }
 
 void GamePanel::ShowNewBestPop(GameMode mode, Action callback) {

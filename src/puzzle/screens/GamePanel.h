@@ -7,6 +7,7 @@
 #include "puzzle/services/UI_Common.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,9 @@ private:
     host::tween::Tween CountLabel(host::Text* label, int32_t to, float duration);
     void ShowCoins(double coins);
     void ExtraScoreAt(host::Vector3 at, int32_t score);
+    // A copy of a template on the overlay layer, shown and handed to `build` when the template arrives.
+    void Overlay(const std::string& name, std::function<void(GamePanel&, host::GameObject&)> build);
+    static void DestroyAtEnd(host::tween::Tween& seq, host::GameObject& object);
     void PlayClip(host::clips::ClipGraphic* clip, const std::string& name, Action onComplete = {});
     void OnSwitchLanguage(const MyEventHandler::Data& data);
     MyEventHandler::GameEventHandler LanguageHandler() { return {this, &GamePanel::OnSwitchLanguage}; }

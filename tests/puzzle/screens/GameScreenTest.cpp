@@ -15,6 +15,7 @@
 #include "puzzle/play/ObstacleIce.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
+#include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/services/ClassicSave.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/ResourceManager.h"
@@ -250,6 +251,87 @@ TEST_F(GameScreenTest, TheBarShowsCombosAndShakesInCanvasUnits) {
     EXPECT_NEAR(first.y, 36.8f, 0.5f);
     Seconds(0.3f);
     EXPECT_NEAR(glm::length(bar.transform().localPosition()), 0.0f, 1e-3f) << "the bar comes home";
+}
+
+TEST_F(GameScreenTest, TheRotatePropTogglesAndANewGameLeavesItOff) {
+    SaveGame({{0, 0}}, "0_3,7_3,11_3,", 0);  // a single cube does not turn; the other two do
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    GamePanel& bar = *Bar();
+    auto& data = DataManager::Instance();
+
+    data.SetPropCount(PropType::Rotate, 0);
+    bar.ClickRotate();
+    Frames(2);
+    EXPECT_TRUE(Logged("open panel:PropPop")) << "no prop left: the shop opens";
+    EXPECT_FALSE(bar.isPropRotate);
+
+    data.SetPropCount(PropType::Rotate, 2);
+    bar.PropNodeCtrl(true);
+    bar.ClickRotate();
+    EXPECT_TRUE(bar.isPropRotate);
+    EXPECT_TRUE(Game().InRotate);
+    const std::vector<bool> marks{false, true, true, false};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(bar.icon_props[i]->activeSelf(), marks[i]) << "mark " << i;
+    }
+    EXPECT_TRUE(bar.propBtnCtrl->node_open->activeSelf());
+    bar.ClickRotate();
+    EXPECT_FALSE(bar.isPropRotate);
+    EXPECT_FALSE(Game().InRotate);
+    EXPECT_FALSE(bar.icon_props[1]->activeSelf());
+
+    // Rotate mode left on when a game is replaced must not swallow the next press.
+    bar.ClickRotate();
+    ASSERT_TRUE(bar.isPropRotate);
+    Game().ReplayGame();
+    EXPECT_FALSE(bar.isPropRotate);
+    EXPECT_FALSE(Game().InRotate);
+}
+
+TEST_F(GameScreenTest, ThePauseAndTheHintFingerFollowTheGame) {
+    Store().SetInt("GUIDE_STEP", 0);  // the tutorial is still ahead
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    GamePanel& bar = *Bar();
+    EXPECT_GT(Game().GuideStepIndex, 0);
+    Tap(bar.findChild("btn_setting"));
+    EXPECT_FALSE(Logged("open panel:PausePop")) << "the tutorial has no pause";
+
+    Game().GuideStepIndex = 0;
+    bar.HoldFingerCtrl(true, bar.list_pos_born[0]->position(), false);
+    EXPECT_TRUE(bar.hold_finger->activeSelf());
+    bar.HoldFingerCtrl(false, host::Vector3(0.0f), true);
+    EXPECT_FALSE(bar.hold_finger->activeSelf());
+    bar.HoldFingerCtrl(true, host::Vector3(0.0f), false);
+    EXPECT_FALSE(bar.hold_finger->activeSelf()) << "a hint forgotten at its end does not come back";
+
+    bar.ClickPause();
+    EXPECT_TRUE(Logged("open panel:PausePop"));
+}
+
+TEST_F(GameScreenTest, APlacementFollowsThePuzzleAnswerOrBreaksIt) {
+    SaveGame({{0, 0}}, "0_3,0_3,0_3,", 0);
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    GamePanel& bar = *Bar();
+    auto& game = Game();
+    auto arm = [&game](bool forced) {
+        game.PuzzleAnswer = {{11, {2, 2}}, {12, {5, 5}}};
+        game.IsForceOrder = forced;
+        game.IsPazzleAllRight = true;
+    };
+    arm(true);
+    EXPECT_FALSE(bar.CheckPuzzleAnswer(5, 5, 12, true)) << "forced order: the second piece first";
+    EXPECT_FALSE(game.IsPazzleAllRight);
+    EXPECT_FALSE(bar.CheckPuzzleAnswer(2, 2, 11, true)) << "a broken answer stays broken";
+
+    arm(false);
+    EXPECT_FALSE(bar.CheckPuzzleAnswer(5, 5, 12, false)) << "it fitted nowhere else: no reward";
+    EXPECT_TRUE(game.IsPazzleAllRight);
+    ASSERT_EQ(game.PuzzleAnswer.size(), 1u);
+    const int32_t overlays = bar.node_recordPop->childCount();
+    EXPECT_TRUE(bar.CheckPuzzleAnswer(2, 2, 11, true));
+    EXPECT_EQ(bar.node_recordPop->childCount(), overlays + 4) << "a face on each of the piece's cells";
+    Seconds(1.0f);
+    EXPECT_EQ(bar.node_recordPop->childCount(), overlays) << "the faces are gone after their sequence";
 }
 
 }  // namespace
