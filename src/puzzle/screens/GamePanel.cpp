@@ -78,9 +78,11 @@ void GamePanel::InstallLinks() {
     };
     PlayLinks links = PlayLinks::Get();
     if (!links.showGameOverPop) {
-        links.showGameOverPop = [](GameMode, int32_t, int32_t, int32_t) {
+        // The result's own set-up reads what the game ended with from its show arguments.
+        links.showGameOverPop = [](GameMode mode, int32_t reviveNum, int32_t score, int32_t bestScore) {
             UIManager::Instance().CloseUI(UIPanelName::GamePanel);
-            UIManager::Instance().ShowUI(UIPanelName::GameOverPop);
+            UIManager::Instance().ShowUI(UIPanelName::GameOverPop, std::vector<PanelArg>{static_cast<int32_t>(mode),
+                                                                                         reviveNum, score, bestScore});
         };
     }
     if (!links.showJigsawTipsPop) {
