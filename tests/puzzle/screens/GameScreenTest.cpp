@@ -334,6 +334,35 @@ TEST_F(GameScreenTest, APlacementFollowsThePuzzleAnswerOrBreaksIt) {
     EXPECT_EQ(bar.node_recordPop->childCount(), overlays) << "the faces are gone after their sequence";
 }
 
+TEST_F(GameScreenTest, TheNewBestBannerShowsOnceAGameFromAThousandOn) {
+    Store().SetInt("BESTSCORE_Classical", 500);
+    SaveGame({{0, 0}}, "0_3,0_3,0_3,", 0);
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    GamePanel& bar = *Bar();
+    auto banners = [&bar] {
+        int32_t count = 0;
+        for (host::Transform* child : bar.node_recordPop->children()) {
+            count += child->gameObject().name().starts_with("NewBest") ? 1 : 0;
+        }
+        return count;
+    };
+    bar.RefreshScore(999, 999, false);
+    Frames(3);
+    EXPECT_EQ(banners(), 0) << "below a thousand";
+    EXPECT_FALSE(Game().isShowNewBest);
+    bar.RefreshScore(1000, 1000, false);
+    Frames(3);
+    EXPECT_EQ(banners(), 1);
+    EXPECT_TRUE(Game().isShowNewBest);
+    Seconds(0.3f);
+    EXPECT_EQ(bar.txt_bestScore->text(), "1000") << "the best label counts up with the score";
+    bar.RefreshScore(1400, 1400, false);
+    Frames(3);
+    EXPECT_EQ(banners(), 1) << "once a game";
+    Seconds(2.0f);
+    EXPECT_EQ(banners(), 0) << "the banner leaves and goes";
+}
+
 }  // namespace
 
 }  // namespace minigame_6::testing
