@@ -36,12 +36,10 @@ local function mark(x, y)
                    active = false }
 end
 
--- A piece anchor: the holder of the piece's cells, with a clear area that takes the finger.
+-- A piece anchor: the holder of the piece's cells (the cells take the finger).
 local function holder()
-    return node {
-        name = "img_block", rect = true, size = { 420, 420 },
-        components = { component("Image", { color = "#FFFFFF00" }), component("minigame_6.DraggableBlock") },
-    }
+    return node { name = "img_block", rect = true, size = { 10, 10 },
+                  components = { component("minigame_6.DraggableBlock") } }
 end
 
 local function slot(name, x)
@@ -293,8 +291,13 @@ return group {
                 image { name = "img_shadow", sprite = "tgamepanel/cell_shadow", size = { CELL, CELL },
                         position = { 0, -6, 0 } },
                 image { name = "img_prompt", sprite = "tgamepanel/block_1", size = { CELL, CELL }, color = "#FFFFFF80" },
-                image { name = "img_color", sprite = "tgamepanel/block_1", size = { CELL, CELL },
-                        children = { image { name = "img_gem", sprite = "tgamepanel/block_gem1", size = { 60, 60 } } } },
+                -- A tray piece is drawn small: its cells answer a finger well beyond their edges.
+                node {
+                    name = "img_color", rect = true, size = { CELL, CELL },
+                    components = { component("Image", { sprite = sprite("tgamepanel/block_1"),
+                                                        raycastPadding = { -56, -56, -56, -56 } }) },
+                    children = { image { name = "img_gem", sprite = "tgamepanel/block_gem1", size = { 60, 60 } } },
+                },
                 image { name = "img_gray", sprite = "tgamepanel/block_gray", size = { CELL, CELL } },
             },
         },
