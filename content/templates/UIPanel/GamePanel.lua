@@ -47,15 +47,16 @@ local function slot(name, x)
                    children = { holder(), mark(62, 62) } }
 end
 
--- The coin balance in a top bar: a plain display in the classic bar, a button in the challenge bar.
+-- The coin balance in a top bar: a plain display in the classic bar, a button in the challenge bar. Flying
+-- coins land on one spot of the screen, so the coin icon sits exactly where the home screen has its own.
 local function coins(name, isButton)
     return (isButton and button or image) {
-        name = name, sprite = "tcommon/pill", sliced = true, size = { 210, 76 }, anchor = "topright",
-        position = { -129, -62, 0 },
+        name = name, sprite = "tcommon/pill", sliced = true, size = { 240, 88 }, anchor = "topright",
+        position = { -144, -70, 0 },
         children = {
-            image { name = "img_coin", sprite = "tcommon/coin", size = { 64, 64 }, position = { -70, 2, 0 } },
-            label { name = "txt_count", text = "0", fontSize = 36, color = gold, box = { 130, 56 },
-                    position = { 26, 2, 0 } },
+            image { name = "img_coin", sprite = "tcommon/coin", size = { 72, 72 }, position = { -90, 2, 0 } },
+            label { name = "txt_count", text = "0", fontSize = 40, color = gold, box = { 150, 60 },
+                    position = { 22, 2, 0 } },
         },
     }
 end
