@@ -69,12 +69,15 @@ protected:
 
     // Drags the piece of a tray slot so that its centre lands on board cell [x, y].
     void DragPiece(int32_t slot, int32_t x, int32_t y) {
+        constexpr float kPitch = Minigame6GameManager::CUBECOVERLENGTH;
+        DragPieceTo(slot, Bar()->node_map->TransformPoint({-294.0f + kPitch * static_cast<float>(x),
+                                                           -294.0f + kPitch * static_cast<float>(y), 0.0f}));
+    }
+    // The lifted piece rides above the finger by the lift and follows it 1.15 times as far.
+    void DragPieceTo(int32_t slot, glm::vec3 target) {
         host::Transform& holder = *Game().CubeBornPos[static_cast<size_t>(slot)];
         host::Transform& parent = *holder.parent();
         const glm::vec3 rest = holder.position();
-        constexpr float kPitch = Minigame6GameManager::CUBECOVERLENGTH;
-        const glm::vec3 target = Bar()->node_map->TransformPoint(
-            {-294.0f + kPitch * static_cast<float>(x), -294.0f + kPitch * static_cast<float>(y), 0.0f});
         const glm::vec3 lift = parent.TransformPoint({0.0f, DraggableBlock::OffsetY(), 0.0f}) - parent.position();
         const glm::vec3 finger = rest + (target - rest - lift) / DraggableBlock::OFFSET_RATE;
         const glm::vec2 from = host::RectTransform::WorldToScreenPoint(nullptr, rest);
@@ -200,6 +203,12 @@ TEST_F(GameScreenTest, TheClassicButtonStartsAGameThatTakesADraggedPiece) {
     EXPECT_FALSE(game.MapCube(4, 4)->IsEmpty()) << "the piece lands where it was dropped";
     EXPECT_TRUE(game.SlotEmpty(0));
     EXPECT_GT(std::stoi(bar.txt_currentScore->text()), 40) << "the score label counts the placement";
+
+    ASSERT_TRUE(game.SlotEmpty(Minigame6GameManager::kHoldSlot));
+    DragPieceTo(1, bar.findChild("node_bottom/node_hold")->position());
+    Seconds(0.5f);
+    EXPECT_TRUE(game.SlotEmpty(1));
+    EXPECT_FALSE(game.SlotEmpty(Minigame6GameManager::kHoldSlot)) << "the piece waits in the hold slot";
 }
 
 TEST_F(GameScreenTest, ADeadEndAsksForTheReviveOfferAndThePauseWaits) {
