@@ -274,7 +274,7 @@ TEST_F(DataManagerTest, LevelTextsAndTheirTestModeCopies) {
     EXPECT_EQ(d.GetChallengeLevelData(2025, 5, 1).ColorIndex, LevelData::kNoText);
 
     testMode = true;
-    builtIn["ChallengeLevel/Level_7"] = "1_2##";
+    Write("levels/ChallengeLevel/Level_7.txt", "1_2#\r\n#\n");
     EXPECT_EQ(d.GetChallengeLevelData(2025, 6, 7).GoalList, (std::vector<LevelGoal>{{GoalType::Firework, 2, -1}}));
     EXPECT_TRUE(d.HasChallengeLevelData(2025, 5, 3) == false);
     ExpectError("the shipped text ChallengeLevel/Level_8 is missing");
@@ -284,7 +284,7 @@ TEST_F(DataManagerTest, LevelTextsAndTheirTestModeCopies) {
 TEST_F(DataManagerTest, SpecialMapChanceClimbsByQuartersAndMapsDoNotRepeatUntilAllAreUsed) {
     DataManager& d = data();
     for (int32_t map = 1; map <= DataManager::CLASSIC_MAP_COUNT; ++map) {
-        builtIn["ClassicMap/Map_" + std::to_string(map)] = "0,0_" + std::to_string(map) + "=1,1_3";
+        Write("levels/ClassicMap/Map_" + std::to_string(map) + ".txt", "0,0_" + std::to_string(map) + "=\n1,1_3\n");
     }
     host::Random::SeedEngine(5);
     EXPECT_EQ(d.GetSelectedMapIndex(), -1);

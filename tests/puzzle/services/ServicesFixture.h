@@ -1,17 +1,22 @@
 #pragma once
 
-// A clean world per test with an in-memory preference store, the local zone at UTC, a clock the test sets,
-// and service links that record what the services ask of the parts above them.
+// A clean world per test with an in-memory preference store, the local zone at UTC, a clock the test sets, a
+// packed content folder of its own, and service links that record what the services ask of the parts above
+// them.
 
 #include "support/HostFixture.h"
 
+#include "host/assets/BuiltinAssets.h"
 #include "host/core/DateTime.h"
 #include "host/core/Preferences.h"
 #include "puzzle/services/Register.h"
 #include "puzzle/services/ServiceLinks.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,13 +36,12 @@ protected:
         tzset();
         SetNow(host::DateTime(2025, 6, 18, 10, 0, 0));
         host::Preferences::Install(std::make_unique<host::Preferences>());
+        root_ = std::filesystem::temp_directory_path() / ("vossel-services-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        host::BuiltinAssets::Instance().SetRoot(root_);
         ServiceLinks links;
         links.isTest = [this] { return testMode; };
         links.challengeRunning = [this] { return challengeRunning; };
-        links.builtInText = [this](const std::string& name) -> std::optional<std::string> {
-            const auto it = builtIn.find(name);
-            return it == builtIn.end() ? std::nullopt : std::optional(it->second);
-        };
         links.flyCoins = [this](int32_t coins) {
             flown.push_back(coins);
             return flightSeconds;
@@ -51,6 +55,8 @@ protected:
 
     void TearDown() override {
         ServiceLinks::Install({});
+        host::BuiltinAssets::Instance().SetRoot({});
+        std::filesystem::remove_all(root_);
         host::DateTime::SetClock(nullptr);
         unsetenv("TZ");
         tzset();
@@ -73,13 +79,21 @@ protected:
 
     host::Preferences& Store() { return host::Preferences::Instance(); }
 
+    // Puts a file into the test's packed content folder.
+    void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path, std::ios::binary) << bytes;
+    }
+
     bool testMode = false;
     bool challengeRunning = false;
-    std::map<std::string, std::string> builtIn;
     float flightSeconds = 0.8f;
     std::vector<int32_t> flown;
     std::vector<std::string> events;
     std::vector<ServiceLinks::DateReply> pendingReplies;
+
+private:
+    std::filesystem::path root_;
 };
 
 }  // namespace minigame_6::testing
