@@ -1,5 +1,8 @@
 #include "app/PuzzleLinks.h"
 
+#include "framework/AppFacade.h"
+#include "framework/GameManager.h"
+#include "framework/NotiConst.h"
 #include "framework/Settings.h"
 #include "host/http/HttpTransport.h"
 #include "net/NetTransport.h"
@@ -29,6 +32,11 @@ void PuzzleLinks::Install() {
             const std::string* date = host::http::FindHeader(call.response().headers, kDateHeader);
             reply(date ? *date : std::string());
         });
+    };
+    links.sendToGameManager = [](const std::string& message, const std::string& text) {
+        if (auto* game = AppFacade::Instance().GetManager<Vossel::GameManager>(Vossel::ManagerName::Game)) {
+            game->OnMessage(message, text);
+        }
     };
     minigame_6::ServiceLinks::Install(std::move(links));
 }

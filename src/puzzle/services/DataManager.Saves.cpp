@@ -8,9 +8,9 @@
 #include "puzzle/services/ChallengeSave.h"
 #include "puzzle/services/ClassicSave.h"
 #include "puzzle/services/ResourceManager.h"
-#include "puzzle/services/ServiceLinks.h"
 #include "puzzle/services/StoredValues.h"
 #include "puzzle/services/TextFields.h"
+#include "puzzle/services/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -114,7 +114,7 @@ ObstacleDataChallenge DataManager::GetObstacleChallenge() const {
 namespace {
 
 std::string LevelText(const DataManager& data, host::DateTime now, int32_t year, int32_t month, int32_t level) {
-    if (ServiceLinks::Get().IsTest() && year == now.Year() && month == now.Month()) {
+    if (UIManager::IsTestMode() && year == now.Year() && month == now.Month()) {
         return ResourceManager::Instance().ReadChallengeLevel(level);
     }
     return data.GetDownloadLevelData(year, month, level);

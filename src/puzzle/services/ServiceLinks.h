@@ -10,19 +10,16 @@
 
 namespace minigame_6 {
 
-// What the services need of parts built above or beside them: the panel manager's test flag and the state of
-// play, the coin effect of the screens, the tracer, and the time request and plain downloads of the HTTP
-// layer. The app installs the real ones; tests install fakes. With a link missing: not test mode, no game
-// running, no coin effect, events dropped, no server time and no download (a GET answers nothing).
+// What the services need of parts built above or beside them: the state of play, the coin effect of the
+// screens, the script host's game manager, and the time request and plain downloads of the HTTP layer. The
+// app installs the real ones; tests install fakes. With a link missing: no game running, no coin effect, no
+// message, no server time and no download.
 struct ServiceLinks {
-    std::function<bool()> isTest;
     // A challenge game is being played (its month must not change under it).
     std::function<bool()> challengeRunning;
     // Flies `coins` to the first visible coin panel (home screen, in-game bar, classic result, challenge
     // result) and starts its coin label; answers the flight's duration in seconds, 0 when none is visible.
     std::function<float(int32_t coins)> flyCoins;
-    // Sends an analytics event without data.
-    std::function<void(const std::string& event)> clientEvent;
     // Starts one GET of `url`. When it completes, `reply` receives the text of its Date header ("" when it had
     // none); a failed request never calls it. It may be called in a later frame, never in this call.
     using DateReply = std::function<void(std::string_view dateHeader)>;
@@ -39,7 +36,6 @@ struct ServiceLinks {
     }
     static void Install(ServiceLinks links) { Get() = std::move(links); }
 
-    bool IsTest() const { return isTest && isTest(); }
     bool ChallengeRunning() const { return challengeRunning && challengeRunning(); }
     void SendToGameManager(const std::string& message, const std::string& text) const {
         if (sendToGameManager) {

@@ -273,7 +273,7 @@ TEST_F(DataManagerTest, LevelTextsAndTheirTestModeCopies) {
     EXPECT_EQ(d.GetChallengeLevelData(2025, 6, 100).GoalList, (std::vector<LevelGoal>{{GoalType::Score, 900, -1}}));
     EXPECT_EQ(d.GetChallengeLevelData(2025, 5, 1).ColorIndex, LevelData::kNoText);
 
-    testMode = true;
+    SetTestMode(true);
     Write("levels/ChallengeLevel/Level_7.txt", "1_2#\r\n#\n");
     EXPECT_EQ(d.GetChallengeLevelData(2025, 6, 7).GoalList, (std::vector<LevelGoal>{{GoalType::Firework, 2, -1}}));
     EXPECT_TRUE(d.HasChallengeLevelData(2025, 5, 3) == false);

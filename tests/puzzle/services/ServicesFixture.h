@@ -11,6 +11,9 @@
 #include "host/core/Preferences.h"
 #include "puzzle/services/Register.h"
 #include "puzzle/services/ServiceLinks.h"
+#include "puzzle/services/UIManager.h"
+
+#include <re2/re2.h>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -40,13 +43,11 @@ protected:
         std::filesystem::remove_all(root_);
         host::BuiltinAssets::Instance().SetRoot(root_);
         ServiceLinks links;
-        links.isTest = [this] { return testMode; };
         links.challengeRunning = [this] { return challengeRunning; };
         links.flyCoins = [this](int32_t coins) {
             flown.push_back(coins);
             return flightSeconds;
         };
-        links.clientEvent = [this](const std::string& event) { events.push_back(event); };
         links.requestServerTime = [this](const std::string&, ServiceLinks::DateReply reply) {
             pendingReplies.push_back(std::move(reply));
         };
@@ -79,17 +80,30 @@ protected:
 
     host::Preferences& Store() { return host::Preferences::Instance(); }
 
+    // Test mode is the panel manager's flag.
+    void SetTestMode(bool on) { UIManager::Instance().isTest = on; }
+
+    // The analytics events sent so far, by name, from the tracer's log lines.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> names;
+        for (const std::string& line : lines()) {
+            std::string name;
+            if (RE2::PartialMatch(line, R"(^LogClientEvent:(\S+) data:)", &name)) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     // Puts a file into the test's packed content folder.
     void Write(const std::string& path, const std::string& bytes) {
         std::filesystem::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path, std::ios::binary) << bytes;
     }
 
-    bool testMode = false;
     bool challengeRunning = false;
     float flightSeconds = 0.8f;
     std::vector<int32_t> flown;
-    std::vector<std::string> events;
     std::vector<ServiceLinks::DateReply> pendingReplies;
 
 private:
