@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace minigame_6 {
@@ -323,6 +325,38 @@ TEST_F(DataManagerTest, SpecialMapChanceClimbsByQuartersAndMapsDoNotRepeatUntilA
     EXPECT_EQ(Store().GetInt("CLASSIC_SPECIAL_MAP_PROBABILITY"), 0);
     d.AddSelectedMapIndex(2);
     EXPECT_EQ(Store().GetString("CLASSIC_SELECTED_MAP"), "4,11,2");
+}
+
+// The twelve start maps the game ships: pictures of colours and starred cells that leave every line open.
+TEST_F(DataManagerTest, TheShippedStartMapsLoadWithStarsAndNoFullLine) {
+    host::BuiltinAssets::Instance().SetRoot(VOSSEL_CONTENT_DIR);
+    constexpr int32_t kStarred = 20;
+    for (int32_t map = 1; map <= DataManager::CLASSIC_MAP_COUNT; ++map) {
+        SCOPED_TRACE(map);
+        const auto grid = data().GetClassicSpecialMap(map);
+        ASSERT_TRUE(grid);
+        int32_t filled = 0;
+        int32_t stars = 0;
+        std::array<int32_t, kBoardSize> rows{};
+        std::array<int32_t, kBoardSize> columns{};
+        for (int32_t x = 0; x < kBoardSize; ++x) {
+            for (int32_t y = 0; y < kBoardSize; ++y) {
+                const int32_t code = (*grid)[x][y];
+                if (code == kEmptyCell) {
+                    continue;
+                }
+                EXPECT_TRUE((code >= 1 && code <= 8) || (code > kStarred && code <= kStarred + 8)) << code;
+                ++filled;
+                stars += code > kStarred ? 1 : 0;
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+        EXPECT_GE(filled, 12);
+        EXPECT_GE(stars, 1);
+        EXPECT_LT(*std::max_element(rows.begin(), rows.end()), kBoardSize);
+        EXPECT_LT(*std::max_element(columns.begin(), columns.end()), kBoardSize);
+    }
 }
 
 }  // namespace
