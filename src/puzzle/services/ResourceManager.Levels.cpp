@@ -48,6 +48,15 @@ private:
     host::http::HttpCallPtr call_;
 };
 
+// Without a transport (a build or test without the HTTP layer) nothing is fetched, quietly.
+bool CanDownload() {
+    if (!ServiceLinks::Get().startGet) {
+        host::LogInfo("levels are not downloaded: there is no transport");
+        return false;
+    }
+    return true;
+}
+
 bool Blank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
 }
@@ -126,17 +135,6 @@ std::string ResourceManager::ReadClassicMap(int32_t index) {
 }
 
 // --- version check ---
-
-namespace {
-// Without a transport (a build or test without the HTTP layer) nothing is fetched, quietly.
-bool CanDownload() {
-    if (!ServiceLinks::Get().startGet) {
-        host::LogInfo("levels are not downloaded: there is no transport");
-        return false;
-    }
-    return true;
-}
-}  // namespace
 
 void ResourceManager::UpdateLevelData() {
     if (CanDownload()) {
