@@ -1,15 +1,10 @@
 // The loading panel over the packed content: it asks for this month's levels only when some are missing, and
 // opens the home screen without waiting for them.
 
-#include "puzzle/services/ServicesFixture.h"
+#include "SceneFixture.h"
 
-#include "host/assets/BuiltinAssets.h"
-#include "host/audio/AudioDevice.h"
-#include "host/graph/Template.h"
 #include "puzzle/screens/MainPanel.h"
-#include "puzzle/screens/Register.h"
 #include "puzzle/services/DataManager.h"
-#include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/UIManager.h"
 
@@ -17,14 +12,10 @@ namespace minigame_6::testing {
 
 namespace {
 
-class LoadingPanelTest : public ServicesTest {
+class LoadingPanelTest : public SceneTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        RegisterScreensClasses();
-        host::audio::AudioDevice::MakeSilent();
-        host::BuiltinAssets::Instance().SetRoot(VOSSEL_PACKED_CONTENT);
-        MyEventHandler::Clear();
+        SceneTest::SetUp();
         ResourceManager::levelHost = "levels:";
         // Requests that never answer: the home screen must not wait for them.
         ServiceLinks::Get().startGet = [this](const std::string& url) {
@@ -33,17 +24,8 @@ protected:
         };
     }
     void TearDown() override {
-        MyEventHandler::Clear();
         ResourceManager::levelHost.clear();
-        host::BuiltinAssets::Instance().SetRoot({});
-        ServicesTest::TearDown();
-    }
-
-    void StartScene() {
-        auto scene = host::BuiltinAssets::Instance().Load<host::Template>("scenes/minigame_main6");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateScene();
-        Frames(6);
+        SceneTest::TearDown();
     }
     bool HomeShown() {
         auto* home = UIManager::Instance().GetUI<MainPanel>(UIPanelName::MainPanel);
