@@ -285,6 +285,8 @@ TEST_F(LevelDownloadTest, ANewerVersionFetchesEveryListedMonthAndCountsOnceAllAr
         const size_t before = server.RequestCount();
 
         loader().UpdateLevelData();
+        StepUntil([&] { return loader().IsDownloading(2025, 11) && loader().IsDownloading(2025, 12); });
+        EXPECT_EQ(data().GetLocalLevelDataVersion(), 3) << "the version counts only once the months are whole";
         StepUntil([&] { return listener->months.size() == 2; });
         // Both months were in flight together before the version counted.
         EXPECT_EQ(server.RequestCount() - before, 201u);
