@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "app/Launch.h"
+#include "app/PuzzleLinks.h"
 #include "app/PuzzleOperator.h"
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
@@ -34,6 +35,7 @@
 #include "net/NetTransport.h"
 #include "net/Register.h"
 #include "puzzle/screens/Register.h"
+#include "puzzle/services/ChallengeLevelMaker.h"
 #include "scene/Register.h"
 #include "services/Register.h"
 #include "ui/lists/Register.h"
@@ -121,12 +123,13 @@ void ConfigureUtil() {
     Vossel::Util::Configure(std::move(s));
 }
 
-// Every request of the client goes through one router: "offline:" origins stay in the process.
+// Every request of the client goes through one router: "offline:" origins stay in the process, and the offline
+// level server makes its levels as they are asked for.
 void InstallNetwork() {
     host::http::CurlTransport::Options transport;
     transport.trustedRoots = Vossel::Settings::Text("TrustedRoots", "");
     auto router = std::make_shared<host::http::HttpRouter>(std::make_unique<host::http::CurlTransport>(transport),
-                                                           host::http::OfflineOrigin::LevelSource{});
+                                                           &minigame_6::ChallengeLevelMaker::Text);
     Vossel::NetTransport::Install(router);
     host::http::DeliverEachFrame(router);
     AppFacade::SetManagerFactory(Vossel::ManagerName::Network, [](host::GameObject& object) -> host::Component* {
@@ -178,6 +181,7 @@ bool Client::Configure(const ClientOptions& options) {
     Vossel::Settings::Install(std::move(*settings));
     ConfigureUtil();
     InstallNetwork();
+    PuzzleLinks::Install();
 
     if (!options.dataFolder.empty()) {
         fs::create_directories(options.dataFolder);

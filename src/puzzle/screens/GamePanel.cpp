@@ -91,18 +91,6 @@ void GamePanel::InstallLinks() {
         };
     }
     PlayLinks::Install(std::move(links));
-    ServiceLinks services = ServiceLinks::Get();
-    if (!services.builtInText) {
-        // Texts shipped with the game (start maps, built-in levels) live among the packed levels.
-        services.builtInText = [](const std::string& name) -> std::optional<std::string> {
-            const auto bytes = host::BuiltinAssets::Instance().ReadFile("levels/" + name + ".txt");
-            if (!bytes) {
-                return std::nullopt;
-            }
-            return std::string(bytes->begin(), bytes->end());
-        };
-        ServiceLinks::Install(std::move(services));
-    }
 }
 
 void GamePanel::InitComponent() {
