@@ -14,14 +14,7 @@ local function drag(dx, dy)
     local board = drive.position("GamePanel/node_map")
     local target = { x = board.x + dx, y = board.y - dy }
     local to = { x = from.x + (target.x - from.x) / 1.15, y = from.y + (target.y - from.y + 84 * 2.2) / 1.15 }
-    drive.down(from.x, from.y)
-    drive.frames(1)
-    for i = 1, 6 do
-        drive.move(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)
-        drive.frames(1)
-    end
-    drive.frames(4)
-    drive.up(to.x, to.y)
+    drive.drag(from.x, from.y, to.x, to.y)
     drive.seconds(2.5)
 end
 
