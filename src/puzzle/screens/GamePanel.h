@@ -149,6 +149,7 @@ protected:
 
 private:
     void FindChildren();
+    void Preload();
     void FindAnchors();
     void BindButtons();
     void HandOverAnchors();

@@ -106,6 +106,8 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         {"Prefab/Prebreak_Column_8", {"spine_1"}},
         {"Prefab/Spine/Spine_Break", {}},
         {"Prefab/Spine/Spine_Star", {}},
+        {"Prefab/Star", {}},
+        {"Prefab/Spine/Spine_ObatacleOrBoom", {}},
     };
     for (const auto& [name, parts] : templates) {
         auto prefab = assets.LoadPrefab(name);
