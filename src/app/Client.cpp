@@ -5,6 +5,7 @@
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/GameBridge.h"
+#include "framework/GameManager.h"
 #include "framework/NotiConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
@@ -30,6 +31,7 @@
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "net/ContentDownload.h"
 #include "net/NetManager.h"
 #include "net/NetTransport.h"
 #include "net/Register.h"
@@ -131,6 +133,12 @@ void InstallNetwork() {
     host::http::DeliverEachFrame(router);
     AppFacade::SetManagerFactory(Vossel::ManagerName::Network, [](host::GameObject& object) -> host::Component* {
         return object.AddComponent<Vossel::NetManager>();
+    });
+    Vossel::ContentDownload::Install();
+    Vossel::GameManager::SetNetworkUnload([] {
+        if (Vossel::NetManager* net = Vossel::NetManager::Instance()) {
+            net->Unload();
+        }
     });
 }
 
