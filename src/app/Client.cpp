@@ -216,6 +216,7 @@ bool Client::Configure(const ClientOptions& options) {
 
     Vossel::AppConst::WebUrl = Vossel::Settings::Text("ContentHost", "offline://content") + "/res/";
     Vossel::AppConst::SocketAddress = Vossel::Settings::Text("SocketAddress", "127.0.0.1");
+    Vossel::AppConst::SocketPort = Vossel::Settings::All().value("SocketPort", Vossel::AppConst::SocketPort);
     return true;
 }
 

@@ -18,6 +18,8 @@ end
 
 function Zunder.Start()
     state = {}
+    -- The names of the events of this run, in order: what the launcher went through.
+    Zunder.events = {}
     Zunder.progress = { done = 0, total = 0 }
     gameManager():VerifyResource()
 end
@@ -73,6 +75,7 @@ end
 
 -- Named events from the client.
 function Zunder.OnEvent(name, ...)
+    Zunder.events[#Zunder.events + 1] = name
     local handler = handlers[name]
     if handler then
         handler(...)
