@@ -132,7 +132,11 @@ void DescribeSocketSide(Class<NetManager>& c) {
     c.Method("OnWarnMessage", [message](NetManager& m, const GameEvent& e) { m.OnWarnMessage(message(e)); });
     c.Method("OnErrorMessage", [message](NetManager& m, const GameEvent& e) { m.OnErrorMessage(message(e)); });
     c.Method("EnableFixUpdate", &NetManager::EnableFixUpdate);
-    c.Method("CallMethod", &NetManager::CallMethod);
+    // The arguments come as a list and the results go back as one.
+    c.Method("CallMethod", [](NetManager& m, const std::string& func,
+                              std::optional<std::vector<host::script::Handle>> args) {
+        return m.CallMethod(func, host::script::Varargs{args.value_or(std::vector<host::script::Handle>{})}).values;
+    });
     c.Property(
         "smartFox",
         [](NetManager& m) {

@@ -1,16 +1,5 @@
--- The game script: starts the puzzle, or the sample that was asked for.
+-- The game script as the content server publishes it: marked, and it starts the puzzle.
 Game = Game or {}
-
--- The game script as the content server publishes it.
 Game.fromServer = "second"
 
-local PUZZLE_ID = 6
-
-function Game.OnInitOK()
-    local sample = Launch.Sample
-    if sample ~= nil and sample ~= "" then
-        Launch.RunSample(sample)
-        return
-    end
-    GameBridge.Instance:StartGame(PUZZLE_ID, Vossel.AppConst.UserId, "{}")
-end
+function Game.OnInitOK() GameBridge.Instance:StartGame(6, Vossel.AppConst.UserId, "{}") end
