@@ -247,6 +247,31 @@ TEST_F(ContentUpdateTest, SceneListsKeepSubversionsAndQueueOnlyWhatTheyMay) {
               "Scene_1/scene_5/a.bin Scene_1/scene_1/a.bin");
 }
 
+TEST_F(ContentUpdateTest, SeveralListsQueueEveryFileAndStoreTheirListsUnderTheDataFolder) {
+    const std::string data = Util::DataPath();
+    const std::string elsewhere = data + "elsewhere/";
+    WriteFile(elsewhere + "one/current.txt", "current");
+    server.files["srv/one/list.txt"] = {Line("current.txt", "current") + "\n" + Line("../up.txt", "x")};
+    server.files["srv/two/list.txt"] = {Line("b.txt", "b")};
+    server.files["srv/one/current.txt"] = {"current"};
+    server.files["srv/two/b.txt"] = {"b"};
+    game->VerifyResources("srv/", {"one/", "two/"}, elsewhere, "list.txt", "many", false, true);
+    ASSERT_TRUE(FramesUntil("#events >= 5"));
+    EXPECT_EQ(Events(),
+              "UpdateProgress:1,2,<one/current.txt>,many;UpdateDownBytes:7,8,many;"
+              "UpdateProgress:2,2,<two/b.txt>,many;UpdateDownBytes:8,8,many;UpdateFinish:DOWNLOAD_SUCCESS,many");
+    EXPECT_EQ(ReadFile(data + "two/list.txt"), Line("b.txt", "b"));
+    EXPECT_EQ(ReadFile(elsewhere + "two/b.txt"), "b");
+
+    // A missing list ends the job there: the sub-folders after it are not asked for.
+    server.urls.clear();
+    Exec("events = {}");
+    game->VerifyResources("srv/", {"gone/", "two/"}, elsewhere, "list.txt", "", false, false);
+    Frames(5);
+    EXPECT_EQ(Events(), "UpdateNotRequired:list.txt");
+    EXPECT_EQ(server.urls.size(), 1u);
+}
+
 TEST_F(ContentUpdateTest, ProgressCountsListedSizesFromTheGivenIndex) {
     const std::string data = Util::DataPath();
     for (const char* name : {"a", "b", "c"}) {

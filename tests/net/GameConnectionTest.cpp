@@ -1,6 +1,7 @@
 #include "framework/AppConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
+#include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Template.h"
 #include "host/script/LuaState.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -211,6 +213,27 @@ TEST_F(GameConnectionTest, MuteServerMissesSixBeatsThenTheCallbackReconnects) {
     EXPECT_EQ(Eval<int>("net.NetStatus"), 0);
     EXPECT_EQ(manager->heartBeatOutCount, 0);
     EXPECT_TRUE(manager->heartBeatEnabled);
+}
+
+TEST_F(GameConnectionTest, BeatsFollowRealTimeAndTheReplyWaitGameTime) {
+    LoopbackGameServer server;
+    server.Mute(true);
+    Connect(server);
+    Await("connection");
+    host::Time::setTimeScale(0);
+    Frames(40 * 60);
+    host::Time::setTimeScale(1);
+    EXPECT_EQ(
+        Eval<int>("(function() local n = 0 for _, r in ipairs(reports) do if r.cmd == 'hb-timeout' then n = n + 1 "
+                  "end end return n end)()"),
+        0)
+        << "a stopped game clock never lets the reply wait run out";
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::ranges::count(server.requests(), std::string("extension:hb")) < 2 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(std::ranges::count(server.requests(), std::string("extension:hb")), 2);
 }
 
 TEST_F(GameConnectionTest, ReceiveFunctionMayUnloadOrReconnectInsideThePump) {
