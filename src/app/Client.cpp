@@ -6,6 +6,7 @@
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/GameBridge.h"
+#include "framework/GameManager.h"
 #include "framework/NotiConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
@@ -31,6 +32,7 @@
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "net/ContentDownload.h"
 #include "net/NetManager.h"
 #include "net/NetTransport.h"
 #include "net/Register.h"
@@ -135,6 +137,12 @@ void InstallNetwork() {
     AppFacade::SetManagerFactory(Vossel::ManagerName::Network, [](host::GameObject& object) -> host::Component* {
         return object.AddComponent<Vossel::NetManager>();
     });
+    Vossel::ContentDownload::Install();
+    Vossel::GameManager::SetNetworkUnload([] {
+        if (Vossel::NetManager* net = Vossel::NetManager::Instance()) {
+            net->Unload();
+        }
+    });
 }
 
 }  // namespace
@@ -212,6 +220,7 @@ bool Client::Configure(const ClientOptions& options) {
 
     Vossel::AppConst::WebUrl = Vossel::Settings::Text("ContentHost", "offline://content") + "/res/";
     Vossel::AppConst::SocketAddress = Vossel::Settings::Text("SocketAddress", "127.0.0.1");
+    Vossel::AppConst::SocketPort = Vossel::Settings::All().value("SocketPort", Vossel::AppConst::SocketPort);
     return true;
 }
 
