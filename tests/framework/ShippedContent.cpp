@@ -4,6 +4,7 @@
 #include "framework/LuaLoader.h"
 #include "framework/ScriptBundle.h"
 #include "framework/Util.h"
+#include "host/assets/AssetManifest.h"
 #include "host/core/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -49,7 +50,9 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
     std::string full = "# script bundles\n";
     std::string lite = "# start-up script bundles\n";
     std::string md5List;
-    nlohmann::json manifest = {{"bundles", nlohmann::json::object()}};
+    nlohmann::json manifest = {{"format", host::AssetManifest::kFormat},
+                               {"version", host::AssetManifest::kVersion},
+                               {"bundles", nlohmann::json::array()}};
     for (const auto& [plain, assets] : bundles) {
         const std::string file = Vossel::Util::RelocateAbName("lua/" + plain, false, Vossel::AppConst::ExtName);
         if (!Vossel::ScriptBundle::Write((out / file).string(), assets)) {
@@ -62,11 +65,13 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
         auto bytes = host::files::ReadText(out / file);
         md5List += file + "|" + Vossel::Util::md5(bytes.value_or("")) + "|" +
                    std::to_string(bytes ? bytes->size() : 0) + "|0\n";
-        manifest["bundles"][file.substr(4)] = {{"dependencies", nlohmann::json::array()}};
+        manifest["bundles"].push_back({{"name", file}, {"dependencies", nlohmann::json::array()}});
     }
     return Write(out / "lua/lua_bundles.txt", full) && Write(out / "lua/lua_bundles_lite.txt", lite) &&
            Write(out / "files1.txt", md5List) && Write(out / "files2.txt", "") &&
-           Write(out / "files_sloading.txt", "") && Write(out / Vossel::AppConst::AssetDir, manifest.dump(2));
+           Write(out / "files_sloading.txt", "") &&
+           Vossel::ScriptBundle::Write((out / Vossel::AppConst::AssetDir).string(),
+                                       {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
 }
 
 }  // namespace vossel::testing
