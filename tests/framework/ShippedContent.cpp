@@ -74,4 +74,29 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
                                        {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
 }
 
+bool ShipResourceBundle(const std::string& outputFolder, const std::string& plain,
+                        const std::map<std::string, std::string>& assets,
+                        const std::vector<std::string>& dependencies) {
+    const fs::path out(outputFolder);
+    auto masked = [](const std::string& name) {
+        return Vossel::Util::RelocateAbName(name, false, Vossel::AppConst::ExtName);
+    };
+    if (!Vossel::ScriptBundle::Write((out / masked(plain)).string(), assets)) {
+        return false;
+    }
+    const std::string entry = std::string(host::AssetManifest::kAssetName) + ".manifest";
+    const auto manifestBundle = Vossel::ScriptBundle::Open((out / Vossel::AppConst::AssetDir).string());
+    const auto text = manifestBundle ? manifestBundle->LoadText(entry) : std::nullopt;
+    if (!text) {
+        return false;
+    }
+    nlohmann::json manifest = nlohmann::json::parse(*text);
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& dependency : dependencies) {
+        names.push_back(masked(dependency));
+    }
+    manifest["bundles"].push_back({{"name", masked(plain)}, {"dependencies", names}});
+    return Vossel::ScriptBundle::Write((out / Vossel::AppConst::AssetDir).string(), {{entry, manifest.dump(2)}});
+}
+
 }  // namespace vossel::testing
