@@ -1,6 +1,7 @@
 #include "Drive.h"
 
 #include "host/core/Preferences.h"
+#include "host/core/SocketWaits.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace drive {
 
@@ -177,6 +179,22 @@ double Drive::realtime() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+bool Drive::pace() {
+    static double lastStep = 0;
+    const double now = realtime();
+    if (!host::SocketWaits::Any()) {
+        lastStep = now;
+        return false;
+    }
+    // A frame of game time takes at least a frame of real time while a socket is awaited.
+    const double due = lastStep + kFrameSeconds;
+    if (now < due) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    }
+    lastStep = realtime();
+    return true;
+}
+
 void Drive::out(const std::string& line) {
     std::cout << line << std::endl;
 }
@@ -211,6 +229,7 @@ function drive.wait(fn, seconds)
         if drive._realtime() > limit then
             error('drive.wait: the condition did not hold within ' .. (seconds or 10) .. ' s', 2)
         end
+        drive._pace()
         coroutine.step(1)
     end
 end
@@ -271,6 +290,7 @@ void Drive::Register() {
         c.Static("_back_up", &Drive::backUp);
         c.Static("shot", &Drive::shot);
         c.Static("_realtime", &Drive::realtime);
+        c.Static("_pace", &Drive::pace);
         c.Static("_out", &Drive::out);
         c.Static("_finished", &Drive::finished);
     });

@@ -1,6 +1,7 @@
 #include "host/http/CurlTransport.h"
 
 #include "host/core/Error.h"
+#include "host/core/SocketWaits.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -516,9 +517,14 @@ CurlTransport::CurlTransport() : CurlTransport(Options{}) {}
 CurlTransport::CurlTransport(Options options) {
     InitCurlOnce();
     worker_ = std::make_shared<Worker>(std::move(options));
+    socketProbe_ = SocketWaits::Add([worker = std::weak_ptr<Worker>(worker_)] {
+        auto live = worker.lock();
+        return live && live->activeCount() > 0;
+    });
 }
 
 CurlTransport::~CurlTransport() {
+    SocketWaits::Remove(socketProbe_);
     worker_->Stop();
     for (auto& finished : worker_->TakeFinished()) {
         finished.call->Publish(std::move(finished.response), false);

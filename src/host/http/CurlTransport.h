@@ -31,6 +31,7 @@ public:
 private:
     class Worker;
     std::shared_ptr<Worker> worker_;
+    int32_t socketProbe_ = 0;
 };
 
 }  // namespace host::http
