@@ -7,8 +7,8 @@
 #include "framework/PanelManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SoundManager.h"
-#include "host/audio/AudioSource.h"
 #include "framework/TimerManager.h"
+#include "host/audio/AudioSource.h"
 #include "host/core/Log.h"
 
 namespace Vossel {

@@ -61,24 +61,24 @@ void PanelManager::CreatePanel(const std::string& name, host::Transform* parent,
         host::Fail("no resource manager to load the panel {}", name);
     }
     const host::Ref<host::Transform> under(parent);
-    auto created = host::Bind(this, [name, assetName, under, luaTable, func](PanelManager& self,
-                                                                           const ResourceManager::Objects& objects) {
-        // However creation ends, the name leaves the loading set, so a later call can try again.
-        struct Done {
-            PanelManager& self;
-            const std::string& name;
-            ~Done() { self.loadingPanels.erase(name); }
-        } done{self, name};
-        auto prefab = objects.empty() ? nullptr : std::dynamic_pointer_cast<host::Template>(objects.front());
-        if (!prefab) {
-            return;
-        }
-        host::GameObject* panel = prefab->Instantiate(under.get());
-        panel->setName(assetName);
-        panel->setLayer(kUiLayer);
-        self.Bind(*panel, name, luaTable, func);
-        LogWriter::LuaPrint("CreatePanel::>> " + name + " " + prefab->name() + " (Template)");
-    });
+    auto created = host::Bind(
+        this, [name, assetName, under, luaTable, func](PanelManager& self, const ResourceManager::Objects& objects) {
+            // However creation ends, the name leaves the loading set, so a later call can try again.
+            struct Done {
+                PanelManager& self;
+                const std::string& name;
+                ~Done() { self.loadingPanels.erase(name); }
+            } done{self, name};
+            auto prefab = objects.empty() ? nullptr : std::dynamic_pointer_cast<host::Template>(objects.front());
+            if (!prefab) {
+                return;
+            }
+            host::GameObject* panel = prefab->Instantiate(under.get());
+            panel->setName(assetName);
+            panel->setLayer(kUiLayer);
+            self.Bind(*panel, name, luaTable, func);
+            LogWriter::LuaPrint("CreatePanel::>> " + name + " " + prefab->name() + " (Template)");
+        });
     auto dropped = host::Bind(this, [name](PanelManager& self) { self.loadingPanels.erase(name); });
     resources->LoadAsset(typeid(host::Template), bundle, {assetName}, kManifest, std::move(created), {}, false,
                          std::move(dropped));

@@ -1,6 +1,6 @@
 // Typed loads, template instancing, shipped-file extraction and local pictures of Vossel::ResourceManager.
-#include "framework/LuaBehaviour.h"
 #include "framework/ResourceManager.h"
+#include "framework/LuaBehaviour.h"
 #include "framework/Util.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioClip.h"
@@ -96,8 +96,8 @@ void ResourceManager::LoadUIPrefab(const std::string& abName, const std::string&
     LoadAsset<host::Template>(abName, {assetName}, manifestName, std::move(arrived));
 }
 
-void ResourceManager::LoadUIPrefab(const std::string& abName, const std::string& assetName,
-                                   host::script::Function func, const std::string& manifestName) {
+void ResourceManager::LoadUIPrefab(const std::string& abName, const std::string& assetName, host::script::Function func,
+                                   const std::string& manifestName) {
     LoadOne<host::Template>(abName, assetName, std::move(func), manifestName);
 }
 
@@ -149,13 +149,13 @@ void ResourceManager::LoadSprite(const std::string& packName, const std::string&
     LoadOne<host::Sprite>(packName, spName, std::move(func), manifestName);
 }
 
-void ResourceManager::LoadAudioClip(const std::string& packName, const std::string& spName,
-                                    host::script::Function func, const std::string& manifestName) {
+void ResourceManager::LoadAudioClip(const std::string& packName, const std::string& spName, host::script::Function func,
+                                    const std::string& manifestName) {
     LoadOne<host::audio::AudioClip>(packName, spName, std::move(func), manifestName);
 }
 
-void ResourceManager::LoadVideoClip(const std::string& packName, const std::string& spName,
-                                    host::script::Function func, const std::string& manifestName) {
+void ResourceManager::LoadVideoClip(const std::string& packName, const std::string& spName, host::script::Function func,
+                                    const std::string& manifestName) {
     // This host decodes no video, so no bundle holds a clip of that kind: the function hears of none.
     (void)packName;
     (void)spName;
@@ -219,8 +219,8 @@ void ResourceManager::LoadLocalSpriteSync(const std::string& fileName, host::scr
         std::shared_ptr<host::Texture> texture;
         if (base64) {
             const std::string decoded = Util::base64_decode(std::string(bytes->begin(), bytes->end()));
-            texture = host::Texture::Decode(
-                std::span(reinterpret_cast<const uint8_t*>(decoded.data()), decoded.size()), name);
+            texture = host::Texture::Decode(std::span(reinterpret_cast<const uint8_t*>(decoded.data()), decoded.size()),
+                                            name);
         } else {
             texture = host::Texture::Decode(*bytes, name);
         }

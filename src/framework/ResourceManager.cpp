@@ -197,7 +197,8 @@ host::Routine ResourceManager::OnLoadAssetBundle(std::string abPath, std::string
             if (auto it = m_LoadedAssetBundles.find(name); it != m_LoadedAssetBundles.end()) {
                 ++it->second.m_ReferencedCount;
             } else if (!m_assetLoadings.count(name)) {
-                const host::RoutineHandle dependency = StartRoutine(OnLoadAssetBundle(abPath, name, manifestName, false));
+                const host::RoutineHandle dependency =
+                    StartRoutine(OnLoadAssetBundle(abPath, name, manifestName, false));
                 co_await host::WaitFor(dependency);
             }
         }
@@ -307,34 +308,33 @@ void ResourceManager::Initialize(const std::string& manifestName, std::function<
         }
         return;
     }
-    LoadAsset(
-        typeid(host::AssetManifest), manifestName, {std::string(host::AssetManifest::kAssetName)}, key,
-        host::Bind(this,
-                   [key, manifestName, initOK](ResourceManager& self, const Objects& objects) {
-                       if (!objects.empty() && !self.m_AssetBundleManifests.count(key)) {
-                           if (auto manifest = std::dynamic_pointer_cast<host::AssetManifest>(objects.front())) {
-                               self.m_AssetBundleManifests[key] = manifest;
-                               self.m_AllManifests[key] = manifest->GetAllAssetBundles();
-                           }
-                           // The manifest object stays usable once its bundle is closed.
-                           const std::string masked = Masked(key, true);
-                           if (auto it = self.m_LoadedAssetBundles.find(masked);
-                               it != self.m_LoadedAssetBundles.end()) {
-                               if (it->second.m_AssetBundle) {
-                                   it->second.m_AssetBundle->Unload(false);
-                               }
-                               self.m_LoadedAssetBundles.erase(it);
-                           }
-                       }
-                       if (!self.m_AssetBundleManifests.count(key)) {
-                           host::LogError("the manifest {} could not be read", manifestName);
-                           return;
-                       }
-                       if (initOK) {
-                           initOK();
-                       }
-                   }),
-        {}, true, [manifestName] { host::LogError("the manifest {} could not be loaded", manifestName); });
+    LoadAsset(typeid(host::AssetManifest), manifestName, {std::string(host::AssetManifest::kAssetName)}, key,
+              host::Bind(this,
+                         [key, manifestName, initOK](ResourceManager& self, const Objects& objects) {
+                             if (!objects.empty() && !self.m_AssetBundleManifests.count(key)) {
+                                 if (auto manifest = std::dynamic_pointer_cast<host::AssetManifest>(objects.front())) {
+                                     self.m_AssetBundleManifests[key] = manifest;
+                                     self.m_AllManifests[key] = manifest->GetAllAssetBundles();
+                                 }
+                                 // The manifest object stays usable once its bundle is closed.
+                                 const std::string masked = Masked(key, true);
+                                 if (auto it = self.m_LoadedAssetBundles.find(masked);
+                                     it != self.m_LoadedAssetBundles.end()) {
+                                     if (it->second.m_AssetBundle) {
+                                         it->second.m_AssetBundle->Unload(false);
+                                     }
+                                     self.m_LoadedAssetBundles.erase(it);
+                                 }
+                             }
+                             if (!self.m_AssetBundleManifests.count(key)) {
+                                 host::LogError("the manifest {} could not be read", manifestName);
+                                 return;
+                             }
+                             if (initOK) {
+                                 initOK();
+                             }
+                         }),
+              {}, true, [manifestName] { host::LogError("the manifest {} could not be loaded", manifestName); });
 }
 
 bool ResourceManager::HasManifest(const std::string& manifestName) const {

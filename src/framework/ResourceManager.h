@@ -94,8 +94,8 @@ public:
                     const std::string& manifestName = "StreamingAssets");
     void LoadPrefab(const std::string& abName, const std::vector<std::string>& assetNames, AssetsCallback callback,
                     const std::string& manifestName = "StreamingAssets");
-    void LoadPrefab(const std::string& abName, const std::vector<std::string>& assetNames,
-                    host::script::Function func, const std::string& manifestName = "StreamingAssets");
+    void LoadPrefab(const std::string& abName, const std::vector<std::string>& assetNames, host::script::Function func,
+                    const std::string& manifestName = "StreamingAssets");
     // With a parent: instantiates the template under it and binds it to `luaTable` (see LuaBehaviour).
     void LoadUIPrefab(const std::string& abName, const std::string& assetName, host::Transform* parent,
                       host::script::Table luaTable, host::script::Function func,
@@ -108,12 +108,12 @@ public:
                       const std::string& manifestName = "StreamingAssets");
     void LoadCustom(std::type_index type, const std::string& abName, const std::string& assetName,
                     AssetsCallback callback, const std::string& manifestName = "StreamingAssets");
-    void LoadSprites(const std::string& packName, const std::vector<std::string>& spNames,
-                     host::script::Function func, const std::string& manifestName = "StreamingAssets");
+    void LoadSprites(const std::string& packName, const std::vector<std::string>& spNames, host::script::Function func,
+                     const std::string& manifestName = "StreamingAssets");
     void LoadTextAssets(const std::string& packName, const std::vector<std::string>& txtNames,
                         host::script::Function func, const std::string& manifestName = "StreamingAssets");
-    void LoadTextAssets(const std::string& packName, const std::vector<std::string>& txtNames,
-                        AssetsCallback callback, const std::string& manifestName = "StreamingAssets");
+    void LoadTextAssets(const std::string& packName, const std::vector<std::string>& txtNames, AssetsCallback callback,
+                        const std::string& manifestName = "StreamingAssets");
     void LoadSprite(const std::string& packName, const std::string& spName, host::script::Function func,
                     const std::string& manifestName = "StreamingAssets");
     void LoadAudioClip(const std::string& packName, const std::string& spName, host::script::Function func,

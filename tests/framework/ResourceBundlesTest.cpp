@@ -44,9 +44,7 @@ protected:
         ASSERT_TRUE(vossel::testing::ShipResourceBundle((root_ / "shipped").string(), plain, assets, dependencies));
     }
 
-    static ResourceManager& Res() {
-        return *AppFacade::Instance().GetManager<ResourceManager>("ResourceManager");
-    }
+    static ResourceManager& Res() { return *AppFacade::Instance().GetManager<ResourceManager>("ResourceManager"); }
     // The bundle's reference count, or -1 when it is not loaded.
     static int32_t Count(const std::string& plain) {
         const auto& loaded = Res().loadedBundles();
@@ -132,7 +130,8 @@ TEST_F(ResourceBundlesTest, AMissingBundleDropsItsRequestsTellsTheScriptsAndCanB
 
     ShipBundle("later", {{"x.txt", "now"}});
     std::string text;
-    Res().LoadAsset<host::TextAsset>("later", {"x"}, kMain, [&](const ResourceManager::Objects& o) { text = TextOf(o); });
+    Res().LoadAsset<host::TextAsset>("later", {"x"}, kMain,
+                                     [&](const ResourceManager::Objects& o) { text = TextOf(o); });
     Frames(kLoadFrames);
     EXPECT_EQ(text, "now");
 }

@@ -70,8 +70,9 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
     return Write(out / "lua/lua_bundles.txt", full) && Write(out / "lua/lua_bundles_lite.txt", lite) &&
            Write(out / "files1.txt", md5List) && Write(out / "files2.txt", "") &&
            Write(out / "files_sloading.txt", "") &&
-           Vossel::ScriptBundle::Write((out / Vossel::AppConst::AssetDir).string(),
-                                       {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
+           Vossel::ScriptBundle::Write(
+               (out / Vossel::AppConst::AssetDir).string(),
+               {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
 }
 
 bool ShipResourceBundle(const std::string& outputFolder, const std::string& plain,

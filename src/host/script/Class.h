@@ -650,13 +650,13 @@ ClassInfo& Class<T>::Register(const char* name, void (*describe)(Class<T>&)) {
     }
     if constexpr (detail::IsAssetHandle<T>::value) {
         using A = typename T::element_type;
-        RegisterAssetHandleClass(AssetHandleClass{
-            typeid(A), &info,
-            [](State* L, const std::shared_ptr<Asset>& asset) {
-                ValueStack<T>::Push(L, std::static_pointer_cast<A>(asset));
-            },
-            [](State* L, int index) -> std::shared_ptr<Asset> { return ValueStack<T>::Get(L, index); },
-            [](const Asset& asset) { return dynamic_cast<const A*>(&asset) != nullptr; }});
+        RegisterAssetHandleClass(
+            AssetHandleClass{typeid(A), &info,
+                             [](State* L, const std::shared_ptr<Asset>& asset) {
+                                 ValueStack<T>::Push(L, std::static_pointer_cast<A>(asset));
+                             },
+                             [](State* L, int index) -> std::shared_ptr<Asset> { return ValueStack<T>::Get(L, index); },
+                             [](const Asset& asset) { return dynamic_cast<const A*>(&asset) != nullptr; }});
     }
     Class<T> c(info);
     if (describe) {

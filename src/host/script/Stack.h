@@ -336,8 +336,8 @@ struct Stack<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
     }
 };
 
-// Any asset, by the handle class of its own type (or of the nearest described base): the described `std::shared_ptr<T>` registers itself here. An
-// asset whose type has no handle class goes to scripts as nil, as an absent one does.
+// Any asset, by the handle class of its own type (or of the nearest described base): the described `std::shared_ptr<T>`
+// registers itself here. An asset whose type has no handle class goes to scripts as nil, as an absent one does.
 struct AssetHandleClass {
     std::type_index type;
     const ClassInfo* info;

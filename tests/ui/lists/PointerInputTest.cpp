@@ -59,7 +59,8 @@ TEST_F(PointerInputTest, TheAlphaImageAsksItsPredicateInSpritePixels) {
     auto& object = Box("Shape", kScreenCentre, {200, 100});
     host::World::Instance().DestroyImmediate(object.GetComponent<host::Image>());
     auto* image = object.AddComponent<AlphaBtnImage>();
-    image->setSprite(std::make_shared<host::Sprite>(std::make_shared<host::Texture>(100, 50), host::Rect{0, 0, 100, 50}));
+    image->setSprite(
+        std::make_shared<host::Sprite>(std::make_shared<host::Texture>(100, 50), host::Rect{0, 0, 100, 50}));
     Frames(1);
     // The lower-left corner of the rect, in screen pixels.
     const glm::vec2 corner = kScreenCentre - glm::vec2(100, 50);
