@@ -4,6 +4,7 @@
 #include "framework/AppFacade.h"
 #include "framework/ClickEventSource.h"
 #include "framework/LogWriter.h"
+#include "framework/Lowercase.h"
 #include "framework/LuaLooper.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
@@ -21,10 +22,7 @@ namespace {
 
 // The bundle key of a name: lowercase, without its folder.
 std::string BundleKey(const std::string& abName) {
-    std::string key = abName.substr(abName.rfind('/') + 1);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
+    return Lower(abName.substr(abName.rfind('/') + 1));
 }
 
 host::Button& ButtonOf(host::GameObject& go) {

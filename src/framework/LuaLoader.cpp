@@ -2,6 +2,7 @@
 
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
+#include "framework/Lowercase.h"
 #include "framework/NotiConst.h"
 #include "framework/ResourceManager.h"
 #include "framework/Util.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr const char* kLuaFolder = "lua/";
 constexpr const char* kSearchPattern = "?.lua";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void RemoveAll(std::string& text, const std::string& what) {
     for (size_t at = text.find(what); !what.empty() && at != std::string::npos; at = text.find(what, at)) {

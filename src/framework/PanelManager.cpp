@@ -3,6 +3,7 @@
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/LogWriter.h"
+#include "framework/Lowercase.h"
 #include "framework/LuaBehaviour.h"
 #include "framework/NotiConst.h"
 #include "framework/ResourceManager.h"
@@ -22,12 +23,6 @@ constexpr const char* kPanelSuffix = "Panel";
 constexpr const char* kManifest = "StreamingAssets";
 constexpr const char* kBoundAtOnce = "Download";  // a panel the first scene may already hold
 constexpr int32_t kUiLayer = 5;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "framework/ResourceManager.h"
 
 #include "framework/AppConst.h"
+#include "framework/Lowercase.h"
 #include "framework/Util.h"
 #include "host/assets/LoadQueue.h"
 #include "host/core/Files.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr const char* kMainManifest = "StreamingAssets";
 constexpr const char* kScriptBundlePrefix = "lua";
 constexpr const char* kReservedBundle = "s_download";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string FilePart(const std::string& path) {
     const size_t slash = path.rfind('/');

@@ -271,8 +271,37 @@ TEST_F(ResourceBundlesTest, APanelThatCannotBeCreatedCanBeAskedForAgain) {
 
     ShipBundle("gone", {{"GonePanel.json", R"({"name": "GonePanel"})"}});
     create("Gone");
+    Res().UnloadAll();  // drops the wait, so the name is free again and nothing is called
+    EXPECT_FALSE(panels->IsLoading("Gone"));
+    Frames(kLoadFrames);
+    EXPECT_EQ(Eval("made"), "1");
+    create("Gone");
     Frames(kLoadFrames);
     EXPECT_EQ(Eval("made"), "2");
+
+    // "Download" may already stand under the parent: it is bound at once, without a load.
+    host::GameObject& download = *host::GameObject::Create("DownloadPanel", &root->transform());
+    create("Download");
+    EXPECT_EQ(panels->GetPanel("Download"), &download);
+    EXPECT_EQ(Eval("made"), "3");
+}
+
+TEST_F(ResourceBundlesTest, LoadUIPrefabInstancesTheTemplateUnderTheParentAndBindsIt) {
+    ExpectError("Null prefab NoPanel At shop");
+    State().DoString(
+        "made = {}\n"
+        "card = {}\n"
+        "function card.Awake(self, go) self.awoken = go.name end\n"
+        "function done(go) made[#made + 1] = go.name .. ' under ' .. go.transform.parent.gameObject.name end\n");
+    host::Ref<host::GameObject> root = host::GameObject::Create("Root");
+    Res().LoadUIPrefab("shop", "ShopPanel", &root->transform(), State().GetTable("card"), State().GetFunction("done"));
+    Res().LoadUIPrefab("shop", "NoPanel", &root->transform(), State().GetTable("card"), State().GetFunction("done"));
+    Frames(kLoadFrames);
+    EXPECT_EQ(Eval("table.concat(made, ',')"), "ShopPanel under Root");
+    EXPECT_EQ(Eval("card.awoken"), "ShopPanel");
+    ASSERT_EQ(root->transform().childCount(), 1);
+    EXPECT_TRUE(root->transform().GetChild(0)->gameObject().GetComponent<Vossel::LuaBehaviour>());
+    EXPECT_EQ(Count("shop"), 2) << "each load keeps its reference until a caller releases it";
 }
 
 TEST_F(ResourceBundlesTest, AViewCountsItsBundlesFollowsItsObjectAndKeepsOneClickPerButton) {
