@@ -156,13 +156,9 @@ void ResourceManager::LoadAudioClip(const std::string& packName, const std::stri
 
 void ResourceManager::LoadVideoClip(const std::string& packName, const std::string& spName, host::script::Function func,
                                     const std::string& manifestName) {
-    // This host decodes no video, so no bundle holds a clip of that kind: the function hears of none.
-    (void)packName;
-    (void)spName;
-    (void)manifestName;
-    if (func) {
-        func.Call(nullptr);
-    }
+    // This host decodes no video, so no bundle asset loads as a clip: the bundle is loaded and counted as for any
+    // typed load, and the function hears of no clip.
+    LoadOne<host::Asset>(packName, spName, std::move(func), manifestName);
 }
 
 void ResourceManager::LoadTexture(const std::string& packName, const std::string& spName, host::script::Function func,

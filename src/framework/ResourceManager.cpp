@@ -3,6 +3,7 @@
 #include "framework/AppConst.h"
 #include "framework/Lowercase.h"
 #include "framework/Util.h"
+#include "host/assets/AssetTypes.h"
 #include "host/assets/LoadQueue.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
@@ -83,6 +84,12 @@ ResourceManager::Objects ResourceManager::LoadObjects(host::AssetBundle& bundle,
                                                       const std::vector<std::string>& names) {
     Objects objects;
     objects.reserve(names.size());
+    if (!host::AssetTypes::Find(type)) {
+        // No file of this host loads as that kind (materials, video clips): every slot stays empty.
+        host::LogWarning("no bundle asset can be of the type {}", host::TypeName(type));
+        objects.resize(names.size());
+        return objects;
+    }
     for (const auto& name : names) {
         objects.push_back(bundle.isUnloaded() ? nullptr : bundle.Load(type, name));
     }

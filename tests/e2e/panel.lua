@@ -37,6 +37,36 @@ drive.wait(function() return template ~= nil and sprite ~= nil end)
 res:UnloadAssetBundle("sample", "StreamingAssets")
 res:UnloadAssetBundle("tsample", "StreamingAssets")
 
+-- The typed loads, from the two bundles; each served load holds a reference until it is given back.
+local got = {}
+res:LoadPrefab("sample", "SamplePanel", function(list) got.prefab = list[1] end)
+res:LoadPrefab("sample", { "SamplePanel", "Missing" }, function(list) got.prefabs = list end)
+res:LoadUIPrefab("sample", "SamplePanel", GameObject.FindWithTag("UIRoot").transform, { Awake = function(t, go)
+    got.instance = go
+end }, function(go) got.bound = go end)
+res:LoadSprites("tsample", { "tsample/panel", "tsample/dot" }, function(list) got.sprites = list end)
+res:LoadSpriteAtlas("tsample", "tsample", function(list) got.atlas = list[1] end)
+res:LoadTexture("tsample", "tsample", function(texture) got.texture = texture end)
+res:LoadCustom(Sprite, "tsample", "tsample/dot", function(list) got.custom = list[1] end)
+res:LoadAssetBundle("tsample", function(list) got.bundle = list end)
+res:LoadAudioClip("tsample", "none", function(clip) got.clip = clip or false end)
+res:LoadFont("tsample", "none", function(font) got.font = font or false end)
+res:LoadVideoClip("tsample", "none", function(video) got.video = video or false end)
+res:LoadMaterial("tsample", "none", function(list) got.material = list[1] == nil end)
+res:LoadTextAssets("tsample", { "none" }, function(texts) got.texts = texts end)
+drive.wait(function() return got.texts ~= nil and got.prefabs ~= nil and got.bound ~= nil end)
+assert(got.prefab and got.prefab.name == "templates/SamplePanel", "prefab " .. tostring(got.prefab and got.prefab.name))
+assert(got.prefabs[1] == got.prefab and got.prefabs[2] == nil)
+assert(got.instance and got.bound == got.instance and got.instance.transform.parent.gameObject.name == "UIRoot")
+assert(#got.sprites == 2 and got.sprites[2].name ~= nil and got.atlas.spriteCount == 2)
+assert(got.texture.width > 0 and got.custom.name == got.sprites[2].name)
+assert(type(got.bundle) == "table" and #got.bundle == 0, "a whole-bundle load hands an empty list")
+assert(got.clip == false and got.font == false and got.video == false and got.material and #got.texts == 0)
+Object.Destroy(got.instance)
+res:UnloadAssetBundle("sample", "StreamingAssets", true, 3)
+res:UnloadAssetBundle("tsample", "StreamingAssets", false, 10)
+drive.frames(1)
+
 -- A panel without a bundle: the scripts hear of it, and the name can be asked for again.
 local heard = {}
 local onEvent = Zunder.OnEvent
