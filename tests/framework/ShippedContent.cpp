@@ -1,8 +1,8 @@
 #include "ShippedContent.h"
 
+#include "ZipBundle.h"
 #include "framework/AppConst.h"
 #include "framework/LuaLoader.h"
-#include "framework/ScriptBundle.h"
 #include "framework/Util.h"
 #include "host/assets/AssetManifest.h"
 #include "host/core/Files.h"
@@ -55,7 +55,7 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
                                {"bundles", nlohmann::json::array()}};
     for (const auto& [plain, assets] : bundles) {
         const std::string file = Vossel::Util::RelocateAbName("lua/" + plain, false, Vossel::AppConst::ExtName);
-        if (!Vossel::ScriptBundle::Write((out / file).string(), assets)) {
+        if (!ZipBundle::Write((out / file).string(), assets)) {
             return false;
         }
         full += "lua/" + plain + "\n";
@@ -70,9 +70,8 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
     return Write(out / "lua/lua_bundles.txt", full) && Write(out / "lua/lua_bundles_lite.txt", lite) &&
            Write(out / "files1.txt", md5List) && Write(out / "files2.txt", "") &&
            Write(out / "files_sloading.txt", "") &&
-           Vossel::ScriptBundle::Write(
-               (out / Vossel::AppConst::AssetDir).string(),
-               {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
+           ZipBundle::Write((out / Vossel::AppConst::AssetDir).string(),
+                            {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
 }
 
 bool ShipResourceBundle(const std::string& outputFolder, const std::string& plain,
@@ -82,11 +81,11 @@ bool ShipResourceBundle(const std::string& outputFolder, const std::string& plai
     auto masked = [](const std::string& name) {
         return Vossel::Util::RelocateAbName(name, false, Vossel::AppConst::ExtName);
     };
-    if (!Vossel::ScriptBundle::Write((out / masked(plain)).string(), assets)) {
+    if (!ZipBundle::Write((out / masked(plain)).string(), assets)) {
         return false;
     }
     const std::string entry = std::string(host::AssetManifest::kAssetName) + ".manifest";
-    const auto manifestBundle = Vossel::ScriptBundle::Open((out / Vossel::AppConst::AssetDir).string());
+    const auto manifestBundle = ZipBundle::Open((out / Vossel::AppConst::AssetDir).string());
     const auto text = manifestBundle ? manifestBundle->LoadText(entry) : std::nullopt;
     if (!text) {
         return false;
@@ -97,7 +96,7 @@ bool ShipResourceBundle(const std::string& outputFolder, const std::string& plai
         names.push_back(masked(dependency));
     }
     manifest["bundles"].push_back({{"name", masked(plain)}, {"dependencies", names}});
-    return Vossel::ScriptBundle::Write((out / Vossel::AppConst::AssetDir).string(), {{entry, manifest.dump(2)}});
+    return ZipBundle::Write((out / Vossel::AppConst::AssetDir).string(), {{entry, manifest.dump(2)}});
 }
 
 }  // namespace vossel::testing
