@@ -83,12 +83,16 @@ void LuaBehaviour::Start() {
     }
 }
 
+LuaLooper* LuaBehaviour::Looper() {
+    Vossel::LuaManager* lua = LuaManager();
+    return lua ? lua->GetLuaLooper() : nullptr;
+}
+
 void LuaBehaviour::AddUpdate() {
     if (!luaTable || updateRegistered) {
         return;
     }
-    Vossel::LuaManager* lua = LuaManager();
-    LuaLooper* loop = lua ? lua->GetLuaLooper() : nullptr;
+    LuaLooper* loop = Looper();
     if (!loop) {
         return;
     }
@@ -109,8 +113,7 @@ void LuaBehaviour::RemoveUpdate() {
         return;
     }
     updateRegistered = false;
-    Vossel::LuaManager* lua = LuaManager();
-    LuaLooper* loop = lua ? lua->GetLuaLooper() : nullptr;
+    LuaLooper* loop = Looper();
     if (!loop) {
         return;
     }

@@ -18,6 +18,8 @@ class Class;
 
 namespace Vossel {
 
+class LuaLooper;
+
 // Binds one scene object to one script table: forwards the object's life cycle to the table's functions, puts
 // its beat functions on the Lua host's beats, binds click functions, and gives back, when the object goes, the
 // bundle references the view registered.
@@ -62,6 +64,8 @@ private:
     // Calls the table's function `name` with the table first; a missing function is skipped.
     template <typename... Args>
     void CallTable(const char* name, Args&&... args);
+    // The Lua host's beat component, or null before it has one.
+    LuaLooper* Looper();
     void BindClick(host::Event<>& event, host::GameObject& key, host::script::Function luafunc,
                    host::script::Table table, host::Object& passed, bool replace);
 

@@ -112,23 +112,27 @@ void SoundManager::StopBackground() {
     }
 }
 
-void SoundManager::PauseBackground() {
+bool SoundManager::BackgroundReady() const {
     if (!audio_src) {
         host::LogInfo("audio_src null");
-    } else if (!audio_src->clip()) {
+        return false;
+    }
+    if (!audio_src->clip()) {
         host::LogInfo("audio_src.clip null");
-    } else if (audio_src->isPlaying()) {
+        return false;
+    }
+    return true;
+}
+
+void SoundManager::PauseBackground() {
+    if (BackgroundReady() && audio_src->isPlaying()) {
         paused_time = audio_src->time();
         audio_src->Pause();
     }
 }
 
 void SoundManager::UnPauseBackground() {
-    if (!audio_src) {
-        host::LogInfo("audio_src null");
-    } else if (!audio_src->clip()) {
-        host::LogInfo("audio_src.clip null");
-    } else if (!audio_src->isPlaying()) {
+    if (BackgroundReady() && !audio_src->isPlaying()) {
         audio_src->setTime(paused_time);
         audio_src->Play();
     }

@@ -66,6 +66,8 @@ private:
     void cacheAudioSource(Source* src);
     float* DueTime(const Source* src);
     void SetBackgroundVolume();
+    // Logs which is missing when there is no background source or clip.
+    bool BackgroundReady() const;
     bool IsDuplicate(const std::string& name) const { return duplicate_sounds.count(name) > 0; }
 
     host::Ref<Source> audio_src;
