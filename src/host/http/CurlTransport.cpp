@@ -517,10 +517,8 @@ CurlTransport::CurlTransport() : CurlTransport(Options{}) {}
 CurlTransport::CurlTransport(Options options) {
     InitCurlOnce();
     worker_ = std::make_shared<Worker>(std::move(options));
-    socketProbe_ = SocketWaits::Add([worker = std::weak_ptr<Worker>(worker_)] {
-        auto live = worker.lock();
-        return live && live->activeCount() > 0;
-    });
+    // Out from its start until its result is published: the worker may be done while the caller still waits.
+    socketProbe_ = SocketWaits::Add([this] { return unpublished_ > 0; });
 }
 
 CurlTransport::~CurlTransport() {
@@ -544,11 +542,13 @@ HttpCallPtr CurlTransport::Start(HttpRequest request, HttpCall::Completion onDon
         }
     });
     worker_->Submit(std::move(transfer));
+    ++unpublished_;
     return call;
 }
 
 void CurlTransport::Deliver() {
     for (auto& finished : worker_->TakeFinished()) {
+        --unpublished_;
         finished.call->Publish(std::move(finished.response));
     }
 }
