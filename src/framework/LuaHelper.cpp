@@ -4,7 +4,11 @@
 #include "framework/GameManager.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
+#include "framework/PanelManager.h"
+#include "framework/ResourceManager.h"
+#include "framework/SoundManager.h"
 #include "framework/TimerManager.h"
+#include "host/audio/AudioSource.h"
 #include "host/core/Log.h"
 
 namespace Vossel {
@@ -16,17 +20,17 @@ T* Find(const char* name) {
 }
 }  // namespace
 
-host::Component* LuaHelper::GetPanelManager() {
-    return Find<host::Component>(ManagerName::Panel);
+PanelManager* LuaHelper::GetPanelManager() {
+    return Find<PanelManager>(ManagerName::Panel);
 }
-host::Component* LuaHelper::GetResManager() {
-    return Find<host::Component>(ManagerName::Resource);
+ResourceManager* LuaHelper::GetResManager() {
+    return Find<ResourceManager>(ManagerName::Resource);
 }
 host::Component* LuaHelper::GetNetManager() {
     return Find<host::Component>(ManagerName::Network);
 }
-host::Component* LuaHelper::GetSoundManager() {
-    return Find<host::Component>(ManagerName::Sound);
+SoundManager* LuaHelper::GetSoundManager() {
+    return Find<SoundManager>(ManagerName::Sound);
 }
 GameManager* LuaHelper::GetGameManager() {
     return Find<GameManager>(ManagerName::Game);

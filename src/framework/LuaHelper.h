@@ -13,15 +13,18 @@ namespace Vossel {
 
 class LuaManager;
 class GameManager;
+class PanelManager;
+class ResourceManager;
+class SoundManager;
 class TimerManager;
 
 // The scripts' access to the registered managers and to classes by name.
 class LuaHelper {
 public:
-    static host::Component* GetPanelManager();
-    static host::Component* GetResManager();
+    static PanelManager* GetPanelManager();
+    static ResourceManager* GetResManager();
     static host::Component* GetNetManager();
-    static host::Component* GetSoundManager();
+    static SoundManager* GetSoundManager();
     static GameManager* GetGameManager();
     static LuaManager* GetLuaManager();
     static TimerManager* GetTimerManager();

@@ -2,9 +2,11 @@
 
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
+#include "framework/Lowercase.h"
 #include "framework/NotiConst.h"
 #include "framework/ResourceManager.h"
 #include "framework/Util.h"
+#include "host/assets/TextAsset.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 
@@ -17,12 +19,6 @@ namespace {
 
 constexpr const char* kLuaFolder = "lua/";
 constexpr const char* kSearchPattern = "?.lua";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void RemoveAll(std::string& text, const std::string& what) {
     for (size_t at = text.find(what); !what.empty() && at != std::string::npos; at = text.find(what, at)) {
@@ -74,7 +70,7 @@ void LuaLoader::AddBundle(const std::string& bundleName, Loaded loaded, const st
     bool local = false;
     const std::string path = Util::GetFinalPath(file, false, local);
     if (local) {
-        if (auto bundle = ScriptBundle::Open(path)) {
+        if (auto bundle = host::AssetBundle::OpenFile(path)) {
             AddSearchBundle(key, std::move(bundle));
             loaded(bundleName);
             return;
@@ -86,22 +82,24 @@ void LuaLoader::AddBundle(const std::string& bundleName, Loaded loaded, const st
         loaded(bundleName);
         return;
     }
+    // The wait ends served or dropped: a failed bundle is logged and taken off the caller's wait set, so that
+    // one bad bundle cannot hang the start-up.
     resources->LoadAssetBundle(
         file,
-        [this, key, bundleName, loaded](std::shared_ptr<ScriptBundle> bundle) {
-            if (!bundle) {
-                // Logged and taken off the caller's wait, so one bad bundle cannot hang the start-up.
-                host::LogError("the script bundle {} could not be loaded", bundleName);
-            }
+        [this, key, bundleName, loaded](std::shared_ptr<host::AssetBundle> bundle) {
             AddSearchBundle(key, std::move(bundle));
             loaded(bundleName);
         },
-        manifestName);
+        {}, manifestName,
+        [bundleName, loaded] {
+            host::LogError("the script bundle {} could not be loaded", bundleName);
+            loaded(bundleName);
+        });
 }
 
 bool LuaLoader::BundleLoaded(const std::string& name, const std::string& manifestName, bool reload) {
     auto it = zipMap.find(name);
-    const bool present = it != zipMap.end() && it->second != nullptr;
+    const bool present = it != zipMap.end() && it->second && !it->second->isUnloaded();
     if (reload) {
         if (present) {
             RemoveBundle(name, manifestName);
@@ -126,7 +124,7 @@ void LuaLoader::RemoveBundle(const std::string& bundleName, const std::string& m
     }
 }
 
-void LuaLoader::AddSearchBundle(const std::string& name, std::shared_ptr<ScriptBundle> bundle) {
+void LuaLoader::AddSearchBundle(const std::string& name, std::shared_ptr<host::AssetBundle> bundle) {
     zipMap[name] = std::move(bundle);
 }
 
@@ -159,19 +157,22 @@ std::optional<std::string> LuaLoader::ReadFile(const std::string& fileName) cons
 std::optional<std::string> LuaLoader::ReadZipFile(const std::string& fileName) const {
     const auto [asset, plain] = AssetOf(fileName);
     const std::string key = Util::RelocateAbName(plain, false, "");
-    std::shared_ptr<ScriptBundle> bundle;
-    if (auto it = zipMap.find(key); it != zipMap.end()) {
+    std::shared_ptr<host::AssetBundle> bundle;
+    if (auto it = zipMap.find(key); it != zipMap.end() && it->second && !it->second->isUnloaded()) {
         bundle = it->second;
     }
     if (!bundle) {
         const std::string path = Util::DataPath() + kLuaFolder + plain + AppConst::ExtName;
         if (std::filesystem::is_regular_file(path)) {
-            bundle = ScriptBundle::Open(path);
+            bundle = host::AssetBundle::OpenFile(path);
         }
     }
     std::optional<std::string> bytes;
     if (bundle) {
-        bytes = bundle->LoadText(asset);
+        if (auto text = bundle->Load<host::TextAsset>(asset)) {
+            bytes = std::string(text->text());
+            bundle->Release(*text);  // the state keeps what it runs; the bundle need not
+        }
     }
     if (!bytes) {
         if (auto it = singleBufferMap.find(asset); it != singleBufferMap.end()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ScriptBundle.h"
+#include "host/assets/AssetBundle.h"
 
 #include <functional>
 #include <map>
@@ -28,7 +28,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& fileName) const;
 
     bool AddSearchPath(const std::string& path, bool front = false);
-    void AddSearchBundle(const std::string& name, std::shared_ptr<ScriptBundle> bundle);
+    void AddSearchBundle(const std::string& name, std::shared_ptr<host::AssetBundle> bundle);
     void RemoveBundle(const std::string& bundleName, const std::string& manifestName);
     void AddSingleText(const std::string& name, std::optional<std::string> text);
     bool BundleLoaded(const std::string& name, const std::string& manifestName, bool reload);
@@ -43,7 +43,7 @@ public:
 
     bool beZip;
     std::vector<std::string> searchPaths;
-    std::map<std::string, std::shared_ptr<ScriptBundle>> zipMap;
+    std::map<std::string, std::shared_ptr<host::AssetBundle>> zipMap;
     std::map<std::string, std::string> singleBufferMap;
 };
 

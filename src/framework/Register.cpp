@@ -15,13 +15,18 @@
 #include "framework/IntegerTimes.h"
 #include "framework/LogUpdater.h"
 #include "framework/LogWriter.h"
+#include "framework/LuaBehaviour.h"
 #include "framework/LuaHelper.h"
 #include "framework/LuaLooper.h"
 #include "framework/LuaManager.h"
 #include "framework/Main.h"
+#include "framework/PanelManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/SoundManager.h"
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
+#include "host/assets/Register.h"
+#include "host/audio/Register.h"
 #include "host/graph/Transform.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -464,6 +469,9 @@ void RegisterFrameworkClasses() {
         return;
     }
     done = true;
+    // The asset and sound classes that the managers hand to scripts.
+    host::RegisterAssetTypes();
+    host::audio::RegisterAudioClasses();
     Describe<YieldInstruction>("YieldInstruction", &DescribeYield);
     Describe<host::RoutineHandle>("Coroutine", &DescribeRoutineHandle);
     Describe<CoroutineAgent::Step>("CoroutineStep", &DescribeStep);
@@ -486,7 +494,10 @@ void RegisterFrameworkClasses() {
     Describe<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) { c.Saved("times", &IntegerTimes::times); });
     Describe<InputSystemWarning>("InputSystemWarning");
     Describe<AppConst>("Vossel.AppConst", &DescribeAppConst);
-    Describe<ResourceManager>("Vossel.ResourceManager", [](Class<ResourceManager>& c) { c.Extends<Manager>(); });
+    Describe<ResourceManager>("Vossel.ResourceManager", &ResourceManager::Describe);
+    Describe<LuaBehaviour>("Vossel.LuaBehaviour", &LuaBehaviour::Describe);
+    Describe<PanelManager>("Vossel.PanelManager", &PanelManager::Describe);
+    Describe<SoundManager>("Vossel.SoundManager", &SoundManager::Describe);
     Describe<LuaManager>("Vossel.LuaManager", &DescribeLuaManager);
     Describe<LuaLooper>("Vossel.LuaLooper", &DescribeLuaLooper);
     Describe<Uab>("Vossel.Uab", &DescribeUab);

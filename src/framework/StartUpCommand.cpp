@@ -4,7 +4,9 @@
 #include "framework/GameManager.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
+#include "framework/PanelManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/SoundManager.h"
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
 
@@ -21,8 +23,8 @@ std::vector<AppFacade::ManagerSlot> StartUpCommand::DefaultSlots() {
     using Vossel::ManagerName;
     return {
         {ManagerName::Lua, Make<Vossel::LuaManager>()},
-        {ManagerName::Panel, nullptr},
-        {ManagerName::Sound, nullptr},
+        {ManagerName::Panel, Make<Vossel::PanelManager>()},
+        {ManagerName::Sound, Make<Vossel::SoundManager>()},
         {ManagerName::Timer, Make<Vossel::TimerManager>()},
         {ManagerName::Network, nullptr},
         {ManagerName::Resource, Make<Vossel::ResourceManager>()},

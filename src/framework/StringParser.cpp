@@ -1,5 +1,6 @@
 #include "framework/StringParser.h"
 
+#include "framework/Lowercase.h"
 #include "framework/Util.h"
 #include "host/core/Log.h"
 
@@ -22,12 +23,6 @@ T Converted(const StringParser::Value& value, T fallback, const char* typeName, 
                        value.is_string() ? "FormatException" : "InvalidCastException");
         return fallback;
     }
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // "." is the decimal point whatever the locale.
@@ -126,7 +121,7 @@ bool StringParser::Object2Bool(const Value& value, bool fallback) {
         if (v.is_number()) {
             return v.get<double>() != 0;
         }
-        const std::string text = Lower(v.get<std::string>());
+        const std::string text = Vossel::Lower(v.get<std::string>());
         if (text != "true" && text != "false") {
             throw std::invalid_argument(text);
         }

@@ -1,6 +1,7 @@
 // The server-certificate check of Vossel::Util: a pinned root key and a known host. Runs on TLS worker threads
 // and reads only the settings, which are fixed before the first request.
 #include "framework/Util.h"
+#include "framework/Lowercase.h"
 
 #include "host/core/Error.h"
 
@@ -19,12 +20,6 @@ constexpr int kShortFormLimit = 128;
 constexpr int kMinChainLength = 3;
 constexpr unsigned char kRsaAlgorithm[] = {0x30, 0x0D, 0x06, 0x09, 0x2A, 0x86, 0x48, 0x86,
                                            0xF7, 0x0D, 0x01, 0x01, 0x01, 0x05, 0x00};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string BigNumBytes(const EVP_PKEY* key, const char* name) {
     BIGNUM* number = nullptr;

@@ -6,7 +6,10 @@ local function has(class, names)
 end
 local function hidden(class, names)
     for name in names:gmatch("%S+") do
-        assert(class[name] == nil, tostring(name) .. " should not be visible")
+        -- An object answers an unknown member with an error, a class table with nil.
+        local ok, value = pcall(function() return class[name] end)
+        assert((ok and value == nil) or (not ok and tostring(value):find("has no member", 1, true)),
+            tostring(name) .. " should not be visible")
     end
 end
 
@@ -100,4 +103,94 @@ has(bridge, "QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserI
 local qualified, why = bridge:QualifyGame(6, {})
 assert(qualified == true and why == "")
 assert(bridge.UserId == "")
+local res = Vossel.LuaHelper.GetResManager()
+has(res, [[Initialize UnloadMainfest UnloadLuaBundle UnloadBundle ExtractFile LoadUIPrefab LoadSpriteAtlas LoadMaterial
+    LoadCustom LoadPrefab LoadSprites LoadTextAssets LoadSprite LoadLocalSpriteSync LoadAudioClip LoadVideoClip
+    LoadTexture LoadFont LoadAssetBundle UnloadAssetBundle UnloadAll Log]])
+hidden(res, [[LoadAsset GetRealBundleName GetLoadedAssetBundle UnloadAssetBundleInternal UnloadDependencies
+    _AssetBundleManifest _AllManifests m_LoadedAssetBundles reserveAssets]])
+res:Log("ignored")
+res:UnloadBundle("never_loaded")
+res:UnloadMainfest("NoSuchManifest")
+local texts
+res:LoadTextAssets("no_such_pack", { "a" }, function(t) texts = t end)
+drive.expect_error("OnLoadAsset--->>>no_such_pack.vbundle")
+drive.expect_error(":error:cannot read")
+drive.frames(10)
+assert(texts == nil, "a missing bundle calls nothing")
+local picture = Vossel.Util.DataPath .. "surface.png"
+local file = io.open(picture, "wb")
+file:write(Texture.New(2, 1):EncodeToPNG())
+file:close()
+local texture
+res:LoadLocalSpriteSync(picture, function(t) texture = t end, false)
+drive.wait(function() return texture ~= nil end)
+assert(texture.width == 2 and texture.height == 1, "the picture is " .. texture.width .. "x" .. texture.height)
+local encoded = Vossel.Util.DataPath .. "surface.b64"
+file = io.open(encoded, "wb")
+file:write(Vossel.Util.base64_encode(Texture.New(3, 2):EncodeToPNG()))
+file:close()
+texture = nil
+res:LoadLocalSpriteSync(encoded, function(t) texture = t end, true)
+drive.wait(function() return texture ~= nil end)
+assert(texture.width == 3 and texture.height == 2, "the Base64 picture is " .. texture.width .. "x" .. texture.height)
+
+local panels = Vossel.LuaHelper.GetPanelManager()
+has(panels, "CreatePanel ClosePanel ClearPanels")
+hidden(panels, "panelList loadingPanels Bind")
+panels:ClosePanel("NotOpen")
+panels:ClearPanels()
+
+local sound = Vossel.LuaHelper.GetSoundManager()
+has(sound, [[LoadAudioClip CanPlayBackSound CanPlaySoundEffect PlayBacksound FadeBackground StopBackground
+    PauseBackground UnPauseBackground SetBGMVolume Play Stop RegisterPreserveSound RegisterDuplicateSound]])
+hidden(sound, "Add Get CheckPlaying cacheAudioSource audio_src sounds delay_clips")
+sound:RegisterPreserveSound("x")
+sound:RegisterDuplicateSound("y")
+sound:PauseBackground()
+sound:UnPauseBackground()
+sound:StopBackground()
+sound:SetBGMVolume(0.5)
+assert(sound:Play("never played") == false and sound:LoadAudioClip("sounds/none") == nil)
+
+local holder = GameObject.New("SurfaceView")
+local view = holder:AddComponent(typeof(Vossel.LuaBehaviour))
+has(view, "RegisterLuaTable RegisterAbName UnregisterAbName AddClick SpAddClick AddClickP SpAddClickP RemoveClick ClearClick")
+hidden(view, "AddUpdate RemoveUpdate OnClick OnClickEvent CheckValid SafeRelease luaTable buttons dict_abNames")
+view:RegisterLuaTable({}, true)
+view:RegisterAbName("UI/Surface")
+view:UnregisterAbName("surface")
+view:AddClick(nil, function() end)
+view:RemoveClick(holder)
+view:ClearClick()
+local ok, problem = pcall(function() view:AddClick(holder, function() end) end)
+assert(not ok and tostring(problem):find("Button"), tostring(problem))
+
+local tap = holder:AddComponent(typeof(ClickPointerRaw))
+has(tap, "onClick restrict blockmove slideRatio SetWrapScroll SetRectScroll OnPointerDown OnPointerUp OnPointerExit")
+hidden(tap, "pressed invoked rtRect slideSize pivotSize wscroll rscroll")
+tap.restrict = 12
+assert(tap.restrict == 12 and tap.blockmove == false and tap.slideRatio.x == 0.5)
+tap:SetWrapScroll(nil)
+local tapped = 0
+view:AddClickP(tap, function() tapped = tapped + 1 end)
+view:SpAddClickP(tap, function() tapped = tapped + 10 end)
+tap.onClick:Invoke()
+assert(tapped == 11, "tapped " .. tapped)
+
+local shape = GameObject.New("SurfaceShape")
+local alpha = shape:AddComponent(typeof(AlphaBtnImage))
+has(alpha, "SetAlphaData SetCheckFunc IsRaycastLocationValid")
+hidden(alpha, "CFGAlpha checkFunc")
+alpha:SetAlphaData({ [3] = { 1, 2 } })
+alpha:SetCheckFunc(function() return true end)
+
+local press = shape:AddComponent(typeof(PointDownset))
+has(press, "Downset SetForcedSet OnPointerDown OnPointerUp OnPointerEnter OnPointerExit")
+hidden(press, "list_pos forcedSet DownPos")
+press.Downset = Vector3.New(0, -4, 0)
+press:SetForcedSet(Vector3.New(0, 0, 0), false)
+Object.Destroy(holder)
+Object.Destroy(shape)
+drive.frames(1)
 print("surface ok")

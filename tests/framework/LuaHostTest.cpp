@@ -86,7 +86,8 @@ TEST_F(LuaHostTest, QuittingClosesTheStateAndSaysSo) {
 
 TEST_F(LuaHostTest, ABrokenBundleOrAnEmptyListLineDoesNotHangTheStart) {
     ExpectError("could not be loaded");
-    ExpectError("cannot open the bundle");
+    ExpectError(":error:cannot read");
+    ExpectError("OnLoadAsset--->>>");
     Ship(kScripts);
     Vossel::Util::InitDataPath();
     WriteFile(Vossel::Util::HotDataPath() + "lua/lua_bundles.txt", "# full\nlua/lua\n\nlua/lua_logic\nlua/lua_gone\n");

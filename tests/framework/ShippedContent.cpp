@@ -1,9 +1,10 @@
 #include "ShippedContent.h"
 
+#include "ZipBundle.h"
 #include "framework/AppConst.h"
 #include "framework/LuaLoader.h"
-#include "framework/ScriptBundle.h"
 #include "framework/Util.h"
+#include "host/assets/AssetManifest.h"
 #include "host/core/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -49,10 +50,12 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
     std::string full = "# script bundles\n";
     std::string lite = "# start-up script bundles\n";
     std::string md5List;
-    nlohmann::json manifest = {{"bundles", nlohmann::json::object()}};
+    nlohmann::json manifest = {{"format", host::AssetManifest::kFormat},
+                               {"version", host::AssetManifest::kVersion},
+                               {"bundles", nlohmann::json::array()}};
     for (const auto& [plain, assets] : bundles) {
         const std::string file = Vossel::Util::RelocateAbName("lua/" + plain, false, Vossel::AppConst::ExtName);
-        if (!Vossel::ScriptBundle::Write((out / file).string(), assets)) {
+        if (!ZipBundle::Write((out / file).string(), assets)) {
             return false;
         }
         full += "lua/" + plain + "\n";
@@ -62,11 +65,38 @@ bool PackScripts(const std::map<std::string, std::string>& scripts, const std::s
         auto bytes = host::files::ReadText(out / file);
         md5List += file + "|" + Vossel::Util::md5(bytes.value_or("")) + "|" +
                    std::to_string(bytes ? bytes->size() : 0) + "|0\n";
-        manifest["bundles"][file.substr(4)] = {{"dependencies", nlohmann::json::array()}};
+        manifest["bundles"].push_back({{"name", file}, {"dependencies", nlohmann::json::array()}});
     }
     return Write(out / "lua/lua_bundles.txt", full) && Write(out / "lua/lua_bundles_lite.txt", lite) &&
            Write(out / "files1.txt", md5List) && Write(out / "files2.txt", "") &&
-           Write(out / "files_sloading.txt", "") && Write(out / Vossel::AppConst::AssetDir, manifest.dump(2));
+           Write(out / "files_sloading.txt", "") &&
+           ZipBundle::Write((out / Vossel::AppConst::AssetDir).string(),
+                            {{std::string(host::AssetManifest::kAssetName) + ".manifest", manifest.dump(2)}});
+}
+
+bool ShipResourceBundle(const std::string& outputFolder, const std::string& plain,
+                        const std::map<std::string, std::string>& assets,
+                        const std::vector<std::string>& dependencies) {
+    const fs::path out(outputFolder);
+    auto masked = [](const std::string& name) {
+        return Vossel::Util::RelocateAbName(name, false, Vossel::AppConst::ExtName);
+    };
+    if (!ZipBundle::Write((out / masked(plain)).string(), assets)) {
+        return false;
+    }
+    const std::string entry = std::string(host::AssetManifest::kAssetName) + ".manifest";
+    const auto manifestBundle = ZipBundle::Open((out / Vossel::AppConst::AssetDir).string());
+    const auto text = manifestBundle ? manifestBundle->LoadText(entry) : std::nullopt;
+    if (!text) {
+        return false;
+    }
+    nlohmann::json manifest = nlohmann::json::parse(*text);
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& dependency : dependencies) {
+        names.push_back(masked(dependency));
+    }
+    manifest["bundles"].push_back({{"name", masked(plain)}, {"dependencies", names}});
+    return ZipBundle::Write((out / Vossel::AppConst::AssetDir).string(), {{entry, manifest.dump(2)}});
 }
 
 }  // namespace vossel::testing

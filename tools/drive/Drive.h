@@ -34,9 +34,10 @@ public:
     static bool shot(const std::string& file);
     static void expect_error(const std::string& pattern);
     static double realtime();
-    // Whether a game-server client exists; the waits then keep to real time.
-    static bool socketOpen();
-    static void sleep(double seconds);
+    // Before a waiting step: while a socket is awaited, sleeps so that the step takes a frame of real time.
+    // Answers whether it paced.
+    static bool pace();
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
     static void out(const std::string& line);
     static void finished(bool ok, const std::string& error);
 

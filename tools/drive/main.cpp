@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kStep = drive::Drive::kFrameSeconds;
 constexpr double kBootRealSeconds = 60.0;
 constexpr double kScriptRealSeconds = 600.0;
 

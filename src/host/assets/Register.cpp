@@ -6,7 +6,11 @@
 #include "host/assets/BuiltinAssets.h"
 #include "host/assets/TextAsset.h"
 #include "host/core/Error.h"
+#include "host/graph/GameObject.h"
 #include "host/graph/Template.h"
+#include "host/graph/Transform.h"
+#include "host/script/Class.h"
+#include "host/script/ValueClasses.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +42,24 @@ std::shared_ptr<Asset> FindAnywhere(std::type_index type, std::string_view name)
     return nullptr;
 }
 
+using TemplateRef = std::shared_ptr<Template>;
+using TextRef = std::shared_ptr<TextAsset>;
+
+void DescribeTemplate(script::Class<TemplateRef>& c) {
+    c.Property("name", [](TemplateRef& t) { return t->name(); });
+    c.Method(
+        "Instantiate", [](TemplateRef& t, Transform* parent) { return t->Instantiate(parent); },
+        script::Defaults(static_cast<Transform*>(nullptr)));
+    c.Method("__eq", [](TemplateRef& a, TemplateRef b) { return a == b; });
+}
+
+void DescribeText(script::Class<TextRef>& c) {
+    c.Property("name", [](TextRef& t) { return t->name(); });
+    c.Property("text", [](TextRef& t) { return std::string(t->text()); });
+    c.Property("bytes", [](TextRef& t) { return std::string(t->text()); });
+    c.Method("__eq", [](TextRef& a, TextRef b) { return a == b; });
+}
+
 }  // namespace
 
 void RegisterAssetTypes() {
@@ -49,6 +71,11 @@ void RegisterAssetTypes() {
     AssetTypes::Register<AssetManifest>(
         "manifest", {".manifest"}, [](const AssetData& data) { return AssetManifest::Parse(data.file, AsText(data)); });
     AssetLookup::Install(FindAnywhere);
+    static bool described = false;
+    if (!std::exchange(described, true)) {
+        script::Describe<TemplateRef>("Template", DescribeTemplate);
+        script::Describe<TextRef>("TextAsset", DescribeText);
+    }
 }
 
 }  // namespace host

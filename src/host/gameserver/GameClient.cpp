@@ -1,5 +1,6 @@
 #include "host/gameserver/GameClient.h"
 
+#include "host/core/SocketWaits.h"
 #include "host/gameserver/WireFormat.h"
 
 #include <asio.hpp>
@@ -286,9 +287,13 @@ std::shared_ptr<GameClient> GameClient::Create() {
     return std::shared_ptr<GameClient>(new GameClient());
 }
 
-GameClient::GameClient() : io_(std::make_unique<Io>(*this)) {}
+GameClient::GameClient() : io_(std::make_unique<Io>(*this)) {
+    // A connection being made, or one that the server may speak on, is a socket awaited.
+    socketProbe_ = SocketWaits::Add([this] { return connecting_.load() || connected_.load(); });
+}
 
 GameClient::~GameClient() {
+    SocketWaits::Remove(socketProbe_);
     io_.reset();
 }
 

@@ -101,6 +101,7 @@ private:
     void Track(const GameEvent& event);
 
     std::unique_ptr<Io> io_;
+    int32_t socketProbe_ = 0;
     std::atomic<bool> connected_ = false;
     std::atomic<bool> connecting_ = false;
     std::mutex stateMutex_;

@@ -1,6 +1,7 @@
 #include "host/http/CurlTransport.h"
 
 #include "host/core/Error.h"
+#include "host/core/SocketWaits.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -516,9 +517,12 @@ CurlTransport::CurlTransport() : CurlTransport(Options{}) {}
 CurlTransport::CurlTransport(Options options) {
     InitCurlOnce();
     worker_ = std::make_shared<Worker>(std::move(options));
+    // Out from its start until its result is published: the worker may be done while the caller still waits.
+    socketProbe_ = SocketWaits::Add([this] { return unpublished_ > 0; });
 }
 
 CurlTransport::~CurlTransport() {
+    SocketWaits::Remove(socketProbe_);
     worker_->Stop();
     for (auto& finished : worker_->TakeFinished()) {
         finished.call->Publish(std::move(finished.response), false);
@@ -538,11 +542,13 @@ HttpCallPtr CurlTransport::Start(HttpRequest request, HttpCall::Completion onDon
         }
     });
     worker_->Submit(std::move(transfer));
+    ++unpublished_;
     return call;
 }
 
 void CurlTransport::Deliver() {
     for (auto& finished : worker_->TakeFinished()) {
+        --unpublished_;
         finished.call->Publish(std::move(finished.response));
     }
 }

@@ -31,6 +31,8 @@ public:
 private:
     class Worker;
     std::shared_ptr<Worker> worker_;
+    int32_t socketProbe_ = 0;
+    int64_t unpublished_ = 0;  // started and not yet published; main thread
 };
 
 }  // namespace host::http

@@ -102,6 +102,16 @@ void DescribeSprite(Class<SpriteRef>& c) {
     c.Property("pixelsPerUnit", [](SpriteRef& s) { return s->pixelsPerUnit(); });
 }
 
+using AtlasRef = std::shared_ptr<SpriteAtlas>;
+
+void DescribeAtlas(Class<AtlasRef>& c) {
+    DescribeAssetBase(c);
+    c.Property("spriteCount", [](AtlasRef& a) { return static_cast<int32_t>(a->sprites().size()); });
+    c.Property("texture", [](AtlasRef& a) { return a->texture(); });
+    c.Method("GetSprite", [](AtlasRef& a, const std::string& name) { return a->GetSprite(name); });
+    c.Method("GetSprites", [](AtlasRef& a) { return a->sprites(); });
+}
+
 void DescribeScreen(Class<Screen>& c) {
     c.StaticProperty("width", &Screen::width);
     c.StaticProperty("height", &Screen::height);
@@ -142,6 +152,7 @@ void RegisterRenderClasses() {
     Describe<ShaderRef>("Shader", DescribeShader);
     Describe<TextureRef>("Texture", DescribeTexture);
     Describe<SpriteRef>("Sprite", DescribeSprite);
+    Describe<AtlasRef>("SpriteAtlas", DescribeAtlas);
     Describe<Screen>("Screen", DescribeScreen);
     Describe<Camera>("Camera", &Camera::Describe);
     Describe<Renderer>("Renderer", &Renderer::Describe);

@@ -308,6 +308,11 @@ struct SetterValue<S, false> {
     using type = std::tuple_element_t<1, typename Signature<S>::ArgsTuple>;
 };
 
+template <typename T>
+struct IsAssetHandle : std::false_type {};
+template <typename A>
+struct IsAssetHandle<std::shared_ptr<A>> : std::bool_constant<std::is_base_of_v<Asset, A>> {};
+
 }  // namespace detail
 
 // Builds the description of T. Every registering function of a folder calls `Describe<T>(name)`.
@@ -642,6 +647,16 @@ ClassInfo& Class<T>::Register(const char* name, void (*describe)(Class<T>&)) {
         info.valueSize_ = sizeof(T);
         info.valueCopy = [](void* dst, const void* src) { new (dst) T(*static_cast<const T*>(src)); };
         info.valueDestroy = [](void* value) { static_cast<T*>(value)->~T(); };
+    }
+    if constexpr (detail::IsAssetHandle<T>::value) {
+        using A = typename T::element_type;
+        RegisterAssetHandleClass(
+            AssetHandleClass{typeid(A), &info,
+                             [](State* L, const std::shared_ptr<Asset>& asset) {
+                                 ValueStack<T>::Push(L, std::static_pointer_cast<A>(asset));
+                             },
+                             [](State* L, int index) -> std::shared_ptr<Asset> { return ValueStack<T>::Get(L, index); },
+                             [](const Asset& asset) { return dynamic_cast<const A*>(&asset) != nullptr; }});
     }
     Class<T> c(info);
     if (describe) {

@@ -258,4 +258,69 @@ void Stack<nlohmann::json>::Push(State* L, const nlohmann::json& value) {
     }
 }
 
+namespace {
+std::vector<AssetHandleClass>& AssetHandleClasses() {
+    static std::vector<AssetHandleClass> classes;
+    return classes;
+}
+}  // namespace
+
+void RegisterAssetHandleClass(const AssetHandleClass& handle) {
+    auto& classes = AssetHandleClasses();
+    std::erase_if(classes, [&](const AssetHandleClass& c) { return c.type == handle.type; });
+    classes.push_back(handle);
+}
+
+const AssetHandleClass* FindAssetHandleClass(std::type_index type) {
+    for (const auto& c : AssetHandleClasses()) {
+        if (c.type == type) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const AssetHandleClass* FindAssetHandleClassAt(State* L, int index) {
+    for (const auto& c : AssetHandleClasses()) {
+        if (IsValueOf(L, index, *c.info)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const AssetHandleClass* FindAssetHandleClassOf(const ClassInfo& handleClass) {
+    for (const auto& c : AssetHandleClasses()) {
+        if (c.info == &handleClass) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Stack<std::shared_ptr<Asset>>::Get(State* L, int i) {
+    if (IsNil(L, i)) {
+        return nullptr;
+    }
+    const AssetHandleClass* handle = FindAssetHandleClassAt(L, i);
+    if (!handle) {
+        throw ArgumentError{i, "asset", TypeNameAt(L, i)};
+    }
+    return handle->get(L, i);
+}
+
+void Stack<std::shared_ptr<Asset>>::Push(State* L, const std::shared_ptr<Asset>& value) {
+    const AssetHandleClass* handle = value ? FindAssetHandleClass(typeid(*value)) : nullptr;
+    for (const auto& c : AssetHandleClasses()) {
+        if (!handle && value && c.accepts(*value)) {
+            handle = &c;
+        }
+    }
+    if (handle) {
+        handle->push(L, value);
+    } else {
+        PushNil(L);
+    }
+}
+
 }  // namespace host::script

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -333,6 +334,27 @@ struct Stack<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
             PushNil(L);
         }
     }
+};
+
+// Any asset, by the handle class of its own type (or of the nearest described base): the described `std::shared_ptr<T>`
+// registers itself here. An asset whose type has no handle class goes to scripts as nil, as an absent one does.
+struct AssetHandleClass {
+    std::type_index type;
+    const ClassInfo* info;
+    void (*push)(State* L, const std::shared_ptr<Asset>& asset);
+    std::shared_ptr<Asset> (*get)(State* L, int index);
+    bool (*accepts)(const Asset& asset);  // the asset is of this type or derives from it
+};
+void RegisterAssetHandleClass(const AssetHandleClass& handle);
+const AssetHandleClass* FindAssetHandleClass(std::type_index type);
+const AssetHandleClass* FindAssetHandleClassAt(State* L, int index);
+const AssetHandleClass* FindAssetHandleClassOf(const ClassInfo& handleClass);
+
+template <>
+struct Stack<std::shared_ptr<Asset>> {
+    static bool Is(State* L, int i) { return IsNil(L, i) || FindAssetHandleClassAt(L, i) != nullptr; }
+    static std::shared_ptr<Asset> Get(State* L, int i);
+    static void Push(State* L, const std::shared_ptr<Asset>& value);
 };
 
 // nullptr is pushed as nil (an absent event argument).

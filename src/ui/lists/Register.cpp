@@ -1,7 +1,10 @@
 #include "ui/lists/Register.h"
 
 #include "host/script/Class.h"
+#include "ui/lists/AlphaBtnImage.h"
+#include "ui/lists/ClickPointerRaw.h"
 #include "ui/lists/GestureClick.h"
+#include "ui/lists/PointDownset.h"
 #include "ui/lists/ScrollPage.h"
 #include "ui/lists/UIButtonScale.h"
 
@@ -15,6 +18,9 @@ void RegisterListClasses() {
         return;
     }
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
+    host::script::Describe<ClickPointerRaw>("ClickPointerRaw", &ClickPointerRaw::Describe);
+    host::script::Describe<AlphaBtnImage>("AlphaBtnImage", &AlphaBtnImage::Describe);
+    host::script::Describe<PointDownset>("PointDownset", &PointDownset::Describe);
     host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
     host::script::Describe<UIButtonScale>("UIButtonScale", &UIButtonScale::Describe);
 }

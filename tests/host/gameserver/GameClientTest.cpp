@@ -1,3 +1,4 @@
+#include "host/core/SocketWaits.h"
 #include "host/gameserver/GameClient.h"
 #include "host/gameserver/WireFormat.h"
 #include "support/LoopbackGameServer.h"
@@ -189,9 +190,12 @@ TEST_F(GameClientTest, BadInputEndsTheConnection) {
 
 TEST_F(GameClientTest, DisconnectReportsKillDoesNotAndSendingThenOnlyWarns) {
     LoopbackGameServer server;
+    EXPECT_FALSE(SocketWaits::Any());
     Connect(server.port());
+    EXPECT_TRUE(SocketWaits::Any()) << "a stepped clock keeps to real time while the server may speak";
     client_->Disconnect();
     EXPECT_FALSE(client_->isConnected()) << "at once, so that a following send is refused";
+    EXPECT_FALSE(SocketWaits::Any());
     EXPECT_EQ(Await("connectionLost").params.GetText("reason"), "manual");
     client_->Logout();
     client_->Pump();

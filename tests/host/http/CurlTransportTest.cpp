@@ -1,4 +1,5 @@
 #include "host/core/Random.h"
+#include "host/core/SocketWaits.h"
 #include "host/http/CurlTransport.h"
 #include "host/http/HttpRouter.h"
 #include "host/http/Multipart.h"
@@ -211,6 +212,7 @@ TEST_F(CurlTransportTest, StalledServerTimesOutAndAbortEndsACall) {
     while (server.stalledCount() < 1) {
         std::this_thread::yield();
     }
+    EXPECT_TRUE(SocketWaits::Any()) << "a stepped clock keeps to real time while the request is out";
     aborted->Abort();
     EXPECT_TRUE(aborted->inFlight());
     Frames(1);
@@ -218,6 +220,7 @@ TEST_F(CurlTransportTest, StalledServerTimesOutAndAbortEndsACall) {
     while (transport_->activeCount() > 0) {
         std::this_thread::yield();
     }
+    EXPECT_FALSE(SocketWaits::Any());
 }
 
 TEST_F(CurlTransportTest, ShutdownWithRequestsInFlightEndsThemWithoutCompletions) {

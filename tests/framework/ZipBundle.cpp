@@ -1,4 +1,4 @@
-#include "framework/ScriptBundle.h"
+#include "ZipBundle.h"
 
 #include "host/core/Files.h"
 
@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <mutex>
 
-namespace Vossel {
+namespace vossel::testing {
 
-struct ScriptBundle::Archive {
+struct ZipBundle::Archive {
     std::string bytes;  // the archive's bytes stay alive for the archive
     zip_t* zip = nullptr;
     mutable std::mutex mutex;
@@ -20,12 +20,12 @@ struct ScriptBundle::Archive {
     }
 };
 
-ScriptBundle::ScriptBundle(std::string name, std::unique_ptr<Archive> archive)
+ZipBundle::ZipBundle(std::string name, std::unique_ptr<Archive> archive)
     : name_(std::move(name)), archive_(std::move(archive)) {}
 
-ScriptBundle::~ScriptBundle() = default;
+ZipBundle::~ZipBundle() = default;
 
-std::shared_ptr<ScriptBundle> ScriptBundle::Open(const std::string& path) {
+std::shared_ptr<ZipBundle> ZipBundle::Open(const std::string& path) {
     auto bytes = host::files::ReadBytes(path);
     if (!bytes) {
         return nullptr;
@@ -37,7 +37,7 @@ std::shared_ptr<ScriptBundle> ScriptBundle::Open(const std::string& path) {
     return bundle;
 }
 
-std::shared_ptr<ScriptBundle> ScriptBundle::FromBytes(std::string bytes) {
+std::shared_ptr<ZipBundle> ZipBundle::FromBytes(std::string bytes) {
     auto archive = std::make_unique<Archive>();
     archive->bytes = std::move(bytes);
     zip_error_t error;
@@ -53,10 +53,10 @@ std::shared_ptr<ScriptBundle> ScriptBundle::FromBytes(std::string bytes) {
     if (!archive->zip) {
         return nullptr;
     }
-    return std::shared_ptr<ScriptBundle>(new ScriptBundle("memory", std::move(archive)));
+    return std::shared_ptr<ZipBundle>(new ZipBundle("memory", std::move(archive)));
 }
 
-bool ScriptBundle::Write(const std::string& path, const std::map<std::string, std::string>& assets) {
+bool ZipBundle::Write(const std::string& path, const std::map<std::string, std::string>& assets) {
     if (assets.empty()) {
         return false;
     }
@@ -85,12 +85,12 @@ bool ScriptBundle::Write(const std::string& path, const std::map<std::string, st
     return !ignored;
 }
 
-bool ScriptBundle::Contains(const std::string& assetName) const {
+bool ZipBundle::Contains(const std::string& assetName) const {
     std::lock_guard lock(archive_->mutex);
     return zip_name_locate(archive_->zip, assetName.c_str(), 0) >= 0;
 }
 
-std::optional<std::string> ScriptBundle::LoadText(const std::string& assetName) const {
+std::optional<std::string> ZipBundle::LoadText(const std::string& assetName) const {
     std::lock_guard lock(archive_->mutex);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -110,4 +110,4 @@ std::optional<std::string> ScriptBundle::LoadText(const std::string& assetName) 
     return text;
 }
 
-}  // namespace Vossel
+}  // namespace vossel::testing

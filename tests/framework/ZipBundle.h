@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-namespace Vossel {
+namespace vossel::testing {
 
-// An opened bundle of text assets (a zip archive whose entries are the asset names). Reads are thread-safe.
-class ScriptBundle {
+// A bundle file as the content build writes one (a zip archive whose entries are the asset names), and read back.
+class ZipBundle {
 public:
-    static std::shared_ptr<ScriptBundle> Open(const std::string& path);
-    static std::shared_ptr<ScriptBundle> FromBytes(std::string bytes);
+    static std::shared_ptr<ZipBundle> Open(const std::string& path);
+    static std::shared_ptr<ZipBundle> FromBytes(std::string bytes);
     // Writes a bundle of the given assets (name to bytes), through a temporary file.
     static bool Write(const std::string& path, const std::map<std::string, std::string>& assets);
-    ~ScriptBundle();
-    ScriptBundle(const ScriptBundle&) = delete;
-    ScriptBundle& operator=(const ScriptBundle&) = delete;
+    ~ZipBundle();
+    ZipBundle(const ZipBundle&) = delete;
+    ZipBundle& operator=(const ZipBundle&) = delete;
 
     std::optional<std::string> LoadText(const std::string& assetName) const;
     bool Contains(const std::string& assetName) const;
@@ -24,9 +24,9 @@ public:
 
 private:
     struct Archive;
-    ScriptBundle(std::string name, std::unique_ptr<Archive> archive);
+    ZipBundle(std::string name, std::unique_ptr<Archive> archive);
     std::string name_;
     std::unique_ptr<Archive> archive_;
 };
 
-}  // namespace Vossel
+}  // namespace vossel::testing

@@ -1,0 +1,40 @@
+-- The sound manager through the scripts: the music fades over one second, and effects that mute it keep it
+-- paused until every one of them has been recycled.
+local sound = Vossel.LuaHelper.GetSoundManager()
+local music = sound.gameObject:GetComponent(typeof(AudioSource))
+assert(music, "the sound manager has no music source")
+
+local bgm = sound:LoadAudioClip("sounds/Lobby_bgm")
+assert(bgm and bgm.length > 2, "no music clip")
+assert(sound:LoadAudioClip("sounds/Lobby_bgm") == bgm, "a clip is loaded once")
+sound:PlayBacksound(bgm, true)
+assert(music.isPlaying and music.clip == bgm and music.volume == 1)
+
+sound:FadeBackground(false)
+drive.seconds(0.5)
+assert(music.volume > 0.05 and music.volume < 0.95, "half-way the volume is " .. music.volume)
+drive.seconds(0.55)
+assert(music.volume == 0, "after a second the volume is " .. music.volume)
+sound:FadeBackground(true)
+drive.seconds(1.05)
+assert(music.volume == 1, "faded back in to " .. music.volume)
+
+local pop = sound:LoadAudioClip("sounds/popup")
+local win = sound:LoadAudioClip("sounds/you win")
+assert(pop and win and win.length > pop.length, "effect clips")
+local first = sound:Play(pop, -1, true)
+assert(first and first.isPlaying, "the effect does not play")
+sound:Play(win, -1, true)
+assert(not music.isPlaying, "the music plays under the effects")
+drive.wait(function() return not first.isPlaying end)
+drive.frames(2)
+assert(not music.isPlaying, "the music came back before the longer effect was recycled")
+drive.wait(function() return music.isPlaying end, win.length + 1)
+assert(sound:Play(pop.name) == true, "the recycled source replays by name")
+
+-- Switched off, effects do not play and the music is silent.
+PlayerPrefs.SetInt("Vossel_SoundEffect", 0)
+assert(sound:Play(pop) == nil and sound:Play(pop.name) == false)
+assert(sound:CanPlaySoundEffect() == false and sound:CanPlayBackSound() == true)
+PlayerPrefs.SetInt("Vossel_SoundEffect", 1)
+print("sound ok")
