@@ -245,6 +245,20 @@ function drive.tap(path)
     coroutine.step(1)
 end
 
+-- A press at (x1, y1), a move to (x2, y2) in `steps` moves a frame apart, a short rest there, and the release.
+function drive.drag(x1, y1, x2, y2, steps)
+    steps = steps or 6
+    drive.down(x1, y1)
+    coroutine.step(1)
+    for i = 1, steps do
+        drive.move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps)
+        coroutine.step(1)
+    end
+    coroutine.step(6)
+    drive.up(x2, y2)
+    coroutine.step(1)
+end
+
 function drive.back()
     drive._back_down()
     coroutine.step(1)
