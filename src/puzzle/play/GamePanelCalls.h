@@ -30,6 +30,7 @@ public:
     virtual void SetMode(GameMode /*mode*/, bool /*afterGuide*/) {}
     virtual void InitChallengeLv(int32_t /*level*/) {}
     virtual void UpdateLogicTxt(std::string_view /*content*/) {}
+    virtual void RefreshCoins() {}
 
     // Scores and combos.
     virtual void RefreshScore(int32_t /*score*/, int32_t /*bestScore*/, bool /*clearAll*/) {}

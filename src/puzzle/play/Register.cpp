@@ -10,9 +10,15 @@
 #include "puzzle/play/ObstacleBubble.h"
 #include "puzzle/play/ObstacleIce.h"
 
+#include <utility>
+
 namespace minigame_6 {
 
 void RegisterPlayClasses() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
     host::script::Describe<CollectCoinManager>("minigame_6.CollectCoinManager", &CollectCoinManager::Describe);
     host::script::Describe<CubeItem>("minigame_6.CubeItem", &CubeItem::Describe);
     host::script::Describe<DraggableBlock>("minigame_6.DraggableBlock", &DraggableBlock::Describe);

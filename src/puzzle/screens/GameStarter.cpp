@@ -1,11 +1,13 @@
 #include "puzzle/screens/GameStarter.h"
 
 #include "host/script/Class.h"
+#include "puzzle/screens/ScreenLinks.h"
 #include "puzzle/services/UIManager.h"
 
 namespace minigame_6 {
 
 void GameStarter::Start() {
+    InstallScreenLinks();
     UIManager::Instance().StartLoading();
 }
 

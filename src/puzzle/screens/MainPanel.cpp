@@ -144,6 +144,10 @@ void MainPanel::Show(const PanelArgs& args) {
     SetActive(img_jigsaw_dot.get(), data.GetJigsawRedDotState());
     SetActive(node_jigsawlock.get(), !data.IsJigsawPartUnlock());
     data.SelectedChallengeDate = DateChecker::Instance().GetNowTime();
+    // The privacy notice comes first until it is accepted.
+    if (!data.IsAcceptPrivacy()) {
+        UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
+    }
 }
 
 void MainPanel::Close() {
@@ -217,6 +221,14 @@ void MainPanel::TutorialClassic() {
     SetActive(node_finger.get(), true);
 }
 
+void MainPanel::TestShowPrivacy() {
+    UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
+}
+
+void MainPanel::TestShowRate() {
+    UIManager::Instance().ShowUI(UIPanelName::RatePop);
+}
+
 void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Extends<UI_Common>();
     c.Saved("score", &MainPanel::score);
@@ -227,6 +239,8 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("ClickTip", &MainPanel::ClickTip);
     c.Method("ClickCoins", &MainPanel::ClickCoins);
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
+    c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
+    c.Method("TestShowRate", &MainPanel::TestShowRate);
 }
 
 }  // namespace minigame_6

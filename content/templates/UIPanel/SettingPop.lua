@@ -1,0 +1,32 @@
+-- Settings: sound switches, the language list, support, the legal pages and quitting.
+local function link(name, text, x)
+    return node {
+        name = name, rect = true, size = { 250, 64 }, position = { x, -330, 0 },
+        components = {
+            component("Text", { text = text, fontSize = 28, color = "#4D8DFF", font = asset("fonts/Quicksand-Bold"),
+                                alignment = 4, horizontalOverflow = 1 }),
+            component("Button", {}),
+        },
+    }
+end
+
+return popup {
+    name = "SettingPop", title = "Settings", height = 1000,
+    components = { component("minigame_6.SettingPop") },
+    children = {
+        close_button { position = { 250, 436, 0 } },
+        switch_row { name = "node_music", icon = "tcommon/icon_music", text = "Music", position = { 0, 300, 0 } },
+        switch_row { name = "node_sound", icon = "tcommon/icon_sound", text = "Sound", position = { 0, 196, 0 } },
+        switch_row { name = "node_vibration", icon = "tcommon/icon_vibration", text = "Vibration",
+                     position = { 0, 92, 0 } },
+        language_row { root = "node_info", position = { 0, -12, 0 } },
+        button { name = "btn_email", color = "blue", size = { 250, 104 }, position = { -135, -150, 0 },
+                 text = "Support", fontSize = 38 },
+        button { name = "btn_end", color = "orange", size = { 250, 104 }, position = { 135, -150, 0 },
+                 text = "Quit game", fontSize = 38 },
+        link("txt_privacy", "Privacy Policy", -135),
+        link("txt_terms", "Terms of Use", 135),
+        label { name = "txt_version", text = "V", fontSize = 26, color = "#8A8FB5", box = { 300, 40 },
+                position = { 0, -420, 0 } },
+    },
+}

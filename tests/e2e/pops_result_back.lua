@@ -1,0 +1,32 @@
+-- A new best on the classic result: the best is stored and celebrated; coins paid from the free-coin pop-up
+-- fly to the result's own counter; the back key leaves home with no reward.
+drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
+local ui = drive.find("UIManager"):GetComponent(minigame_6.UIManager)
+ui:CloseUI(2)
+ui:ShowUI(102)
+drive.wait(function() return drive.find("GameOverPop") ~= nil end)
+local pop = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
+pop:Init(1, 0, 2500, 1000)
+assert(drive.pref("BESTSCORE_Classical") == 2500, "the new best was not stored")
+assert(not drive.visible("GameOverPop/txt_gameover") and not drive.visible("GameOverPop/node_record"))
+assert(not drive.visible("GameOverPop/node_progress"), "every picture is owned: no box bar")
+assert(drive.pref("CURRENT_JIGSAW_PROGRESS") == nil, "the box progress changed")
+assert(pop.getCoins == 11 and drive.text("GameOverPop/node_coins/txt_count") == "50")
+drive.wait(function() return pop.canClick end, 5)
+assert(drive.visible("node_best/txt_title") and drive.visible("node_best/spine_light"), "no celebration")
+
+drive.tap("GameOverPop/node_coins")
+drive.wait(function() return drive.visible("GetCoinPop/btn_video") end)
+drive.seconds(0.5)
+drive.tap("GetCoinPop/btn_video")
+drive.wait(function() return not drive.visible("GetCoinPop/node_info") end)
+drive.frames(3)
+assert(drive.text("GameOverPop/node_coins/txt_count") == "150", "the result's counter " ..
+       tostring(drive.text("GameOverPop/node_coins/txt_count")))
+
+drive.back()
+drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
+assert(not drive.visible("GameOverPop/node_score"), "the result stayed")
+assert(drive.pref("PLAYERCOINNUM") == 150, "the back key paid a reward")
+assert(drive.text("MainPanel/node_coins/txt_count") == "150")
+print("pops result back ok")
