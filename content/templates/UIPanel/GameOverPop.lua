@@ -6,13 +6,13 @@ local zones = {
 }
 local dial = {}
 for i, z in ipairs(zones) do
-    dial[i] = image { name = "img_zone" .. i, sprite = "tcommon/zone", sliced = true, size = { z[2] - 4, 64 },
+    dial[i] = image { name = "img_zone" .. i, sprite = "tcommon/zone", sliced = true, size = { z[2] - 4, 72 },
                       color = z[4], position = { z[1], 0, 0 },
                       children = { label { name = "txt_zone", text = z[3], fontSize = 32, color = "#FFFFFF",
                                            box = { 80, 50 } } } }
 end
-dial[#dial + 1] = image { name = "img_point", sprite = "tcommon/needle", size = { 44, 88 },
-                          position = { -203, 62, 0 } }
+dial[#dial + 1] = image { name = "img_point", sprite = "tcommon/needle", size = { 48, 96 },
+                          position = { -203, 70, 0 } }
 
 return node {
     name = "GameOverPop", rect = true, anchor = "stretch",
@@ -40,6 +40,8 @@ return node {
             children = {
                 image { name = "img_box", sprite = "tcommon/icon_puzzle", size = { 76, 76 }, color = "#FF7AC8",
                         position = { -250, 0, 0 } },
+                label { name = "txt_box", text = "Next jigsaw box", fontSize = 26, color = "#8A8FB5",
+                        box = { 437, 36 }, align = 3, position = { 30, 42, 0 } },
                 image { name = "img_bar_bg", sprite = "tcommon/bar_bg", sliced = true, size = { 437, 39 },
                         position = { 30, 0, 0 } },
                 node {
@@ -54,7 +56,7 @@ return node {
             children = {
                 label { name = "txt_content", text = "Score", fontSize = 40, color = "#3AB9F4", box = { 400, 56 },
                         position = { 0, 60, 0 } },
-                label { name = "txt_score", text = "0", fontSize = 120, box = { 560, 140 }, position = { 0, -30, 0 } },
+                label { name = "txt_score", text = "0", fontSize = 112, box = { 560, 170 }, position = { 0, -36, 0 } },
             },
         },
         group {

@@ -27,12 +27,12 @@ local function page(index, title, lines, picture, last)
 end
 
 local drag = group {
-    name = "img_picture", size = { 400, 420 }, position = { 0, 80, 0 },
+    name = "img_picture", size = { 400, 420 }, position = { 0, 96, 0 },
     children = {
         mini_board { cell = 40, position = { 0, 40, 0 }, rows = {
             "........", "........", "..**....", "..**....", "33......", "33....6.", "1111..66", "1111.666" } },
-        mini_piece { colour = 4, cell = 40, position = { -20, -210, 0 }, cells = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } } },
-        image { name = "img_hand", sprite = "tcommon/icon_hand", size = { 110, 110 }, position = { 60, -240, 0 } },
+        mini_piece { colour = 4, cell = 40, position = { -20, -200, 0 }, cells = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } } },
+        image { name = "img_hand", sprite = "tcommon/icon_hand", size = { 92, 92 }, position = { 64, -212, 0 } },
     },
 }
 local clear = group {
