@@ -19,8 +19,8 @@ return node {
     components = { component("minigame_6.GameOverPop") },
     children = {
         image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2AE6", anchor = "stretch" },
-        image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 660, 880 },
-                position = { 0, -40, 0 } },
+        image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 660, 930 },
+                position = { 0, -25, 0 } },
         label { name = "txt_gameover", text = "Game Over", fontSize = 76, color = "#FFFFFF", box = { 600, 100 },
                 position = { 0, 500, 0 } },
         group {
@@ -28,9 +28,11 @@ return node {
             children = {
                 image { name = "spine_light", sprite = "tcommon/glow", size = { 560, 300 }, color = "#FFD93DAA",
                         touch = false },
-                group { name = "spine_best", size = { 200, 140 }, position = { 0, 70, 0 }, children = {
-                    image { name = "img_crown", sprite = "tcommon/crown", size = { 150, 112 } },
-                } },
+                node { name = "spine_best", rect = true, size = { 600, 400 }, position = { 0, 70, 0 },
+                       components = { component("ClipGraphic", { data = asset("clips/bestscore"),
+                                                                 raycastTarget = false }) },
+                       children = { image { name = "img_crown", sprite = "tcommon/crown", size = { 150, 112 },
+                                            touch = false } } },
                 label { name = "txt_title", text = "New Best!", fontSize = 80, color = gold, box = { 600, 100 },
                         position = { 0, -30, 0 } },
             },

@@ -6,6 +6,8 @@ return popup {
         image { name = "img_glow", sprite = "tcommon/glow", size = { 420, 420 }, color = "#FFC93C66",
                 position = { 0, 150, 0 } },
         image { name = "img_heart", sprite = "tcommon/icon_heart", size = { 200, 200 }, position = { 0, 150, 0 } },
+        node { name = "spine_effect", rect = true, size = { 320, 320 }, position = { 0, 150, 0 },
+               components = { component("ClipGraphic", { data = asset("clips/daojishi"), raycastTarget = false }) } },
         label { name = "txt_countdown", text = "5", fontSize = 84, color = "#FFFFFF", box = { 160, 110 },
                 position = { 0, 160, 0 } },
         label { name = "txt_des", text = "No room left for your pieces!", fontSize = 32,

@@ -4,7 +4,7 @@ local function link(name, text, x)
         name = name, rect = true, size = { 250, 64 }, position = { x, -330, 0 },
         components = {
             component("Text", { text = text, fontSize = 28, color = "#4D8DFF", font = asset("fonts/Quicksand-Bold"),
-                                alignment = 4, horizontalOverflow = 1 }),
+                                alignment = 4, horizontalOverflow = 1, verticalOverflow = 1 }),
             component("Button", {}),
         },
     }

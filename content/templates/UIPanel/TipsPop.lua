@@ -91,7 +91,7 @@ return node {
                          drag, false),
                     page(2, "Clear the lines", { "Fill a whole row or column", "and it bursts for points." },
                          clear, false),
-                    page(3, "Go for the best", { "Clear several lines at once for", "combos. No fit, no moves left!" },
+                    page(3, "Go for the best", { "Clear several lines at once for", "combos. Nothing fits? Game over." },
                          finish, true),
                 } },
             },

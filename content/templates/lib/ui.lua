@@ -4,7 +4,7 @@
 local ui = { image = "Image", text = "Text", button = "Button" }
 local sliced = 1  -- Image.Type.Sliced
 local centred = 4  -- TextAnchor.MiddleCenter
-local overflow = 1  -- HorizontalWrapMode.Overflow
+local overflow = 1  -- HorizontalWrapMode.Overflow, VerticalWrapMode.Overflow: a label never cuts its text
 
 ink = "#2A2F5B"
 cream = "#FFF6E5"
@@ -36,7 +36,8 @@ function label(t)
         components = {
             component(ui.text, { text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
                                  font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
-                                 horizontalOverflow = overflow, raycastTarget = t.touch == true }),
+                                 horizontalOverflow = overflow, verticalOverflow = overflow,
+                                 raycastTarget = t.touch == true }),
         },
         children = t.children,
     }))
