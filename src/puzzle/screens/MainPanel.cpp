@@ -5,6 +5,7 @@
 #include "host/script/Class.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Text.h"
+#include "puzzle/screens/GamePanel.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
@@ -198,7 +199,17 @@ void MainPanel::AddCoin(int32_t num, float duration) {
 void MainPanel::ClickClassical() {
     SetActive(node_finger.get(), false);
     AudioManager::Instance().BtnClick();
-    UIManager::Instance().ShowUI(UIPanelName::GamePanel);
+    UIManager::Instance().ShowUI(UIPanelName::GamePanel, std::nullopt, [] {
+        auto* bar = UIManager::Instance().GetUI<GamePanel>(UIPanelName::GamePanel);
+        if (!bar) {
+            return;
+        }
+        if (DataManager::Instance().NeedGuide()) {
+            bar->StartGuide(GameMode::Classical);
+        } else {
+            bar->SetMode(GameMode::Classical, false);
+        }
+    });
     Close();
 }
 

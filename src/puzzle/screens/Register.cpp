@@ -1,9 +1,11 @@
 #include "puzzle/screens/Register.h"
 
+#include "host/clips/Register.h"
 #include "host/script/Class.h"
 #include "puzzle/play/Register.h"
 #include "puzzle/screens/AttentionPop.h"
 #include "puzzle/screens/GameOverPop.h"
+#include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
 #include "puzzle/screens/GetCoinPop.h"
 #include "puzzle/screens/GuidPop.h"
@@ -13,6 +15,7 @@
 #include "puzzle/screens/MyGuideMask.h"
 #include "puzzle/screens/PausePop.h"
 #include "puzzle/screens/PrivacyPop.h"
+#include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/screens/PropPop.h"
 #include "puzzle/screens/QuitPop.h"
 #include "puzzle/screens/RatePop.h"
@@ -33,10 +36,13 @@ void RegisterScreensClasses() {
         return;
     }
     RegisterServicesClasses();
+    host::clips::RegisterClipClasses();
     RegisterPlayClasses();
     host::script::Describe<GameStarter>("minigame_6.GameStarter", &GameStarter::Describe);
     host::script::Describe<LoadingPanel>("minigame_6.LoadingPanel", &LoadingPanel::Describe);
     host::script::Describe<MainPanel>("minigame_6.MainPanel", &MainPanel::Describe);
+    host::script::Describe<GamePanel>("minigame_6.GamePanel", &GamePanel::Describe);
+    host::script::Describe<PropBtnCtrl>("minigame_6.PropBtnCtrl", &PropBtnCtrl::Describe);
     host::script::Describe<SoundSwitchPanel>("minigame_6.SoundSwitchPanel", &SoundSwitchPanel::Describe);
     host::script::Describe<RevivePop>("minigame_6.RevivePop", &RevivePop::Describe);
     host::script::Describe<PropPop>("minigame_6.PropPop", &PropPop::Describe);

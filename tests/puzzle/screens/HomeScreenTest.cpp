@@ -1,49 +1,19 @@
 // The puzzle's scene over the packed content: the loading panel hands over to the home screen, and every panel
 // template the screens ask for exists and binds the children the code looks up.
 
-#include "puzzle/services/ServicesFixture.h"
+#include "ScreensFixture.h"
 
-#include "host/assets/BuiltinAssets.h"
-#include "host/audio/AudioDevice.h"
 #include "host/graph/GameObject.h"
-#include "host/graph/Template.h"
-#include "host/graph/Transform.h"
 #include "host/widgets/Text.h"
 #include "puzzle/screens/LoadingPanel.h"
 #include "puzzle/screens/MainPanel.h"
-#include "puzzle/screens/Register.h"
-#include "puzzle/services/AudioManager.h"
-#include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/UIManager.h"
-
-#include <filesystem>
 
 namespace minigame_6::testing {
 
 namespace {
 
-class HomeScreenTest : public ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        RegisterScreensClasses();
-        host::audio::AudioDevice::MakeSilent();
-        host::BuiltinAssets::Instance().SetRoot(VOSSEL_PACKED_CONTENT);
-        MyEventHandler::Clear();
-    }
-    void TearDown() override {
-        MyEventHandler::Clear();
-        host::BuiltinAssets::Instance().SetRoot({});
-        ServicesTest::TearDown();
-    }
-
-    void StartScene() {
-        auto scene = host::BuiltinAssets::Instance().Load<host::Template>("scenes/minigame_main6");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateScene();
-        Frames(6);
-    }
-};
+using HomeScreenTest = ScreensTest;
 
 TEST_F(HomeScreenTest, TheSceneOpensTheHomeScreenThroughTheLoadingPanel) {
     Store().SetInt("PLAYERCOINNUM", 1234);
