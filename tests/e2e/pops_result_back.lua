@@ -13,7 +13,7 @@ assert(not drive.visible("GameOverPop/node_progress"), "every picture is owned: 
 assert(drive.pref("CURRENT_JIGSAW_PROGRESS") == nil, "the box progress changed")
 assert(pop.getCoins == 11 and drive.text("GameOverPop/node_coins/txt_count") == "50")
 drive.wait(function() return pop.canClick end, 5)
-assert(drive.visible("node_best/txt_title") and drive.visible("node_best/spine_light"), "no celebration")
+assert(drive.visible("GameOverPop/node_best/txt_title") and drive.visible("GameOverPop/node_best/spine_light"), "no celebration")
 
 drive.tap("GameOverPop/node_coins")
 drive.wait(function() return drive.visible("GetCoinPop/btn_video") end)
