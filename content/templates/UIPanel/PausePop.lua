@@ -2,13 +2,8 @@
 return popup {
     name = "PausePop", title = "Paused", height = 900,
     components = { component("minigame_6.PausePop") },
-    children = {
+    children = sound_rows({
         close_button { position = { 250, 386, 0 } },
-        switch_row { name = "node_music", icon = "tcommon/icon_music", text = "Music", position = { 0, 240, 0 } },
-        switch_row { name = "node_sound", icon = "tcommon/icon_sound", text = "Sound", position = { 0, 136, 0 } },
-        switch_row { name = "node_vibration", icon = "tcommon/icon_vibration", text = "Vibration",
-                     position = { 0, 32, 0 } },
-        language_row { root = "node_info", position = { 0, -72, 0 } },
         button {
             name = "btn_replay", color = "blue", size = { 520, 112 }, position = { 0, -210, 0 },
             children = {
@@ -29,5 +24,5 @@ return popup {
                         position = { 30, 4, 0 } },
             },
         },
-    },
+    }, 240, "node_info"),
 }

@@ -13,13 +13,8 @@ end
 return popup {
     name = "SettingPop", title = "Settings", height = 1000,
     components = { component("minigame_6.SettingPop") },
-    children = {
+    children = sound_rows({
         close_button { position = { 250, 436, 0 } },
-        switch_row { name = "node_music", icon = "tcommon/icon_music", text = "Music", position = { 0, 300, 0 } },
-        switch_row { name = "node_sound", icon = "tcommon/icon_sound", text = "Sound", position = { 0, 196, 0 } },
-        switch_row { name = "node_vibration", icon = "tcommon/icon_vibration", text = "Vibration",
-                     position = { 0, 92, 0 } },
-        language_row { root = "node_info", position = { 0, -12, 0 } },
         button { name = "btn_email", color = "blue", size = { 250, 104 }, position = { -135, -150, 0 },
                  text = "Support", fontSize = 38 },
         button { name = "btn_end", color = "orange", size = { 250, 104 }, position = { 135, -150, 0 },
@@ -28,5 +23,5 @@ return popup {
         link("txt_terms", "Terms of Use", 135),
         label { name = "txt_version", text = "V", fontSize = 26, color = "#8A8FB5", box = { 300, 40 },
                 position = { 0, -420, 0 } },
-    },
+    }, 300, "node_info"),
 }

@@ -28,6 +28,19 @@ function switch_row(t)
     }
 end
 
+-- The music, sound and vibration switches and the language list, one row a 104 units from `top` down, added to
+-- `children` (the rows of a card whose path from the template's root is `root`).
+function sound_rows(children, top, root)
+    local rows = { { "node_music", "tcommon/icon_music", "Music" }, { "node_sound", "tcommon/icon_sound", "Sound" },
+                   { "node_vibration", "tcommon/icon_vibration", "Vibration" } }
+    for i, row in ipairs(rows) do
+        children[#children + 1] = switch_row { name = row[1], icon = row[2], text = row[3],
+                                               position = { 0, top - (i - 1) * 104, 0 } }
+    end
+    children[#children + 1] = language_row { root = root, position = { 0, top - 3 * 104, 0 } }
+    return children
+end
+
 -- The language row: a caption and a drop-down list; `root` is the path of the row's card from the template's
 -- root, for the list's references.
 function language_row(t)

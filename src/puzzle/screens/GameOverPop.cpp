@@ -329,10 +329,6 @@ void GameOverPop::Sweep(float to) {
     needleSweep_ = host::tween::LocalMoveX(*img_point, to, kSweepSeconds).SetEase(Ease::InOutQuad);
 }
 
-void GameOverPop::StopNeedle() {
-    needleSweep_.Kill();
-}
-
 void GameOverPop::Update() {
     if (collected || !img_point) {
         return;
@@ -356,14 +352,21 @@ void GameOverPop::RefreshMultipleData(int32_t mul) {
     }
 }
 
-void GameOverPop::ClickReplay() {
+bool GameOverPop::TakeExit() {
     if (!canClick) {
-        return;
+        return false;
     }
     canClick = false;
     collected = true;
-    StopNeedle();
+    needleSweep_.Kill();
     AudioManager::Instance().BtnClick();
+    return true;
+}
+
+void GameOverPop::ClickReplay() {
+    if (!TakeExit()) {
+        return;
+    }
     if (score >= kInterstitialScore) {
         Tracker::Instance().LogClientEvent("ad_inter_classic");
     }
@@ -371,13 +374,9 @@ void GameOverPop::ClickReplay() {
 }
 
 void GameOverPop::ClickVideo() {
-    if (!canClick) {
+    if (!TakeExit()) {
         return;
     }
-    AudioManager::Instance().BtnClick();
-    canClick = false;
-    collected = true;
-    StopNeedle();
     ReplayGame(multipleCoins);
     const int32_t multi = getCoins > 0 ? multipleCoins / getCoins : 0;
     Tracker::Instance().LogClientEvent("ad_rv_classic_xncoins", EventData{{"multi", std::to_string(multi)}});
@@ -400,13 +399,9 @@ void GameOverPop::ReplayGame(int32_t coin) {
 }
 
 void GameOverPop::DefaultClose() {
-    if (!canClick) {
+    if (!TakeExit()) {
         return;
     }
-    canClick = false;
-    collected = true;
-    StopNeedle();
-    AudioManager::Instance().BtnClick();
     AudioManager::Instance().StopMusic(false);
     Minigame6GameManager::Instance().EndGame(true);
     const bool askRating = DataManager::Instance().CanRateUs() && gameMode == GameMode::Classical && score > kRateScore;

@@ -88,7 +88,8 @@ protected:
 
 private:
     void Sweep(float to);
-    void StopNeedle();
+    // The first way out taken once the entrance has ended: stops the needle and clicks; false before that.
+    bool TakeExit();
     void SetBarWidth(float width);
     host::tween::Tween WinSteps();
     host::tween::Tween RecordSteps();
