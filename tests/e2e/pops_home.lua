@@ -98,4 +98,18 @@ drive.tap("GetCoinPop/btn_video")
 assert(drive.visible("GetCoinPop/node_info") and drive.pref("PLAYERCOINNUM") == 1000, "a grey button paid")
 drive.tap("GetCoinPop/btn_close")
 gone("GetCoinPop/node_info")
+-- The challenge introduction: its lines pop in one after another (the second and fourth almost at once), its
+-- button last; the button closes it.
+panels():ShowUI(106, function() end)
+shown("TipsPop/node_challenge")
+assert(not drive.visible("TipsPop/node_main") and not drive.visible("TipsPop/node_dots"))
+local function grown(i) return drive.find("node_challenge/img_" .. i).transform.localScale.x end
+drive.frames(18)  -- 0.3 s
+assert(grown(1) > 0.9 and grown(2) == 0, "first line " .. grown(1) .. ", second " .. grown(2))
+drive.frames(10)  -- 0.47 s: the second line is already up
+assert(grown(2) > 0.9 and grown(3) == 0)
+drive.seconds(2.2)
+for i = 1, 5 do assert(math.abs(grown(i) - 1) < 0.01, "line " .. i .. " did not settle") end
+drive.tap("TipsPop/node_challenge/btn_next")
+gone("TipsPop/node_challenge")
 print("pops home ok")

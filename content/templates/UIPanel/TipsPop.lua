@@ -61,14 +61,17 @@ for i = 1, 3 do
                                            color = "#FFC93C", active = i == 1 } } }
 end
 
-local intro = {}
+local intro = {
+    image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 800 } },
+    label { name = "txt_title", text = "Challenge", fontSize = 52, box = { 560, 80 }, position = { 0, 320, 0 } },
+}
 local introLines = { "Each level has its own goals.", "Clear gems and obstacles.", "Watch your moves!",
                      "Win to light the month's map.", "Finish the month for a badge." }
 for i, line in ipairs(introLines) do
-    intro[i] = label { name = "img_" .. i, text = line, fontSize = 34, color = "#FFFFFF", box = { 600, 56 },
-                       position = { 0, 260 - (i - 1) * 90, 0 } }
+    intro[#intro + 1] = label { name = "img_" .. i, text = line, fontSize = 34, box = { 580, 56 },
+                                position = { 0, 220 - (i - 1) * 86, 0 } }
 end
-intro[#intro + 1] = button { name = "btn_next", text = "Let's go", size = { 320, 112 }, position = { 0, -280, 0 } }
+intro[#intro + 1] = button { name = "btn_next", text = "Let's go", size = { 320, 112 }, position = { 0, -290, 0 } }
 
 return node {
     name = "TipsPop", rect = true, anchor = "stretch",

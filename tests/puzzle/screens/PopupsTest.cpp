@@ -10,10 +10,12 @@
 #include "host/render/Shader.h"
 #include "host/text/Font.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "puzzle/screens/GameOverPop.h"
+#include "puzzle/screens/LinkOpener.h"
 #include "puzzle/screens/MyGuideMask.h"
 #include "puzzle/screens/Register.h"
 #include "puzzle/screens/TextWidthCtrl.h"
@@ -53,6 +55,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         RegisterScreensClasses();
+        host::CanvasUpdates::Install();
         host::BuiltinAssets::Instance().SetRoot(VOSSEL_PACKED_CONTENT);
         static const int32_t shaders = host::Shader::AddFolder(VOSSEL_PACKED_CONTENT "/shaders");
         ASSERT_GT(shaders, 0);
@@ -130,6 +133,39 @@ TEST_F(ScreenWidgetsTest, TheGuideMaskCutsItsHoleAndLetsTouchesThroughItsTarget)
     mask->SetTargetImage(&target);
     EXPECT_FALSE(mask->IsRaycastLocationValid(centre, nullptr)) << "a touch on the target passes through";
     EXPECT_TRUE(mask->IsRaycastLocationValid(centre + glm::vec2(80, 0), nullptr));
+}
+
+TEST_F(ScreenWidgetsTest, ALinkIsFoundUnderItsOwnWordsOnly) {
+    host::GameObject& object = Child("Links");
+    Rect(object).setSizeDelta({700, 60});
+    auto* text = object.AddComponent<host::Text>();
+    text->setFont(host::Font::Default());
+    text->setFontSize(30);
+    const std::string source = "Read the <alink=https://vossel.example/privacy.html>policy</alink> now";
+    text->setText(source);
+    auto* opener = object.AddComponent<LinkOpener>();
+    Frames(1);  // lays the text out
+
+    // The screen point at the middle of the glyph of source position `at` (all ASCII: bytes are 16-bit units).
+    auto glyphAt = [&](size_t at) -> std::optional<glm::vec2> {
+        const host::TextGenerator& layout = text->cachedTextGenerator();
+        for (size_t quad = 0; quad < layout.quadSources().size(); ++quad) {
+            if (layout.quadSources()[quad] != static_cast<int32_t>(at)) {
+                continue;
+            }
+            const glm::vec3 middle = (layout.verts()[quad * 4].position + layout.verts()[quad * 4 + 2].position) /
+                                     (2.0f * text->pixelsPerUnit());
+            return host::RectTransform::WorldToScreenPoint(nullptr, object.transform().TransformPoint(middle));
+        }
+        return std::nullopt;
+    };
+    const auto onLink = glyphAt(source.find("policy") + 2);
+    const auto beside = glyphAt(source.find("Read") + 1);
+    const auto after = glyphAt(source.find("now"));
+    ASSERT_TRUE(onLink && beside && after);
+    EXPECT_EQ(opener->LinkAt(*onLink, nullptr), std::optional<std::string>("https://vossel.example/privacy.html"));
+    EXPECT_EQ(opener->LinkAt(*beside, nullptr), std::nullopt);
+    EXPECT_EQ(opener->LinkAt(*after, nullptr), std::nullopt);
 }
 
 }  // namespace
