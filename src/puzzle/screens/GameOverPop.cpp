@@ -48,10 +48,6 @@ const glm::vec3 kProgressAt{0.0f, 362.0f, 0.0f};
 const glm::vec3 kBestScoreAt{0.0f, -7.0f, 0.0f};
 const glm::vec3 kScoreAt{0.0f, 132.0f, 0.0f};
 
-host::GameObject* ObjectOf(host::Transform* transform) {
-    return transform ? &transform->gameObject() : nullptr;
-}
-
 void Place(host::GameObject* object, const glm::vec3& at) {
     if (object) {
         object->transform().setLocalPosition(at);
@@ -101,11 +97,11 @@ GameOverPop::GameOverPop() : LEFT_X(kLeftX), RIGHT_X(kRightX) {
 }
 
 void GameOverPop::InitComponent() {
-    node_best = ObjectOf(findChild("node_best"));
+    node_best = findObject("node_best");
     spine_best = getChild<host::clips::ClipGraphic>("node_best/spine_best");
-    spine_light = ObjectOf(findChild("node_best/spine_light"));
-    txt_gameover = ObjectOf(findChild("txt_gameover"));
-    txt_title_win = ObjectOf(findChild("node_best/txt_title"));
+    spine_light = findObject("node_best/spine_light");
+    txt_gameover = findObject("txt_gameover");
+    txt_title_win = findObject("node_best/txt_title");
     txt_score = getChild<host::Text>("node_score/txt_score");
     txt_score_content = getChild<host::Text>("node_score/txt_content");
     txt_bestscore = getChild<host::Text>("node_record/txt_bestscore");
@@ -114,16 +110,16 @@ void GameOverPop::InitComponent() {
     txt_multicoin = getChild<host::Text>("btn_ads/node_layout/txt_count");
     txt_multiple = getChild<host::Text>("btn_ads/node_1/txt_btn");
     img_point = findChild("node_multiple/img_point");
-    node_record = ObjectOf(findChild("node_record"));
-    node_score = ObjectOf(findChild("node_score"));
-    node_multiple = ObjectOf(findChild("node_multiple"));
-    btn_continue = ObjectOf(findChild("btn_continue"));
-    btn_ads = ObjectOf(findChild("btn_ads"));
-    node_progress = ObjectOf(findChild("node_progress"));
+    node_record = findObject("node_record");
+    node_score = findObject("node_score");
+    node_multiple = findObject("node_multiple");
+    btn_continue = findObject("btn_continue");
+    btn_ads = findObject("btn_ads");
+    node_progress = findObject("node_progress");
     if (host::Transform* bar = findChild("node_progress/img_bar")) {
         img_bar = dynamic_cast<host::RectTransform*>(bar);
     }
-    node_coins = ObjectOf(findChild("node_coins"));
+    node_coins = findObject("node_coins");
     txt_coins = getChild<host::Text>("node_coins/txt_count");
     AddClick(findChild("btn_continue"), [this] { ClickReplay(); });
     AddClick(findChild("btn_ads"), [this] { ClickVideo(); });

@@ -18,9 +18,7 @@ constexpr int32_t kCoinsPerVideo = 100;
 GetCoinPop::GetCoinPop() : GET_COINS_BY_ADS(kCoinsPerVideo) {}
 
 void GetCoinPop::InitComponent() {
-    if (host::Transform* video = findChild("node_info/btn_video")) {
-        btn_ads = &video->gameObject();
-    }
+    btn_ads = findObject("node_info/btn_video");
     AddClick(findChild("node_info/btn_video"), [this] { ClickAD(); });
     AddClick(findChild("node_info/btn_close"), [this] { ClickClose(); });
 }

@@ -22,9 +22,7 @@ PropPop::PropPop() : PROP_COST(kRotatePropCost) {}
 void PropPop::InitComponent() {
     txt_title = getChild<host::Text>("node_info/txt_title");
     txt_des = getChild<host::Text>("node_info/txt_content");
-    if (host::Transform* tips = findChild("node_info/node_tips")) {
-        node_tips = &tips->gameObject();
-    }
+    node_tips = findObject("node_info/node_tips");
     host::Transform* buy = findChild("node_info/btn_buy");
     if (auto* count = getChild<host::Text>(buy, "txt_count")) {
         count->setText(std::to_string(PROP_COST));

@@ -39,9 +39,7 @@ void RevivePop::InitComponent() {
     img_bar = getChild<host::Image>("node_info/progress_bar");
     txt_timer = getChild<host::Text>("node_info/txt_countdown");
     txt_price = getChild<host::Text>("node_info/btn_buy/txt_btn");
-    if (host::Transform* tips = findChild("node_info/node_tips")) {
-        node_tips = &tips->gameObject();
-    }
+    node_tips = findObject("node_info/node_tips");
     spine_effect = getChild<host::clips::ClipGraphic>("node_info/spine_effect");
     AddClick(findChild("node_info/btn_buy"), [this] { ClickBuy(); });
     AddClick(findChild("node_info/btn_ads"), [this] { ClickAd(); });

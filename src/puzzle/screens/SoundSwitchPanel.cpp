@@ -19,11 +19,6 @@ void ShowLook(host::GameObject* on, host::GameObject* off, bool isOn) {
 
 }  // namespace
 
-host::GameObject* SoundSwitchPanel::InfoObject(const std::string& path) {
-    host::Transform* found = InfoChild(path);
-    return found ? &found->gameObject() : nullptr;
-}
-
 void SoundSwitchPanel::BindSwitches() {
     node_music_on = InfoObject("node_music/btn_switch/node_on");
     node_music_off = InfoObject("node_music/btn_switch/node_off");

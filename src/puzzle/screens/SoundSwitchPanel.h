@@ -36,7 +36,7 @@ protected:
     // Every switch shows the sound manager's current state.
     void ShowSwitchStates();
     host::Transform* InfoChild(const std::string& path) { return findChild("node_info/" + path); }
-    host::GameObject* InfoObject(const std::string& path);
+    host::GameObject* InfoObject(const std::string& path) { return findObject("node_info/" + path); }
 };
 
 }  // namespace minigame_6

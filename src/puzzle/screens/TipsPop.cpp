@@ -23,19 +23,15 @@ constexpr float kQuickGrow = 0.01f;
 constexpr float kItemSettle = 0.16f;
 constexpr float kItemOvershoot = 1.1f;
 
-host::GameObject* ObjectOf(host::Transform* transform) {
-    return transform ? &transform->gameObject() : nullptr;
-}
-
 }  // namespace
 
 void TipsPop::InitComponent() {
-    node_firstChallenge = ObjectOf(findChild("node_challenge"));
+    node_firstChallenge = findObject("node_challenge");
     if (host::Transform* main = findChild("node_main")) {
         scroll_main = main->gameObject().GetComponent<host::ScrollRect>();
         scroll_page = main->gameObject().GetComponent<ui::ScrollPage>();
     }
-    node_dots = ObjectOf(findChild("node_dots"));
+    node_dots = findObject("node_dots");
     if (node_dots) {
         for (host::Transform* dot : node_dots->transform().children()) {
             dotList.emplace_back(&dot->gameObject());
@@ -109,10 +105,10 @@ void TipsPop::AddNode(int32_t index, bool /*last*/) {
     pageList.emplace_back(&page->gameObject());
     page->gameObject().SetActive(true);
     // The first list holds the pages' own titles, the second their "how to play" headings.
-    if (host::GameObject* title = ObjectOf(findChild(page, "node_info/txt_title1"))) {
+    if (host::GameObject* title = findObject(page, "node_info/txt_title1")) {
         titleList1.emplace_back(title);
     }
-    if (host::GameObject* heading = ObjectOf(findChild(page, "node_info/txt_title2"))) {
+    if (host::GameObject* heading = findObject(page, "node_info/txt_title2")) {
         titleList2.emplace_back(heading);
     }
     if (host::Transform* close = findChild(page, "node_info/btn_close")) {
@@ -135,8 +131,7 @@ void TipsPop::AddNode(int32_t index, bool /*last*/) {
 void TipsPop::RefreshBtnAndDot() {
     for (size_t i = 0; i < dotList.size(); ++i) {
         if (dotList[i]) {
-            SetActive(ObjectOf(findChild(&dotList[i]->transform(), "img_light")),
-                      static_cast<int32_t>(i) == currentPage);
+            SetActive(findObject(&dotList[i]->transform(), "img_light"), static_cast<int32_t>(i) == currentPage);
         }
     }
 }
