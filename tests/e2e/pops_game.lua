@@ -16,6 +16,8 @@ drive.wait(function() return result.canClick end, 10)
 assert(drive.text("GameOverPop/node_score/txt_score") == "40" and drive.text("GameOverPop/node_record/txt_bestscore") == "1000",
        "score " .. tostring(drive.text("GameOverPop/node_score/txt_score")) .. " best " .. tostring(drive.text("GameOverPop/node_record/txt_bestscore")))
 assert(drive.text("GameOverPop/node_coins/txt_count") == "500")
+local music = drive.find("AudioManager/BGM"):GetComponent(AudioSource)
+assert(not music.isPlaying, "the music plays on under the result")
 assert(drive.pref("CURRENT_JIGSAW_PROGRESS") == 40, "box progress " .. tostring(drive.pref("CURRENT_JIGSAW_PROGRESS")))
 
 drive.tap("GameOverPop/btn_continue")
@@ -23,6 +25,7 @@ assert(drive.pref("PLAYERCOINNUM") == 510, "collected " .. tostring(drive.pref("
 drive.wait(function() return drive.visible("GamePanel/node_map") end, 10)
 drive.frames(2)
 assert(not drive.visible("GameOverPop/node_score"), "the result stayed over the new game")
+assert(music.isPlaying, "the new game started without its music")
 assert(drive.text("GamePanel/node_classic_top/txt_score") == "0", "the new game kept the old score")
 assert(drive.pref("MAPDATA_CLASSIC") == "", "the lost board was kept")
 
