@@ -1,6 +1,6 @@
 -- A saved classic game with no room left: the revive offer counts down unanswered, the game ends, the result
--- counts up and pays its coins, and "Collect" starts a new game with the music on. The pause pop-up then
--- leaves the new game for the home screen, keeping it for later.
+-- counts up and pays its coins, and "Collect" starts a new game with the music on. The shop sells a rotate prop
+-- that is put to use at once, and the pause pop-up leaves the new game for the home screen, keeping it for later.
 drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
 drive.seconds(2)
 drive.tap("MainPanel/btn_classic")
@@ -29,8 +29,21 @@ assert(music.isPlaying, "the new game started without its music")
 assert(drive.text("GamePanel/node_classic_top/txt_score") == "0", "the new game kept the old score")
 assert(drive.pref("MAPDATA_CLASSIC") == "", "the lost board was kept")
 
--- Pause, then save and leave: the home screen shows and the game is kept for later.
+-- No rotate prop left: the bar's button opens the shop; 200 of the coins buy one and rotate mode is on at once.
 drive.seconds(2)
+drive.tap("GamePanel/node_prop")
+drive.wait(function() return drive.visible("PropPop/btn_buy") end)
+drive.seconds(0.5)
+drive.tap("PropPop/btn_buy")
+drive.wait(function() return not drive.visible("PropPop/node_info") end)
+local game = drive.find("Minigame6GameManager (Singleton)"):GetComponent(minigame_6.Minigame6GameManager)
+assert(drive.pref("PLAYERCOINNUM") == 310 and drive.pref("PropState_Rotate") == 1, "the shop did not sell")
+assert(game.InRotate, "rotate mode is off after the purchase")
+assert(drive.text("GamePanel/node_prop/node_open/txt_count") == "x1", "prop button " ..
+       tostring(drive.text("GamePanel/node_prop/node_open/txt_count")))
+assert(drive.text("GamePanel/node_coins/txt_count") == "310", "the bar's coins")
+
+-- Pause, then save and leave: the home screen shows and the game is kept for later.
 drive.tap("GamePanel/btn_setting")
 drive.wait(function() return drive.visible("PausePop/btn_end") end)
 drive.seconds(0.5)

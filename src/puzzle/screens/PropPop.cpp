@@ -80,6 +80,7 @@ void PropPop::Describe(host::script::Class<PropPop>& c) {
     c.Extends<UI_Common>();
     c.Field("PROP_COST", &PropPop::PROP_COST);
     c.Method("BuyProp", &PropPop::BuyProp);
+    c.Message("BuyProp", &PropPop::BuyProp);
     c.Method("ClickAd", &PropPop::ClickAd);
     c.Method("ClickBuy", &PropPop::ClickBuy);
     c.Method("SuccessGetProp", &PropPop::SuccessGetProp);

@@ -19,8 +19,9 @@ public:
     void Show(const PanelArgs& args) override;
     void Close() override;
 
-    // The bar calls this after every show: the shop sells the rotate prop, its only use.
-    void BuyProp() { buyingRotate_ = true; }
+    // The bar calls this after every show to open the shop for the rotate prop; it sells nothing else, so there
+    // is nothing to choose.
+    void BuyProp() {}
     void ClickAd();
     void ClickBuy();
     void SuccessGetProp();
@@ -35,9 +36,6 @@ public:
 
 protected:
     void InitComponent() override;
-
-private:
-    bool buyingRotate_ = false;
 };
 
 }  // namespace minigame_6
