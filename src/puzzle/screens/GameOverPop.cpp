@@ -129,6 +129,14 @@ void GameOverPop::InitComponent() {
 void GameOverPop::Show(const PanelArgs& args) {
     UI_Common::Show(args);
     AudioManager::Instance().StopMusic(true);
+    // Shown with the game's end (mode, revive count, score, best) instead of a set-up callback: set up at once.
+    const auto mode = PanelArgAt<int32_t>(args, 0);
+    const auto reviveNum = PanelArgAt<int32_t>(args, 1);
+    const auto currentScore = PanelArgAt<int32_t>(args, 2);
+    const auto best = PanelArgAt<int32_t>(args, 3);
+    if (mode && reviveNum && currentScore && best) {
+        Init(static_cast<GameMode>(*mode), *reviveNum, *currentScore, *best);
+    }
 }
 
 int32_t GameOverPop::CoinsForScore(int32_t score) {

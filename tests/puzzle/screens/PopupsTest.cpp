@@ -1,7 +1,7 @@
 // The pop-ups' rules that no tap shows directly: the coin curve of a classic result and the needle's zones, the
 // text-width fitting and the tutorial's cut-out mask.
 
-#include "puzzle/services/ServicesFixture.h"
+#include "ScreensFixture.h"
 
 #include "host/assets/BuiltinAssets.h"
 #include "host/graph/GameObject.h"
@@ -19,6 +19,7 @@
 #include "puzzle/screens/MyGuideMask.h"
 #include "puzzle/screens/Register.h"
 #include "puzzle/screens/TextWidthCtrl.h"
+#include "puzzle/services/UIManager.h"
 
 #include <string>
 
@@ -166,6 +167,24 @@ TEST_F(ScreenWidgetsTest, ALinkIsFoundUnderItsOwnWordsOnly) {
     EXPECT_EQ(opener->LinkAt(*onLink, nullptr), std::optional<std::string>("https://vossel.example/privacy.html"));
     EXPECT_EQ(opener->LinkAt(*beside, nullptr), std::nullopt);
     EXPECT_EQ(opener->LinkAt(*after, nullptr), std::nullopt);
+}
+
+using ResultShowTest = ScreensTest;
+
+TEST_F(ResultShowTest, ShownWithTheGamesEndTheResultSetsItselfUp) {
+    Store().SetInt("BESTSCORE_Classical", 5000);
+    StartScene();
+    UIManager::Instance().ShowUI(UIPanelName::GameOverPop, std::vector<PanelArg>{1, 0, 2500, 5000});
+    Frames(3);
+    auto* result = UIManager::Instance().GetUI<GameOverPop>(UIPanelName::GameOverPop);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->score, 2500);
+    EXPECT_EQ(result->getCoins, 11);
+    EXPECT_FALSE(result->canClick);
+    Seconds(3.5f);
+    EXPECT_TRUE(result->canClick);
+    ASSERT_TRUE(result->txt_score);
+    EXPECT_EQ(result->txt_score->text(), "2500");
 }
 
 }  // namespace
