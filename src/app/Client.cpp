@@ -1,10 +1,12 @@
 #include "app/Client.h"
 
 #include "app/Launch.h"
+#include "app/PuzzleLinks.h"
 #include "app/PuzzleOperator.h"
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/GameBridge.h"
+#include "framework/GameManager.h"
 #include "framework/NotiConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
@@ -31,10 +33,12 @@
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
+#include "net/ContentDownload.h"
 #include "net/NetManager.h"
 #include "net/NetTransport.h"
 #include "net/Register.h"
 #include "puzzle/screens/Register.h"
+#include "puzzle/services/ChallengeLevelMaker.h"
 #include "scene/Register.h"
 #include "services/Register.h"
 #include "ui/lists/Register.h"
@@ -122,16 +126,23 @@ void ConfigureUtil() {
     Vossel::Util::Configure(std::move(s));
 }
 
-// Every request of the client goes through one router: "offline:" origins stay in the process.
+// Every request of the client goes through one router: "offline:" origins stay in the process, and the offline
+// level server makes its levels as they are asked for.
 void InstallNetwork() {
     host::http::CurlTransport::Options transport;
     transport.trustedRoots = Vossel::Settings::Text("TrustedRoots", "");
     auto router = std::make_shared<host::http::HttpRouter>(std::make_unique<host::http::CurlTransport>(transport),
-                                                           host::http::OfflineOrigin::LevelSource{});
+                                                           &minigame_6::ChallengeLevelMaker::Text);
     Vossel::NetTransport::Install(router);
     host::http::DeliverEachFrame(router);
     AppFacade::SetManagerFactory(Vossel::ManagerName::Network, [](host::GameObject& object) -> host::Component* {
         return object.AddComponent<Vossel::NetManager>();
+    });
+    Vossel::ContentDownload::Install();
+    Vossel::GameManager::SetNetworkUnload([] {
+        if (Vossel::NetManager* net = Vossel::NetManager::Instance()) {
+            net->Unload();
+        }
     });
 }
 
@@ -180,6 +191,7 @@ bool Client::Configure(const ClientOptions& options) {
     Vossel::Settings::Install(std::move(*settings));
     ConfigureUtil();
     InstallNetwork();
+    PuzzleLinks::Install();
 
     if (!options.dataFolder.empty()) {
         fs::create_directories(options.dataFolder);
@@ -210,6 +222,7 @@ bool Client::Configure(const ClientOptions& options) {
 
     Vossel::AppConst::WebUrl = Vossel::Settings::Text("ContentHost", "offline://content") + "/res/";
     Vossel::AppConst::SocketAddress = Vossel::Settings::Text("SocketAddress", "127.0.0.1");
+    Vossel::AppConst::SocketPort = Vossel::Settings::All().value("SocketPort", Vossel::AppConst::SocketPort);
     return true;
 }
 

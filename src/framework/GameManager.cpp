@@ -28,23 +28,11 @@ constexpr const char* kLauncherScript = "Logic/Zunder";
 constexpr const char* kGameScript = "Logic/Game";
 constexpr int kShippedLists = 2;
 constexpr int kCleanDepth = 10;
-constexpr int kListFields = 4;
 const char* const kCopiedLists[] = {"lua/lua_bundles.txt", "lua/lua_bundles_lite.txt", "files_sloading.txt"};
 
 std::function<void()>& NetworkUnload() {
     static std::function<void()> unload;
     return unload;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 std::optional<int64_t> ParseInteger(const std::string& text) {
@@ -182,20 +170,12 @@ void GameManager::ReadShippedList(const std::string& text) {
         if (raw.empty()) {
             return;
         }
-        const auto fields = Split(raw, '|');
-        if (fields.size() < kListFields) {
-            host::LogWarning("a shipped list line has too few fields: {}", raw);
+        auto entry = Uab::ParseLine(raw);
+        if (!entry) {
+            host::LogWarning("a shipped list line is no file record: {}", raw);
             return;
         }
-        const auto size = ParseInteger(fields[2]);
-        if (!size) {
-            host::LogWarning("a shipped list line has a size that is no integer: {}", raw);
-            return;
-        }
-        if (localFileUabs.count(fields[0])) {
-            return;  // the first entry stays
-        }
-        localFileUabs[fields[0]] = ShippedFile{fields[0], fields[1], *size, fields[3] == "1" || fields[3] == "true"};
+        localFileUabs.try_emplace(entry->fileName, std::move(*entry));  // the first entry stays
     };
     for (char c : text) {
         if (c == '\n' || c == '\r') {

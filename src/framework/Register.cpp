@@ -367,8 +367,32 @@ void DescribeAppConst(Class<AppConst>& c) {
     c.Enum("Release", 0).Enum("Debug", 1);
 }
 
+void DescribeUab(Class<Uab>& c) {
+    c.Constructor([](const std::string& resPath, const std::string& localPath, const std::string& fileName,
+                     int32_t size, bool force) { return Uab(resPath, localPath, fileName, size, force); });
+    c.Constructor([](const std::string& fileName, const std::string& md5, bool force, int32_t size) {
+        return Uab(fileName, md5, force, size);
+    });
+    c.Property("ResPath", [](Uab& u) { return u.resPath; });
+    c.Property("LocalPath", [](Uab& u) { return u.localPath; });
+    c.Property("FileName", [](Uab& u) { return u.fileName; });
+    c.Property("FileSize", [](Uab& u) { return u.size; });
+    c.Property("MD5", [](Uab& u) { return u.md5; });
+    c.Property("Force", [](Uab& u) { return u.force; });
+}
+
 void DescribeGameManager(Class<GameManager>& c) {
     c.Extends<Manager>();
+    c.Method("VerifyResource", [](GameManager& m) { m.VerifyResource(); });
+    c.Method("VerifyResource", [](GameManager& m, const std::string& singleURL, const std::string& subPath,
+                                  const std::string& dataPath, const std::string& md5File, const std::string& verifyKey,
+                                  bool downloadInstantly, bool write_md5, bool only_md5) {
+        m.VerifyResource(singleURL, subPath, dataPath, md5File, verifyKey, downloadInstantly, write_md5, only_md5);
+    });
+    c.Method("VerifyResources", &GameManager::VerifyResources);
+    c.Method("UpdateResource", &GameManager::UpdateResource);
+    c.Method("GetRemoteSceneSubversion", &GameManager::GetRemoteSceneSubversion);
+    c.Method("GetLocalSceneSubversion", &GameManager::GetLocalSceneSubversion);
     c.Method("StartGame", &GameManager::StartGame, Defaults(false));
     c.Method("DoInitGame", &GameManager::DoInitGame);
     c.Method("OnResourceInited", &GameManager::OnResourceInited);
@@ -465,6 +489,7 @@ void RegisterFrameworkClasses() {
     Describe<ResourceManager>("Vossel.ResourceManager", [](Class<ResourceManager>& c) { c.Extends<Manager>(); });
     Describe<LuaManager>("Vossel.LuaManager", &DescribeLuaManager);
     Describe<LuaLooper>("Vossel.LuaLooper", &DescribeLuaLooper);
+    Describe<Uab>("Vossel.Uab", &DescribeUab);
     Describe<GameManager>("Vossel.GameManager", &DescribeGameManager);
     Describe<Main>("Vossel.Main", [](Class<Main>& c) { c.Extends<host::Component>(); });
     Describe<GameBridgeRef>("GameBridge", &DescribeGameBridge);

@@ -29,6 +29,9 @@ void NetManager::Awake() {
 }
 
 void NetManager::OnDestroy() {
+    // Nothing of a client may reach a manager that is gone.
+    RemoveListeners();
+    smartFox.reset();
     if (Current() == this) {
         Current() = nullptr;
     }

@@ -7,6 +7,7 @@
 #include "net/HttpDownloader.h"
 #include "net/NetManager.h"
 #include "net/PackDownloadSetting.h"
+#include "net/TypedValues.h"
 #include "net/VerifyQueue.h"
 
 namespace Vossel {
@@ -39,6 +40,116 @@ using host::script::Class;
 using host::script::Defaults;
 using host::script::Describe;
 using FileSections = std::map<std::string, host::http::FormSection>;
+using host::gameserver::Bytes;
+using host::gameserver::GameEvent;
+using host::gameserver::GameRequest;
+using host::gameserver::TypedObject;
+using host::gameserver::TypedValue;
+
+void DescribeTypedObject(Class<TypedObject>& c) {
+    c.Constructor([] { return TypedObject(); });
+    c.Method("PutInt", [](TypedObject& o, const std::string& key, int32_t value) { o.Set(key, value); });
+    c.Method("PutLong", [](TypedObject& o, const std::string& key, int64_t value) { o.Set(key, value); });
+    c.Method("PutDouble", [](TypedObject& o, const std::string& key, double value) { o.Set(key, value); });
+    c.Method("PutBool", [](TypedObject& o, const std::string& key, bool value) { o.Set(key, value); });
+    c.Method("PutText", [](TypedObject& o, const std::string& key, const std::string& value) { o.Set(key, value); });
+    c.Method("PutBytes",
+             [](TypedObject& o, const std::string& key, const std::string& value) { o.Set(key, Bytes{value}); });
+    c.Method("PutObject", [](TypedObject& o, const std::string& key, const TypedObject& value) { o.Set(key, value); });
+    c.Method("PutTextArray", [](TypedObject& o, const std::string& key, const std::vector<std::string>& values) {
+        o.Set(key, host::gameserver::TypedArray(values.begin(), values.end()));
+    });
+    c.Method("GetInt", [](TypedObject& o, const std::string& key) { return o.GetInt(key); });
+    c.Method("GetBool", [](TypedObject& o, const std::string& key) { return o.GetBool(key); });
+    c.Method("GetText", [](TypedObject& o, const std::string& key) { return o.GetText(key); });
+    c.Method("GetBytes", [](TypedObject& o, const std::string& key) { return o.GetBytes(key); });
+    c.Method("GetObject", [](TypedObject& o, const std::string& key) {
+        const TypedObject* object = o.GetObject(key);
+        return object ? std::optional<TypedObject>(*object) : std::nullopt;
+    });
+    c.Method("Get", [](TypedObject& o, const std::string& key) {
+        const TypedValue* value = o.Find(key);
+        return value ? std::optional<TypedValue>(*value) : std::nullopt;
+    });
+    c.Method("ContainsKey", [](TypedObject& o, const std::string& key) { return o.Contains(key); });
+    c.Method("GetKeys", [](TypedObject& o) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : o.entries()) {
+            keys.push_back(key);
+        }
+        return keys;
+    });
+    c.Property("Count", [](TypedObject& o) { return static_cast<int32_t>(o.size()); });
+}
+
+void DescribeGameRequest(Class<GameRequest>& c) {
+    c.Static("Login", &GameRequest::Login);
+    c.Static("Logout", &GameRequest::Logout);
+    c.Static("LeaveRoom", &GameRequest::LeaveRoom);
+    c.Static("Extension", &GameRequest::Extension, Defaults(std::optional<std::string>{}));
+    c.Static("PublicMessage", &GameRequest::PublicMessage);
+    c.Property("Name", [](GameRequest& r) { return r.name; });
+    c.Property("Fields", [](GameRequest& r) { return r.fields; });
+}
+
+void DescribeGameEvent(Class<GameEvent>& c) {
+    c.Constructor(
+        [](const std::string& type, std::optional<TypedObject> params) {
+            return GameEvent{type, params.value_or(TypedObject{})};
+        },
+        Defaults(std::optional<TypedObject>{}));
+    c.Property("Type", [](GameEvent& e) { return e.type; });
+    c.Property("Params", [](GameEvent& e) { return e.params; });
+}
+
+void DescribeGameClient(Class<GameClientRef>& c) {
+    c.Property("IsConnected", [](GameClientRef& r) { return r.client->isConnected(); });
+    c.Property("IsConnecting", [](GameClientRef& r) { return r.client->isConnecting(); });
+    c.Property("CurrentZone", [](GameClientRef& r) { return r.client->currentZone(); });
+    c.Method("Send", [](GameClientRef& r, const GameRequest& request) { r.client->Send(request); });
+    c.Method("InitCrypto", [](GameClientRef& r) { r.client->InitCrypto(); });
+    c.Method("Disconnect", [](GameClientRef& r) { r.client->Disconnect(); });
+    c.Method("KillConnection", [](GameClientRef& r) { r.client->KillConnection(); });
+}
+
+void DescribeSocketSide(Class<NetManager>& c) {
+    c.Method("ConnectedToServer", &NetManager::ConnectedToServer, Defaults(int32_t{0}));
+    c.Method("DisconnectedFromServer", &NetManager::DisconnectedFromServer);
+    c.Method("Unload", &NetManager::Unload);
+    c.Method("RequestLogin", &NetManager::RequestLogin, Defaults(TypedObject{}));
+    c.Method("RequestLogoutOut", &NetManager::RequestLogoutOut);
+    c.Method("RequestLeaveRoom", &NetManager::RequestLeaveRoom);
+    c.Method("SendExMessage", &NetManager::SendExMessage, Defaults(false));
+    c.Method("SendMessage", &NetManager::SendMessage, Defaults(int32_t{0}));
+    c.Method("SendRoomChatMessage", &NetManager::SendRoomChatMessage, Defaults(TypedObject{}));
+    c.Method("GetRoomVariable", &NetManager::GetRoomVariable);
+    c.Static("GetParam", &NetManager::GetParam);
+    c.Method("OnConnectionLost", &NetManager::OnConnectionLost);
+    c.Method("KillConnection", &NetManager::KillConnection);
+    c.Method("RequestHeartBeat", &NetManager::RequestHeartBeat);
+    const auto message = [](const GameEvent& e) { return e.params.GetText("message").value_or(""); };
+    c.Method("OnInfoMessage", [message](NetManager& m, const GameEvent& e) { m.OnInfoMessage(message(e)); });
+    c.Method("OnWarnMessage", [message](NetManager& m, const GameEvent& e) { m.OnWarnMessage(message(e)); });
+    c.Method("OnErrorMessage", [message](NetManager& m, const GameEvent& e) { m.OnErrorMessage(message(e)); });
+    c.Method("EnableFixUpdate", &NetManager::EnableFixUpdate);
+    // The arguments come as a list and the results go back as one.
+    c.Method("CallMethod", [](NetManager& m, const std::string& func,
+                              std::optional<std::vector<host::script::Handle>> args) {
+        return m.CallMethod(func, host::script::Varargs{args.value_or(std::vector<host::script::Handle>{})}).values;
+    });
+    c.Property(
+        "smartFox",
+        [](NetManager& m) {
+            return m.smartFox ? std::optional<GameClientRef>(GameClientRef{m.smartFox}) : std::nullopt;
+        },
+        [](NetManager& m, const std::optional<GameClientRef>& client) {
+            m.smartFox = client ? client->client : nullptr;
+        });
+    c.Property("HEART_BEAT_OUT_TIMES", &NetManager::HEART_BEAT_OUT_TIMES);
+    c.Property("HEART_BEAT_INTERVAL", &NetManager::HEART_BEAT_INTERVAL);
+    c.Property("HEART_BEAT_TIMEOUT_INTERVAL", &NetManager::HEART_BEAT_TIMEOUT_INTERVAL);
+    c.Property("NetStatus", &NetManager::NetStatus);
+}
 
 void DescribeFormSection(Class<host::http::FormSection>& c) {
     c.Constructor(
@@ -83,6 +194,7 @@ void DescribeNetManager(Class<NetManager>& c) {
     c.Extends<Manager>();
     c.Static("Instance", &NetManager::Instance);
     c.Method("RegisterRcvListener", &NetManager::RegisterRcvListener);
+    DescribeSocketSide(c);
     c.Method(
         "RequestAPI",
         [](NetManager& m, const std::string& url, const std::string& key, const std::string& postData,
@@ -198,6 +310,10 @@ void RegisterNetClasses() {
     Describe<host::http::FormSection>("MultipartFormSection", &DescribeFormSection);
     Describe<APIRequestSetting>("APIRequestSetting", &DescribeSetting);
     Describe<APIRequest>("APIRequest", &DescribeRequest);
+    Describe<TypedObject>("TypedObject", &DescribeTypedObject);
+    Describe<GameRequest>("GameRequest", &DescribeGameRequest);
+    Describe<GameEvent>("GameEvent", &DescribeGameEvent);
+    Describe<GameClientRef>("GameClient", &DescribeGameClient);
     Describe<NetManager>("NetManager", &DescribeNetManager);
     Describe<HttpDownloaderRef>("HttpDownloader", &DescribeDownloader);
     Describe<DownloadManagerStatics>("DownloadManager", &DescribeDownloadManager);

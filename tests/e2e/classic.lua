@@ -21,14 +21,7 @@ local function drop(slot, x, y)
     local target = { x = board.x - 294 + 84 * x, y = board.y + 294 - 84 * y }
     local lift = 84 * 2.2
     local to = { x = from.x + (target.x - from.x) / 1.15, y = from.y + (target.y - from.y + lift) / 1.15 }
-    drive.down(from.x, from.y)
-    drive.frames(1)
-    for i = 1, 6 do
-        drive.move(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)
-        drive.frames(1)
-    end
-    drive.frames(6)
-    drive.up(to.x, to.y)
+    drive.drag(from.x, from.y, to.x, to.y)
     drive.seconds(1)
     assert(drive.find(piece(slot)) == nil, "piece " .. slot .. " went back to its slot")
 end

@@ -5,7 +5,9 @@ local function shown(path) drive.wait(function() return drive.visible(path) end)
 local function gone(path) drive.wait(function() return not drive.visible(path) end) end
 local function settle() drive.seconds(0.5) end  -- pop-up entrances
 
--- Privacy comes first and stays until accepted; the back key asks whether to leave instead, above it.
+-- The privacy notice stays until accepted; the back key asks whether to leave instead, above it.
+shown("MainPanel/btn_classic")
+drive.find("MainPanel"):GetComponent(minigame_6.MainPanel):TestShowPrivacy()
 shown("PrivacyPop/btn_accept")
 settle()
 drive.back()

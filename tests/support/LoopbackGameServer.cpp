@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace vossel::testing {
@@ -133,6 +134,8 @@ struct LoopbackGameServer::Connection {
 };
 
 LoopbackGameServer::LoopbackGameServer() {
+    // TLS writes to a client that went away would otherwise end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
     listener_ = ListenOnLoopback(port_);
     tls_ = SSL_CTX_new(TLS_server_method());
     if (!TestCertificates::Shared().Install(*tls_)) {

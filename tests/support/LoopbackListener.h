@@ -11,7 +11,8 @@ namespace vossel::testing {
 
 // A listening TCP socket on a free port of 127.0.0.1; the port is stored in `port`.
 inline int ListenOnLoopback(uint16_t& port) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    // Close-on-exec: a program the test starts must not keep the port open.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -36,15 +36,20 @@ std::string ReadRequest(int socket) {
 
 }  // namespace
 
-RawLoopbackServer::RawLoopbackServer(std::string reply) : reply_(std::move(reply)) {
+RawLoopbackServer::RawLoopbackServer(std::string reply)
+    : RawLoopbackServer([reply = std::move(reply)](const std::string&) { return reply; }) {}
+
+RawLoopbackServer::RawLoopbackServer(Responder responder) : responder_(std::move(responder)) {
     listener_ = ListenOnLoopback(port_);
-    thread_ = std::thread([this] { Serve(); });
+    thread_ = std::thread([this] {
+        Serve();
+        close(listener_);
+    });
 }
 
 RawLoopbackServer::~RawLoopbackServer() {
     stopping_ = true;
     thread_.join();
-    close(listener_);
 }
 
 std::vector<std::string> RawLoopbackServer::requests() const {
@@ -68,9 +73,10 @@ void RawLoopbackServer::Serve() {
         std::string request = ReadRequest(client);
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back(std::move(request));
+            requests_.push_back(request);
         }
-        send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        const std::string reply = responder_(request);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
         close(client);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,10 +11,14 @@
 namespace vossel::testing {
 
 // A bare TCP listener on 127.0.0.1 that keeps every request's bytes exactly as they arrived (an HTTP library
-// would refuse or rewrite unusual request lines) and answers each with one fixed reply, then closes.
+// would refuse or rewrite unusual request lines) and answers each with one fixed reply, or the reply a responder
+// makes from the request, then closes.
 class RawLoopbackServer {
 public:
+    using Responder = std::function<std::string(const std::string& request)>;
+
     explicit RawLoopbackServer(std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    explicit RawLoopbackServer(Responder responder);
     ~RawLoopbackServer();
     RawLoopbackServer(const RawLoopbackServer&) = delete;
     RawLoopbackServer& operator=(const RawLoopbackServer&) = delete;
@@ -21,11 +26,14 @@ public:
     uint16_t port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<std::string> requests() const;
+    // Stops accepting once the request being answered is done, as a server that went down: later connections
+    // are refused. A responder may call it.
+    void StopListening() { stopping_ = true; }
 
 private:
     void Serve();
 
-    std::string reply_;
+    Responder responder_;
     std::atomic<bool> stopping_ = false;
     int listener_ = -1;
     uint16_t port_ = 0;

@@ -13,9 +13,11 @@
 #include "host/widgets/Presenter.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "net/NetManager.h"
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace drive {
 
@@ -177,6 +179,17 @@ double Drive::realtime() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+bool Drive::socketOpen() {
+    const Vossel::NetManager* net = Vossel::NetManager::Instance();
+    return net && net->smartFox;
+}
+
+void Drive::sleep(double seconds) {
+    if (seconds > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+}
+
 void Drive::out(const std::string& line) {
     std::cout << line << std::endl;
 }
@@ -205,13 +218,20 @@ function drive.seconds(s)
     coroutine.wait(s)
 end
 
+-- While a game-server connection is open, game time is held to real time, so that no time-out on the game
+-- clock (the heartbeat's) runs out before the server could answer.
 function drive.wait(fn, seconds)
-    local limit = drive._realtime() + (seconds or 10)
+    local startReal = drive._realtime()
+    local startGame = Time.unscaledTime
+    local limit = startReal + (seconds or 10)
     while not fn() do
         if drive._realtime() > limit then
             error('drive.wait: the condition did not hold within ' .. (seconds or 10) .. ' s', 2)
         end
         coroutine.step(1)
+        if drive._socket_open() then
+            drive._sleep((Time.unscaledTime - startGame) - (drive._realtime() - startReal))
+        end
     end
 end
 
@@ -223,6 +243,20 @@ function drive.tap(path)
     drive.down(p.x, p.y)
     coroutine.step(1)
     drive.up(p.x, p.y)
+    coroutine.step(1)
+end
+
+-- A press at (x1, y1), a move to (x2, y2) in `steps` moves a frame apart, a short rest there, and the release.
+function drive.drag(x1, y1, x2, y2, steps)
+    steps = steps or 6
+    drive.down(x1, y1)
+    coroutine.step(1)
+    for i = 1, steps do
+        drive.move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps)
+        coroutine.step(1)
+    end
+    coroutine.step(6)
+    drive.up(x2, y2)
     coroutine.step(1)
 end
 
@@ -271,6 +305,8 @@ void Drive::Register() {
         c.Static("_back_up", &Drive::backUp);
         c.Static("shot", &Drive::shot);
         c.Static("_realtime", &Drive::realtime);
+        c.Static("_socket_open", &Drive::socketOpen);
+        c.Static("_sleep", &Drive::sleep);
         c.Static("_out", &Drive::out);
         c.Static("_finished", &Drive::finished);
     });

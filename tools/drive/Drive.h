@@ -34,6 +34,9 @@ public:
     static bool shot(const std::string& file);
     static void expect_error(const std::string& pattern);
     static double realtime();
+    // Whether a game-server client exists; the waits then keep to real time.
+    static bool socketOpen();
+    static void sleep(double seconds);
     static void out(const std::string& line);
     static void finished(bool ok, const std::string& error);
 

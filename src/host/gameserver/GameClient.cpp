@@ -313,14 +313,14 @@ void GameClient::SetState(uint64_t id, bool connecting, bool connected) {
     }
 }
 
-void GameClient::Send(const std::string& request, TypedObject fields) {
+void GameClient::Send(const GameRequest& request) {
     if (!connected_) {
         Queue({std::nullopt, LogLevel::Warn, kNotConnectedWarning});
         return;
     }
     TypedObject object;
-    object.Set("r", request);
-    for (auto& [key, value] : fields.entries()) {
+    object.Set("r", request.name);
+    for (const auto& [key, value] : request.fields.entries()) {
         object.Set(key, value);
     }
     asio::post(io_->context, [io = io_.get(), frame = EncodeFrame({FrameKind::Request, std::move(object)})]() mutable {
@@ -330,40 +330,23 @@ void GameClient::Send(const std::string& request, TypedObject fields) {
 
 void GameClient::Login(const std::string& user, const std::string& password, const std::string& zone,
                        TypedObject params) {
-    TypedObject fields;
-    fields.Set("user", user);
-    fields.Set("password", password);
-    fields.Set("zone", zone);
-    fields.Set("params", std::move(params));
-    Send("login", std::move(fields));
+    Send(GameRequest::Login(user, password, zone, std::move(params)));
 }
 
 void GameClient::Logout() {
-    Send("logout", {});
+    Send(GameRequest::Logout());
 }
 
 void GameClient::LeaveRoom(const std::string& room) {
-    TypedObject fields;
-    fields.Set("room", room);
-    Send("leaveRoom", std::move(fields));
+    Send(GameRequest::LeaveRoom(room));
 }
 
 void GameClient::Extension(const std::string& command, TypedObject params, const std::optional<std::string>& room) {
-    TypedObject fields;
-    fields.Set("cmd", command);
-    fields.Set("params", std::move(params));
-    if (room) {
-        fields.Set("room", *room);
-    }
-    Send("extension", std::move(fields));
+    Send(GameRequest::Extension(command, std::move(params), room));
 }
 
 void GameClient::PublicMessage(const std::string& message, TypedObject params, const std::string& room) {
-    TypedObject fields;
-    fields.Set("message", message);
-    fields.Set("params", std::move(params));
-    fields.Set("room", room);
-    Send("publicMessage", std::move(fields));
+    Send(GameRequest::PublicMessage(message, std::move(params), room));
 }
 
 void GameClient::InitCrypto() {

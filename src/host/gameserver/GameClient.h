@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/gameserver/GameRequest.h"
 #include "host/gameserver/TypedObject.h"
 
 #include <atomic>
@@ -55,6 +56,7 @@ public:
     const std::string& currentZone() const { return zone_; }
 
     // Requests. Without a connection they send nothing and log a warning.
+    void Send(const GameRequest& request);
     void Login(const std::string& user, const std::string& password, const std::string& zone, TypedObject params);
     void Logout();
     void LeaveRoom(const std::string& room);
@@ -90,7 +92,6 @@ private:
     };
 
     GameClient();
-    void Send(const std::string& request, TypedObject fields);
     // The main thread starts a new state (connecting or not) for every connect and disconnect; the socket thread
     // changes it only while it is still the state of its own connection.
     uint64_t NewState(bool connecting);

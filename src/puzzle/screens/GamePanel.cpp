@@ -17,6 +17,7 @@
 #include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
+#include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/ServiceLinks.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/Utils.h"
@@ -91,18 +92,6 @@ void GamePanel::InstallLinks() {
         };
     }
     PlayLinks::Install(std::move(links));
-    ServiceLinks services = ServiceLinks::Get();
-    if (!services.builtInText) {
-        // Texts shipped with the game (start maps, built-in levels) live among the packed levels.
-        services.builtInText = [](const std::string& name) -> std::optional<std::string> {
-            const auto bytes = host::BuiltinAssets::Instance().ReadFile("levels/" + name + ".txt");
-            if (!bytes) {
-                return std::nullopt;
-            }
-            return std::string(bytes->begin(), bytes->end());
-        };
-        ServiceLinks::Install(std::move(services));
-    }
 }
 
 void GamePanel::InitComponent() {
@@ -121,6 +110,20 @@ void GamePanel::InitComponent() {
     SetActive(item_face.get(), false);
     SetActive(spine_extra.get(), false);
     MyEventHandler::Register("SwitchLanguage", LanguageHandler());
+    Preload();
+}
+
+void GamePanel::Preload() {
+    // The effects of a game are asked for in the middle of play; loaded now, their first use costs no frame.
+    auto& assets = ResourceManager::Instance();
+    for (const char* name : {"Prefab/Spine/Spine_Break", "Prefab/Combo", "Prefab/MultupleBreak", "Prefab/AddScore",
+                             "Prefab/Prebreak_Row_8", "Prefab/Prebreak_Column_8", "Prefab/Spine_OutOfMoves",
+                             "Prefab/NewBest", "Prefab/Spine/Spine_Star"}) {
+        assets.Load(name, [](const std::shared_ptr<host::Asset>&) {});
+    }
+    for (const char* atlas : {"tmultiple", "tcombo"}) {
+        assets.LoadSprite(atlas, "", [](const std::shared_ptr<host::Sprite>&) {});
+    }
 }
 
 void GamePanel::FindChildren() {

@@ -150,6 +150,7 @@ protected:
 
 private:
     void FindChildren();
+    void Preload();
     void FindAnchors();
     void BindButtons();
     void HandOverAnchors();

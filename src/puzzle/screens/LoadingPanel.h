@@ -4,7 +4,8 @@
 
 namespace minigame_6 {
 
-// The first panel of the puzzle: starts the music and opens the home screen, then closes.
+// The first panel of the puzzle: starts the music and the download of this month's levels when they are
+// missing, opens the home screen and closes.
 class LoadingPanel : public UI_Common {
 public:
     UIPanelName GetName() override { return UIPanelName::LoadingPanel; }

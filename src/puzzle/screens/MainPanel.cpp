@@ -145,10 +145,6 @@ void MainPanel::Show(const PanelArgs& args) {
     SetActive(img_jigsaw_dot.get(), data.GetJigsawRedDotState());
     SetActive(node_jigsawlock.get(), !data.IsJigsawPartUnlock());
     data.SelectedChallengeDate = DateChecker::Instance().GetNowTime();
-    // The privacy notice comes first until it is accepted.
-    if (!data.IsAcceptPrivacy()) {
-        UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
-    }
 }
 
 void MainPanel::Close() {

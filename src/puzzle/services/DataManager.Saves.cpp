@@ -7,9 +7,10 @@
 #include "puzzle/services/ChallengeLevelText.h"
 #include "puzzle/services/ChallengeSave.h"
 #include "puzzle/services/ClassicSave.h"
-#include "puzzle/services/ServiceLinks.h"
+#include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/StoredValues.h"
 #include "puzzle/services/TextFields.h"
+#include "puzzle/services/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -28,15 +29,6 @@ const IsPieceId kCatalogue = &BlockHelpers::IsCatalogueId;
 
 ClassicGame ClassicSaved() {
     return ClassicSave::Load(V::Text("MAPDATA_CLASSIC"), V::Text("BLOCKDATA_CLASSIC"), kCatalogue);
-}
-
-// A shipped text, with an error line when the build lacks it.
-std::string BuiltIn(const std::string& name) {
-    const auto text = ServiceLinks::Get().BuiltInText(name);
-    if (!text) {
-        host::LogError("the shipped text {} is missing", name);
-    }
-    return text.value_or("");
 }
 
 int32_t RandomMap() {
@@ -122,8 +114,8 @@ ObstacleDataChallenge DataManager::GetObstacleChallenge() const {
 namespace {
 
 std::string LevelText(const DataManager& data, host::DateTime now, int32_t year, int32_t month, int32_t level) {
-    if (ServiceLinks::Get().IsTest() && year == now.Year() && month == now.Month()) {
-        return BuiltIn(fmt::format(fmt::runtime(ChallengeLevelText::kBuiltInLevel), level));
+    if (UIManager::IsTestMode() && year == now.Year() && month == now.Month()) {
+        return ResourceManager::Instance().ReadChallengeLevel(level);
     }
     return data.GetDownloadLevelData(year, month, level);
 }
@@ -177,7 +169,7 @@ std::optional<MapGrid> DataManager::GetClassicSpecialMap(int32_t index) {
         index = RandomMap();
     }
     AddSelectedMapIndex(index);
-    const std::string text = BuiltIn(fmt::format("ClassicMap/Map_{}", index));
+    const std::string text = ResourceManager::Instance().ReadClassicMap(index);
     return text.empty() ? std::nullopt : ClassicSave::ReadStartMap(text);
 }
 

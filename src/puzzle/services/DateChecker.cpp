@@ -6,6 +6,8 @@
 #include "puzzle/services/ServiceLinks.h"
 #include "puzzle/services/StoredValues.h"
 #include "puzzle/services/TextFields.h"
+#include "puzzle/services/Tracker.h"
+#include "puzzle/services/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -81,7 +83,7 @@ void DateChecker::Start() {
 
 host::DateTime DateChecker::GetNowTime() const {
     const host::DateTime now = host::DateTime::Now() + host::TimeSpan{-NowOffestTime.ticks};
-    if (ServiceLinks::Get().IsTest()) {
+    if (UIManager::IsTestMode()) {
         const int32_t shift = StoredValues::Int("TestChangeGameTime");
         if (shift == kFixedTestTime) {
             return host::DateTime(2024, 12, 1, 0, 0, 0, 0, host::DateTime::Kind::Local);
@@ -172,9 +174,7 @@ void DateChecker::UpdatePlayingTime() {
         const int32_t milestone = TRACK_LIST[i - 1];
         if (inteCount >= milestone && inteTrackedCount < i) {
             inteTrackedCount = i;
-            if (const auto& send = ServiceLinks::Get().clientEvent) {
-                send(fmt::format("playtime_{}min", milestone / kSecondsPerMinute));
-            }
+            Tracker::Instance().LogClientEvent(fmt::format("playtime_{}min", milestone / kSecondsPerMinute));
             StorePlayingTime();
         }
     }

@@ -180,6 +180,11 @@ void ResourceManager::Describe(host::script::Class<ResourceManager>& c) {
     c.Method("IsKeepInMemory", &ResourceManager::IsKeepInMemory);
     c.Method("GC", &ResourceManager::GC);
     c.Method("Clear", &ResourceManager::Clear);
+    c.Method("ReadChallengeLevel", &ResourceManager::ReadChallengeLevel);
+    c.Method("ReadClassicMap", &ResourceManager::ReadClassicMap);
+    c.Method("UpdateLevelData", &ResourceManager::UpdateLevelData);
+    c.Method("DownloadLevelData", &ResourceManager::DownloadLevelData);
+    c.Method("IsDownloading", &ResourceManager::IsDownloading);
 }
 
 }  // namespace minigame_6

@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace host {
 class Asset;
+class Routine;
 class Sprite;
 class Template;
 template <typename T>
@@ -49,6 +51,9 @@ struct RequestInfo {
 // The puzzle's asset loader: built-in resources by path, loaded in the background at most `mProcessorCount` at
 // a time, merged per path and cached. A cached path answers inside the call; a first load answers in a later
 // frame. A missing asset never answers.
+//
+// It also fetches the challenge levels from the level server into the player data, a month at a time (all its
+// levels in parallel), and checks the server's version file for months that changed.
 class ResourceManager : public Singleton<ResourceManager> {
 public:
     static constexpr const char* kClassName = "ResourceManager";
@@ -93,6 +98,32 @@ public:
     // "templates/", sprite atlases below "art/", sound clips in "sounds/".
     static std::string StoragePath(const std::string& path, std::type_index type);
 
+    // --- challenge levels ---
+
+    // (year, month)
+    using Month = std::pair<int32_t, int32_t>;
+
+    // The level server's base address (a setting of the app); paths below it start with "/block/".
+    static inline std::string levelHost;
+
+    // Shipped texts with every carriage return and line feed removed; "" with an error line when missing.
+    std::string ReadChallengeLevel(int32_t level);
+    std::string ReadClassicMap(int32_t index);
+
+    // Starts the version check, which fetches again every month the server lists when its version is newer.
+    void UpdateLevelData();
+    host::Routine LoadChallengLevelDataVersion();
+    // Fetches all levels of a month, unless its requests are in flight. When an earlier fetch of the month left
+    // levels missing, only those are asked for again. "DownloadChallengeLvCompleted" with [year, month]
+    // follows once the last of them has arrived.
+    void DownloadLevelData(int32_t year, int32_t month);
+    host::Routine LoadChallengLevelData(int32_t year, int32_t month, int32_t level);
+    // The month has levels still to arrive.
+    bool IsDownloading(int32_t year, int32_t month) const { return isDownloadingList.contains({year, month}); }
+
+    // The levels still missing of every month under way.
+    std::map<Month, std::vector<int32_t>> isDownloadingList;
+
     void Update() override;
     static void Describe(host::script::Class<ResourceManager>& c);
 
@@ -105,6 +136,12 @@ private:
     static std::type_index DefaultType();
     void LoadAsync(const std::string& path, Listener listener, bool keepInMemory, std::type_index type);
     void LoadComplete(const RequestInfo& request);
+    std::string ReadBuiltInLine(const std::string& name);
+    void ReceiveLevel(int32_t year, int32_t month, int32_t level, const std::string& body);
+    bool RequestsInFlight(const Month& month) const;
+
+    // Level requests of each month that have not ended yet; shared with the routines that count them.
+    std::shared_ptr<std::map<Month, int32_t>> levelRequestsInFlight_ = std::make_shared<std::map<Month, int32_t>>();
 
     static constexpr int32_t kMaxProcessors = 8;
 };

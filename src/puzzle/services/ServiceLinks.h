@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/http/HttpCall.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,25 +10,23 @@
 
 namespace minigame_6 {
 
-// What the services need of parts built above or beside them: the panel manager's test flag and the state of
-// play, the asset loader's shipped texts, the coin effect of the screens, the tracer and the time request
-// of the HTTP layer. The app installs the real ones; tests install fakes. With a link missing: not test mode,
-// no game running, no shipped text, no coin effect, events dropped and no server time.
+// What the services need of parts built above or beside them: the state of play, the coin effect of the
+// screens, the script host's game manager, and the time request and plain downloads of the HTTP layer. The
+// app installs the real ones; tests install fakes. With a link missing: no game running, no coin effect, no
+// message, no server time and no download.
 struct ServiceLinks {
-    std::function<bool()> isTest;
     // A challenge game is being played (its month must not change under it).
     std::function<bool()> challengeRunning;
-    // A shipped text by asset name, carriage returns and line feeds removed; absent when it is missing.
-    std::function<std::optional<std::string>(const std::string& name)> builtInText;
     // Flies `coins` to the first visible coin panel (home screen, in-game bar, classic result, challenge
     // result) and starts its coin label; answers the flight's duration in seconds, 0 when none is visible.
     std::function<float(int32_t coins)> flyCoins;
-    // Sends an analytics event without data.
-    std::function<void(const std::string& event)> clientEvent;
     // Starts one GET of `url`. When it completes, `reply` receives the text of its Date header ("" when it had
     // none); a failed request never calls it. It may be called in a later frame, never in this call.
     using DateReply = std::function<void(std::string_view dateHeader)>;
     std::function<void(const std::string& url, DateReply reply)> requestServerTime;
+    // Starts one GET of `url` on the client's transport. The response is published in a later frame, never in
+    // this call, and before the call stops being in flight, so a routine may poll it once a frame.
+    std::function<host::http::HttpCallPtr(const std::string& url)> startGet;
     // Hands a message with its text to the script host's game manager, which passes it to the scripts.
     std::function<void(const std::string& message, const std::string& text)> sendToGameManager;
 
@@ -36,16 +36,14 @@ struct ServiceLinks {
     }
     static void Install(ServiceLinks links) { Get() = std::move(links); }
 
-    bool IsTest() const { return isTest && isTest(); }
     bool ChallengeRunning() const { return challengeRunning && challengeRunning(); }
     void SendToGameManager(const std::string& message, const std::string& text) const {
         if (sendToGameManager) {
             sendToGameManager(message, text);
         }
     }
-    std::optional<std::string> BuiltInText(const std::string& name) const {
-        return builtInText ? builtInText(name) : std::nullopt;
-    }
+    // A GET of `url` through `startGet`; without the link, nothing.
+    host::http::HttpCallPtr StartGet(const std::string& url) const { return startGet ? startGet(url) : nullptr; }
 };
 
 }  // namespace minigame_6

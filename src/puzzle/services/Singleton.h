@@ -18,19 +18,19 @@ class Singleton : public host::Component {
 public:
     static T& Instance() {
         std::lock_guard lock(Mutex());
-        host::Ref<T>& recorded = Recorded();
-        if (!recorded) {
-            const auto found = host::World::Instance().FindObjectsOfType<T>();
-            if (!found.empty()) {
-                recorded = found.front();
-            }
-        }
+        host::Ref<T>& recorded = Find();
         if (!recorded) {
             // Waking records the new component (see Awake).
             auto holder = host::GameObject::Create(std::string(T::kClassName) + " (Singleton)");
             recorded = holder->template AddComponent<T>();
         }
         return *recorded;
+    }
+
+    // The live instance without making one: null when there is none.
+    static T* Existing() {
+        std::lock_guard lock(Mutex());
+        return Find().get();
     }
 
     // A second instance removes its whole scene object as it wakes; the recorded one keeps its object.
@@ -44,6 +44,17 @@ public:
     }
 
 private:
+    // The recorded instance, or the first one in the loaded scenes (then recorded).
+    static host::Ref<T>& Find() {
+        host::Ref<T>& recorded = Recorded();
+        if (!recorded) {
+            const auto found = host::World::Instance().FindObjectsOfType<T>();
+            if (!found.empty()) {
+                recorded = found.front();
+            }
+        }
+        return recorded;
+    }
     static host::Ref<T>& Recorded() {
         static host::Ref<T> instance;
         return instance;

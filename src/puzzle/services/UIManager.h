@@ -54,6 +54,11 @@ public:
     // The device classes, as judged when the manager starts.
     static bool ClassifyPad(float shortSide, float longSide, float inches);
     static bool ClassifyTall(float shortSide, float longSide);
+    // The puzzle runs in test mode: its panel manager exists and has `isTest` set.
+    static bool IsTestMode() {
+        const UIManager* manager = Existing();
+        return manager && manager->isTest;
+    }
 
     bool IS_PAD_DEVICE = false;
     bool IS_IPHONE_X = false;

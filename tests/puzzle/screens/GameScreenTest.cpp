@@ -106,6 +106,8 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         {"Prefab/Prebreak_Column_8", {"spine_1"}},
         {"Prefab/Spine/Spine_Break", {}},
         {"Prefab/Spine/Spine_Star", {}},
+        {"Prefab/Star", {}},
+        {"Prefab/Spine/Spine_ObatacleOrBoom", {}},
     };
     for (const auto& [name, parts] : templates) {
         auto prefab = assets.LoadPrefab(name);
@@ -165,12 +167,10 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     }
 
     // The special start maps: colours or stars, and never a full line.
-    ServiceLinks::Install({});
-    GamePanel::InstallLinks();
     for (int32_t index = 1; index <= DataManager::CLASSIC_MAP_COUNT; ++index) {
-        const auto text = ServiceLinks::Get().BuiltInText(fmt::format("ClassicMap/Map_{}", index));
-        ASSERT_TRUE(text) << index;
-        const auto grid = ClassicSave::ReadStartMap(*text);
+        const std::string text = ResourceManager::Instance().ReadClassicMap(index);
+        ASSERT_FALSE(text.empty()) << index;
+        const auto grid = ClassicSave::ReadStartMap(text);
         ASSERT_TRUE(grid) << index;
         for (int32_t line = 0; line < 8; ++line) {
             bool rowFull = true;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace minigame_6 {
@@ -273,8 +275,8 @@ TEST_F(DataManagerTest, LevelTextsAndTheirTestModeCopies) {
     EXPECT_EQ(d.GetChallengeLevelData(2025, 6, 100).GoalList, (std::vector<LevelGoal>{{GoalType::Score, 900, -1}}));
     EXPECT_EQ(d.GetChallengeLevelData(2025, 5, 1).ColorIndex, LevelData::kNoText);
 
-    testMode = true;
-    builtIn["ChallengeLevel/Level_7"] = "1_2##";
+    SetTestMode(true);
+    Write("levels/ChallengeLevel/Level_7.txt", "1_2#\r\n#\n");
     EXPECT_EQ(d.GetChallengeLevelData(2025, 6, 7).GoalList, (std::vector<LevelGoal>{{GoalType::Firework, 2, -1}}));
     EXPECT_TRUE(d.HasChallengeLevelData(2025, 5, 3) == false);
     ExpectError("the shipped text ChallengeLevel/Level_8 is missing");
@@ -284,7 +286,7 @@ TEST_F(DataManagerTest, LevelTextsAndTheirTestModeCopies) {
 TEST_F(DataManagerTest, SpecialMapChanceClimbsByQuartersAndMapsDoNotRepeatUntilAllAreUsed) {
     DataManager& d = data();
     for (int32_t map = 1; map <= DataManager::CLASSIC_MAP_COUNT; ++map) {
-        builtIn["ClassicMap/Map_" + std::to_string(map)] = "0,0_" + std::to_string(map) + "=1,1_3";
+        Write("levels/ClassicMap/Map_" + std::to_string(map) + ".txt", "0,0_" + std::to_string(map) + "=\n1,1_3\n");
     }
     host::Random::SeedEngine(5);
     EXPECT_EQ(d.GetSelectedMapIndex(), -1);
@@ -323,6 +325,38 @@ TEST_F(DataManagerTest, SpecialMapChanceClimbsByQuartersAndMapsDoNotRepeatUntilA
     EXPECT_EQ(Store().GetInt("CLASSIC_SPECIAL_MAP_PROBABILITY"), 0);
     d.AddSelectedMapIndex(2);
     EXPECT_EQ(Store().GetString("CLASSIC_SELECTED_MAP"), "4,11,2");
+}
+
+// The twelve start maps the game ships: pictures of colours and starred cells that leave every line open.
+TEST_F(DataManagerTest, TheShippedStartMapsLoadWithStarsAndNoFullLine) {
+    host::BuiltinAssets::Instance().SetRoot(VOSSEL_CONTENT_DIR);
+    constexpr int32_t kStarred = 20;
+    for (int32_t map = 1; map <= DataManager::CLASSIC_MAP_COUNT; ++map) {
+        SCOPED_TRACE(map);
+        const auto grid = data().GetClassicSpecialMap(map);
+        ASSERT_TRUE(grid);
+        int32_t filled = 0;
+        int32_t stars = 0;
+        std::array<int32_t, kBoardSize> rows{};
+        std::array<int32_t, kBoardSize> columns{};
+        for (int32_t x = 0; x < kBoardSize; ++x) {
+            for (int32_t y = 0; y < kBoardSize; ++y) {
+                const int32_t code = (*grid)[x][y];
+                if (code == kEmptyCell) {
+                    continue;
+                }
+                EXPECT_TRUE((code >= 1 && code <= 8) || (code > kStarred && code <= kStarred + 8)) << code;
+                ++filled;
+                stars += code > kStarred ? 1 : 0;
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+        EXPECT_GE(filled, 12);
+        EXPECT_GE(stars, 1);
+        EXPECT_LT(*std::max_element(rows.begin(), rows.end()), kBoardSize);
+        EXPECT_LT(*std::max_element(columns.begin(), columns.end()), kBoardSize);
+    }
 }
 
 }  // namespace

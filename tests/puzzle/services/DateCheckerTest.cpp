@@ -109,9 +109,9 @@ TEST_F(DateCheckerTest, TestModeShiftsTheClock) {
                                                           {0, device}};
     for (const auto& [value, expected] : cases) {
         Store().SetInt("TestChangeGameTime", value);
-        testMode = true;
+        SetTestMode(true);
         EXPECT_EQ(c.GetNowTime().ticks(), expected.ticks()) << value;
-        testMode = false;
+        SetTestMode(false);
         EXPECT_EQ(c.GetNowTime().ticks(), device.ticks()) << value;
     }
 }
@@ -123,9 +123,9 @@ TEST_F(DateCheckerTest, PlayTimeReportsEachTenMinutesOnceADay) {
     for (int32_t tick = 0; tick < 599; ++tick) {
         c.UpdatePlayingTime();
     }
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
     c.UpdatePlayingTime();
-    EXPECT_EQ(events, std::vector<std::string>{"playtime_10min"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"playtime_10min"});
     EXPECT_EQ(Store().GetString("UserPlayingInteCount"), fmt::format("600-{}-1", day));
 
     Restart();
@@ -136,7 +136,7 @@ TEST_F(DateCheckerTest, PlayTimeReportsEachTenMinutesOnceADay) {
     for (int32_t tick = 0; tick < 600; ++tick) {
         again.UpdatePlayingTime();
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"playtime_10min", "playtime_20min"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"playtime_10min", "playtime_20min"}));
 
     SetNow(DateTime(2025, 6, 19, 0, 0, 1));
     again.UpdatePlayingTime();

@@ -28,14 +28,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace minigame_6::testing {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A panel that counts its one-time set-up and its back-key closes.
 class CountingPanel : public UI_Common {
@@ -76,21 +72,11 @@ protected:
             host::script::Describe<CountingPanel>("CountingPanel", &CountingPanel::Describe);
         }
         host::audio::AudioDevice::MakeSilent();
-        root_ = fs::temp_directory_path() / ("vossel-panels-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        host::BuiltinAssets::Instance().SetRoot(root_);
         MyEventHandler::Clear();
     }
     void TearDown() override {
         MyEventHandler::Clear();
-        host::BuiltinAssets::Instance().SetRoot({});
-        fs::remove_all(root_);
         ServicesTest::TearDown();
-    }
-
-    void Write(const std::string& path, const std::string& bytes) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path, std::ios::binary) << bytes;
     }
 
     UIManager& Panels() {
@@ -101,8 +87,6 @@ protected:
         }
         return manager;
     }
-
-    fs::path root_;
 };
 
 TEST_F(PanelsTest, TheLoaderRunsAFewLoadsAtATimeMergesRequestsAndAnswersCachedPathsAtOnce) {

@@ -1,0 +1,243 @@
+// Runs driver scripts against loopback servers: a content server that publishes a changed script bundle, and a
+// game server. Usage:
+//
+//   vossel-loopback-drive --shipped DIR --replace Game.lua=FILE [--fresh DIR] [--stop-midway] [--corrupt]
+//                         [--unsafe-name] [--mute] -- DRIVER ARGS... [-- DRIVER ARGS...]
+//
+// Each command after a "--" runs in turn with the servers' addresses set: the content server is the development
+// server on plain HTTP (ContentHost, DevAddressPrefix 127.0.0.1), the game server is reached as "localhost"
+// (SocketAddress, SocketPort) and speaks TLS with the test certificates when asked (TrustedRoots);
+// the exit code is the first failing run's, or 0. --fresh empties a folder first (a data folder the runs share).
+//
+// The content server answers every path ending in "files1.txt" with a list of the changed bundle (the shipped
+// bundle that holds the replaced script, with that script's new text), every path ending in the bundle's name
+// with the bundle, and anything else with 404. --stop-midway stops the server at the bundle's first request,
+// --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too.
+#include "support/LoopbackGameServer.h"
+#include "support/RawLoopbackServer.h"
+#include "support/TestCertificates.h"
+
+#include <openssl/evp.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUnsafeName = "../../escape.txt";
+
+struct Options {
+    fs::path shipped;
+    std::string replacedEntry;
+    fs::path replacement;
+    std::optional<fs::path> fresh;
+    bool stopMidway = false;
+    bool corrupt = false;
+    bool unsafeName = false;
+    bool mute = false;
+    std::vector<std::vector<std::string>> runs;
+};
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Md5Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+// A copy of the archive with one entry's bytes replaced, or nothing when it has no such entry.
+std::optional<std::string> ReplaceEntry(const fs::path& archive, const std::string& entry, const std::string& bytes) {
+    const fs::path copy = fs::temp_directory_path() / ("vossel-bundle-" + std::to_string(::getpid()));
+    fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
+    int error = 0;
+    zip_t* zip = zip_open(copy.c_str(), 0, &error);
+    if (!zip) {
+        return std::nullopt;
+    }
+    const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
+    zip_source_t* source = index < 0 ? nullptr : zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+    if (!source || zip_file_replace(zip, static_cast<zip_uint64_t>(index), source, 0) < 0) {
+        zip_discard(zip);
+        fs::remove(copy);
+        return std::nullopt;
+    }
+    zip_close(zip);
+    auto result = ReadFile(copy);
+    fs::remove(copy);
+    return result;
+}
+
+// The shipped bundle that holds the entry: its name below the content folder and its changed bytes.
+std::optional<std::pair<std::string, std::string>> ChangedBundle(const Options& options) {
+    const auto replacement = ReadFile(options.replacement);
+    if (!replacement) {
+        return std::nullopt;
+    }
+    for (const auto& file : fs::directory_iterator(options.shipped / "lua")) {
+        if (file.path().extension() != ".vbundle") {
+            continue;
+        }
+        if (auto bytes = ReplaceEntry(file.path(), options.replacedEntry + ".bytes", *replacement)) {
+            return std::make_pair("lua/" + file.path().filename().string(), *bytes);
+        }
+    }
+    return std::nullopt;
+}
+
+int Run(std::vector<std::string> command) {
+    std::vector<char*> argv;
+    for (auto& part : command) {
+        argv.push_back(part.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::cerr << "cannot start " << command[0] << "\n";
+        return 1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::string Reply(int status, const std::string& body) {
+    const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Service Unavailable";
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    int i = 1;
+    for (; i < argc && std::string(argv[i]) != "--"; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--shipped" && i + 1 < argc) {
+            options.shipped = argv[++i];
+        } else if (arg == "--replace" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            const size_t equals = value.find('=');
+            if (equals == std::string::npos) {
+                return std::nullopt;
+            }
+            options.replacedEntry = value.substr(0, equals);
+            options.replacement = value.substr(equals + 1);
+        } else if (arg == "--fresh" && i + 1 < argc) {
+            options.fresh = argv[++i];
+        } else if (arg == "--stop-midway") {
+            options.stopMidway = true;
+        } else if (arg == "--corrupt") {
+            options.corrupt = true;
+        } else if (arg == "--unsafe-name") {
+            options.unsafeName = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") {
+            options.runs.emplace_back();
+        } else {
+            options.runs.back().push_back(argv[i]);
+        }
+    }
+    std::erase_if(options.runs, [](const auto& run) { return run.empty(); });
+    if (options.shipped.empty() || options.replacedEntry.empty() || options.runs.empty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << "usage: vossel-loopback-drive --shipped DIR --replace ENTRY=FILE [--fresh DIR] [--stop-midway] "
+                     "[--corrupt] [--unsafe-name] [--mute] -- DRIVER ARGS... [-- DRIVER ARGS...]\n";
+        return 2;
+    }
+    if (options->fresh) {
+        fs::remove_all(*options->fresh);
+    }
+    const auto bundle = ChangedBundle(*options);
+    if (!bundle) {
+        std::cerr << "no shipped bundle holds " << options->replacedEntry << "\n";
+        return 2;
+    }
+    const auto& [bundleName, bundleBytes] = *bundle;
+    std::string list = bundleName + "|" + Md5Hex(bundleBytes) + "|" + std::to_string(bundleBytes.size()) + "|false\n";
+    if (options->unsafeName) {
+        list += std::string(kUnsafeName) + "|" + Md5Hex("escaped") + "|7|false\n";
+    }
+    std::string served = bundleBytes;
+    if (options->corrupt) {
+        served[served.size() / 2] = static_cast<char>(served[served.size() / 2] ^ 0x5a);
+    }
+
+    std::unique_ptr<vossel::testing::RawLoopbackServer> content;
+    content = std::make_unique<vossel::testing::RawLoopbackServer>([&](const std::string& request) {
+        // The target as sent, "?v=stamp?random" included.
+        const size_t start = request.find(' ') + 1;
+        const std::string target = request.substr(start, request.find(' ', start) - start);
+        const std::string path = target.substr(0, target.find('?'));
+        if (path.ends_with("files1.txt")) {
+            return Reply(200, list);
+        }
+        if (path.ends_with(bundleName)) {
+            if (options->stopMidway) {
+                content->StopListening();
+                return Reply(503, "");
+            }
+            return Reply(200, served);
+        }
+        if (options->unsafeName && path.ends_with("escape.txt")) {
+            return Reply(200, "escaped");
+        }
+        return Reply(404, "");
+    });
+
+    vossel::testing::LoopbackGameServer game;
+    game.Mute(options->mute);
+
+    const auto& certificates = vossel::testing::TestCertificates::Shared();
+    int result = 0;
+    for (auto run : options->runs) {
+        run.insert(run.begin() + 1,
+                   {"--set", "ContentHost=" + content->Url(""), "--set", "DevAddressPrefix=127.0.0.1", "--set",
+                    "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()), "--set",
+                    "TrustedRoots=" + certificates.rootFile().string()});
+        result = Run(std::move(run));
+        if (result != 0) {
+            break;
+        }
+    }
+    return result;
+}
