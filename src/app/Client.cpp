@@ -29,6 +29,7 @@
 #include "host/input/EventSystem.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
+#include "host/render/Shader.h"
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
@@ -180,6 +181,7 @@ bool Client::Configure(const ClientOptions& options) {
     host::CanvasUpdates::Install();
     host::EventSystem::Install();
     host::BuiltinAssets::Instance().SetRoot(Content());
+    host::Shader::AddFolder(Content() + "/shaders");
     host::Screen::SetSize(options.width, options.height);
 
     auto settings = ReadSettings(options);

@@ -1,9 +1,13 @@
--- From an empty store the Classic button runs the three tutorial steps with the finger, the rotate prop's gift
--- included, and hands over to a classic game that keeps the tutorial's score.
+-- From an empty store the Classic button asks for the privacy notice, runs the three tutorial steps with the
+-- finger, the rotate prop's gift included, and hands over to a classic game that keeps the tutorial's score.
 drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
 drive.seconds(2)
 drive.tap("MainPanel/btn_classic")
 drive.wait(function() return drive.visible("GamePanel/node_map") end)
+-- The first game asks to accept the privacy notice.
+drive.wait(function() return drive.visible("PrivacyPop/btn_accept") end)
+drive.seconds(0.5)
+drive.tap("PrivacyPop/btn_accept")
 drive.seconds(1.5)
 local guide = "GamePanel/node_bottom/node_block/pos_guide/img_block"
 local score = "GamePanel/node_classic_top/txt_score"

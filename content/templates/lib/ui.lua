@@ -4,7 +4,7 @@
 local ui = { image = "Image", text = "Text", button = "Button" }
 local sliced = 1  -- Image.Type.Sliced
 local centred = 4  -- TextAnchor.MiddleCenter
-local overflow = 1  -- HorizontalWrapMode.Overflow
+local overflow = 1  -- HorizontalWrapMode.Overflow, VerticalWrapMode.Overflow: a label never cuts its text
 
 ink = "#2A2F5B"
 cream = "#FFF6E5"
@@ -26,7 +26,8 @@ local function placed(t, n)
     return n
 end
 
--- label { name = "title", text = "Paused", size = 44, position = {0, 200, 0} }
+-- label { name = "title", text = "Paused", size = 44, position = {0, 200, 0} }; a label lets touches through to
+-- what lies under it unless touch = true.
 function label(t)
     return node(placed(t, {
         name = t.name or "label",
@@ -35,19 +36,22 @@ function label(t)
         components = {
             component(ui.text, { text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
                                  font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
-                                 horizontalOverflow = overflow }),
+                                 horizontalOverflow = overflow, verticalOverflow = overflow,
+                                 raycastTarget = t.touch == true }),
         },
         children = t.children,
     }))
 end
 
--- image { name = "img_coin", sprite = "tcommon/coin", size = {64, 64} }; sliced = true for nine-sliced art.
+-- image { name = "img_coin", sprite = "tcommon/coin", size = {64, 64} }; sliced = true for nine-sliced art,
+-- touch = false for decoration that lets touches through.
 function image(t)
     return node(placed(t, {
         name = t.name or "image",
         rect = true,
         components = {
-            component(ui.image, { sprite = sprite(t.sprite), type = t.sliced and sliced or nil, color = t.color }),
+            component(ui.image, { sprite = sprite(t.sprite), type = t.sliced and sliced or nil, color = t.color,
+                                  raycastTarget = t.touch }),
         },
         children = t.children,
     }))
@@ -84,7 +88,8 @@ function button(t)
     }))
 end
 
--- popup { name = "PausePopup", title = "Paused", children = { button {...}, ... } }: a dim backdrop ("img_mask")
+-- popup { name = "PausePopup", title = "Paused", children = { button {...}, ... } }: a dim backdrop ("img_mask",
+-- its dimness in the sprite so that the entrance can fade it to full alpha)
 -- and a cream card ("node_info") holding the title and the children.
 function popup(t)
     local children = { label { name = "title", text = t.title, fontSize = 52, position = { 0, (t.height or 640) / 2 - 70, 0 } } }
@@ -97,7 +102,7 @@ function popup(t)
         anchor = "stretch",
         components = t.components,
         children = {
-            image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2ACC", anchor = "stretch" },
+            image { name = "img_mask", sprite = "tcommon/dim", anchor = "stretch" },
             node {
                 name = "node_info",
                 rect = true,

@@ -186,6 +186,12 @@ bool Graphic::Raycast(const glm::vec2& screenPoint, const Camera* camera) const 
             }
         }
     }
+    for (const RaycastFilter* filter : gameObject().GetComponents<RaycastFilter>()) {
+        const auto* component = dynamic_cast<const Component*>(filter);
+        if ((!component || component->enabled()) && !filter->IsRaycastLocationValid(screenPoint, camera)) {
+            return false;
+        }
+    }
     return IsRaycastLocationValid(screenPoint, camera);
 }
 

@@ -24,6 +24,14 @@ class Material;
 class Texture;
 class VertexHelper;
 
+// A component beside a graphic that narrows where the graphic takes touches: while enabled, a touch that the
+// graphic's rectangle hits counts only where every filter on its object accepts it.
+class RaycastFilter {
+public:
+    virtual ~RaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(const glm::vec2& screenPoint, const Camera* camera) const = 0;
+};
+
 // Something a canvas draws: a mesh in its rectangle's local units, a colour, a material and a texture. Changes
 // mark it dirty; dirty graphics rebuild their mesh once, in the UI-rebuild phase of the frame, and a still
 // frame rebuilds nothing. Mesh effects on the same object (enabled ones, in component order) change the mesh

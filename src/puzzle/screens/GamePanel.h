@@ -3,6 +3,7 @@
 #include "host/graph/Object.h"
 #include "host/tween/Tween.h"
 #include "puzzle/play/GamePanelCalls.h"
+#include "puzzle/screens/CoinFlyTarget.h"
 #include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/UI_Common.h"
 
@@ -27,7 +28,7 @@ class PropBtnCtrl;
 // The in-game screen: the bar around the board and the host of the board. It lends the game controller its
 // anchors at every show, starts games, shows scores, combo, coins and the rotate prop, and plays the board's
 // effects and hints for the controller.
-class GamePanel : public UI_Common, public GamePanelCalls {
+class GamePanel : public UI_Common, public GamePanelCalls, public CoinFlyTarget {
 public:
     static constexpr double kCoinShownMax = 999999;
     static constexpr int32_t kNewBestLeast = 1000;
@@ -54,8 +55,8 @@ public:
     void RefreshChallengeScore(int32_t score, int32_t targetScore);
     void RefreshComboClassic(int32_t combo, int32_t placeNum) override;
     void RefreshCoins() override;
-    void AddCoin(int32_t num, float duration);
-    host::Transform* GetCoinTarget();
+    void AddCoin(int32_t num, float duration) override;
+    host::Transform* GetCoinTarget() override;
 
     // The rotate prop.
     void ClickRotate() override;

@@ -228,6 +228,14 @@ void MainPanel::TutorialClassic() {
     SetActive(node_finger.get(), true);
 }
 
+void MainPanel::TestShowPrivacy() {
+    UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
+}
+
+void MainPanel::TestShowRate() {
+    UIManager::Instance().ShowUI(UIPanelName::RatePop);
+}
+
 void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Extends<UI_Common>();
     c.Saved("score", &MainPanel::score);
@@ -238,6 +246,8 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("ClickTip", &MainPanel::ClickTip);
     c.Method("ClickCoins", &MainPanel::ClickCoins);
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
+    c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
+    c.Method("TestShowRate", &MainPanel::TestShowRate);
 }
 
 }  // namespace minigame_6

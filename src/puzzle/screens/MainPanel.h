@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/graph/Object.h"
+#include "puzzle/screens/CoinFlyTarget.h"
 #include "puzzle/services/UI_Common.h"
 
 namespace host {
@@ -10,7 +11,7 @@ class Text;
 namespace minigame_6 {
 
 // The puzzle's home screen: the ways into the game, the coin balance and its red dots, settings and help.
-class MainPanel : public UI_Common {
+class MainPanel : public UI_Common, public CoinFlyTarget {
 public:
     static constexpr float TIME_AD_MAX = 90.0f;
 
@@ -23,13 +24,16 @@ public:
 
     void RefreshCoins();
     host::Transform* GetCoinEffectEnd();
-    void AddCoin(int32_t num, float duration);
+    host::Transform* GetCoinTarget() override { return GetCoinEffectEnd(); }
+    void AddCoin(int32_t num, float duration) override;
     host::Transform* GetClassicBtn() { return findChild("btn_classic"); }
     void ClickClassical();
     void ClickSet();
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
+    void TestShowPrivacy();
+    void TestShowRate();
 
     static void Describe(host::script::Class<MainPanel>& c);
 

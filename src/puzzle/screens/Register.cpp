@@ -3,11 +3,27 @@
 #include "host/clips/Register.h"
 #include "host/script/Class.h"
 #include "puzzle/play/Register.h"
+#include "puzzle/screens/AttentionPop.h"
+#include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
+#include "puzzle/screens/GetCoinPop.h"
+#include "puzzle/screens/GuidPop.h"
+#include "puzzle/screens/LinkOpener.h"
 #include "puzzle/screens/LoadingPanel.h"
 #include "puzzle/screens/MainPanel.h"
+#include "puzzle/screens/MyGuideMask.h"
+#include "puzzle/screens/PausePop.h"
+#include "puzzle/screens/PrivacyPop.h"
 #include "puzzle/screens/PropBtnCtrl.h"
+#include "puzzle/screens/PropPop.h"
+#include "puzzle/screens/QuitPop.h"
+#include "puzzle/screens/RatePop.h"
+#include "puzzle/screens/RevivePop.h"
+#include "puzzle/screens/SettingPop.h"
+#include "puzzle/screens/SoundSwitchPanel.h"
+#include "puzzle/screens/TextWidthCtrl.h"
+#include "puzzle/screens/TipsPop.h"
 #include "puzzle/services/Register.h"
 
 #include <utility>
@@ -27,6 +43,22 @@ void RegisterScreensClasses() {
     host::script::Describe<MainPanel>("minigame_6.MainPanel", &MainPanel::Describe);
     host::script::Describe<GamePanel>("minigame_6.GamePanel", &GamePanel::Describe);
     host::script::Describe<PropBtnCtrl>("minigame_6.PropBtnCtrl", &PropBtnCtrl::Describe);
+    host::script::Describe<SoundSwitchPanel>("minigame_6.SoundSwitchPanel", &SoundSwitchPanel::Describe);
+    host::script::Describe<RevivePop>("minigame_6.RevivePop", &RevivePop::Describe);
+    host::script::Describe<PropPop>("minigame_6.PropPop", &PropPop::Describe);
+    host::script::Describe<PausePop>("minigame_6.PausePop", &PausePop::Describe);
+    host::script::Describe<GetCoinPop>("minigame_6.GetCoinPop", &GetCoinPop::Describe);
+    host::script::Describe<SettingPop>("minigame_6.SettingPop", &SettingPop::Describe);
+    host::script::Describe<QuitPop>("minigame_6.QuitPop", &QuitPop::Describe);
+    host::script::Describe<TipsPop>("minigame_6.TipsPop", &TipsPop::Describe);
+    host::script::Describe<AttentionPop>("minigame_6.AttentionPop", &AttentionPop::Describe);
+    host::script::Describe<GuidPop>("minigame_6.GuidPop", &GuidPop::Describe);
+    host::script::Describe<GameOverPop>("minigame_6.GameOverPop", &GameOverPop::Describe);
+    host::script::Describe<PrivacyPop>("minigame_6.PrivacyPop", &PrivacyPop::Describe);
+    host::script::Describe<RatePop>("minigame_6.RatePop", &RatePop::Describe);
+    host::script::Describe<TextWidthCtrl>("minigame_6.TextWidthCtrl", &TextWidthCtrl::Describe);
+    host::script::Describe<LinkOpener>("minigame_6.LinkOpener", &LinkOpener::Describe);
+    host::script::Describe<MyGuideMask>("minigame_6.MyGuideMask", &MyGuideMask::Describe);
 }
 
 }  // namespace minigame_6

@@ -8,6 +8,7 @@
 #include "host/render/AppLoop.h"
 #include "host/render/Screen.h"
 #include "host/script/Class.h"
+#include "host/script/Function.h"
 #include "host/widgets/Canvas.h"
 #include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/ServiceLinks.h"
@@ -157,6 +158,13 @@ void UIManager::Describe(host::script::Class<UIManager>& c) {
     c.Field("IS_PAD_DEVICE", &UIManager::IS_PAD_DEVICE);
     c.Field("IS_IPHONE_X", &UIManager::IS_IPHONE_X);
     c.Method("StartLoading", &UIManager::StartLoading);
+    // Scripts open and close panels by id; an action given is the panel's first show argument.
+    c.Method("ShowUI", [](UIManager& m, int32_t id) { m.ShowUI(static_cast<UIPanelName>(id)); });
+    c.Method("ShowUI", [](UIManager& m, int32_t id, host::script::Function action) {
+        m.ShowUI(static_cast<UIPanelName>(id),
+                 std::vector<PanelArg>{std::function<void()>([action = std::move(action)] { action.Call(); })});
+    });
+    c.Method("CloseUI", [](UIManager& m, int32_t id) { m.CloseUI(static_cast<UIPanelName>(id)); });
     c.Method("GetInch", &UIManager::GetInch);
     c.Method("GetDPI", &UIManager::GetDPI);
 }

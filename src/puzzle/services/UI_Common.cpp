@@ -95,6 +95,11 @@ host::Transform* UI_Common::findChild(const std::string& path) {
     return findChild(&transform(), path);
 }
 
+host::GameObject* UI_Common::findObject(host::Transform* parent, const std::string& path) {
+    host::Transform* found = findChild(parent, path);
+    return found ? &found->gameObject() : nullptr;
+}
+
 void UI_Common::SetActive(host::Component* component, bool active) {
     if (component) {
         component->gameObject().SetActive(active);

@@ -42,6 +42,9 @@ public:
     void LoadSprite(const std::string& atlas, const std::string& sprite, SpriteCallback callback) override;
     host::Transform* findChild(host::Transform* parent, const std::string& path) override;
     host::Transform* findChild(const std::string& path) override;
+    // The scene object at `path` below `parent` (or this panel), or none.
+    host::GameObject* findObject(host::Transform* parent, const std::string& path);
+    host::GameObject* findObject(const std::string& path) { return findObject(&transform(), path); }
     template <typename T>
     T* getChild(host::Transform* parent, const std::string& path) {
         host::Transform* child = findChild(parent, path);

@@ -82,9 +82,10 @@ void ScrollPage::OnBeginDrag(host::PointerEventData& /*eventData*/) {
     isDrag = true;
 }
 
-void ScrollPage::OnEndDrag(host::PointerEventData& /*eventData*/) {
+void ScrollPage::OnEndDrag(host::PointerEventData& eventData) {
     isDrag = false;
-    if (!scrollRect || pages.empty() || !scrollRect->content) {
+    // A tap on a page (on its buttons, say) is no swipe: it must not undo a page chosen by code.
+    if (!eventData.dragging || !scrollRect || pages.empty() || !scrollRect->content) {
         return;
     }
     const int32_t axis = moveMent == Movement::Vertical ? 1 : 0;

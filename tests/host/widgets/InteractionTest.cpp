@@ -18,6 +18,12 @@
 namespace host::testing {
 namespace {
 
+// A component that refuses every touch of its graphic: a cover with a hole over the whole button.
+class Hole : public Component, public RaycastFilter {
+public:
+    bool IsRaycastLocationValid(const glm::vec2&, const Camera*) const override { return false; }
+};
+
 class WidgetInputTest : public InteractionTest {
 protected:
     // A button at the screen point (200, 300) that counts its clicks.
@@ -49,6 +55,9 @@ TEST_F(WidgetInputTest, WhatLiesOverAButtonDecidesWhetherATapReachesIt) {
         {"a cover in a group that does not block does not",
          [](GameObject& c) { c.AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 1},
         {"an inactive cover does not", [](GameObject& c) { c.SetActive(false); }, 1},
+        {"a cover whose filter refuses the point does not", [](GameObject& c) { c.AddComponent<Hole>(); }, 1},
+        {"a cover whose filter is disabled blocks", [](GameObject& c) { c.AddComponent<Hole>()->setEnabled(false); },
+         0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

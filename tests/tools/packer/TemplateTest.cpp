@@ -17,13 +17,13 @@ const json kSchema = json::parse(R"({"classes": [
      "saved": ["localPosition", "localScale", "localRotation"]},
     {"name": "RectTransform", "base": "Transform", "creatable": false,
      "saved": ["anchorMin", "anchorMax", "pivot", "sizeDelta"]},
-    {"name": "UI.Graphic", "base": "Component", "creatable": false, "saved": ["color"]},
+    {"name": "UI.Graphic", "base": "Component", "creatable": false, "saved": ["color", "raycastTarget"]},
     {"name": "UI.Image", "base": "UI.Graphic", "creatable": true, "saved": ["sprite", "type"]},
-    {"name": "UI.Text", "base": "UI.Graphic", "creatable": true, "saved": ["text", "fontSize", "font", "alignment", "horizontalOverflow"]},
+    {"name": "UI.Text", "base": "UI.Graphic", "creatable": true, "saved": ["text", "fontSize", "font", "alignment", "horizontalOverflow", "verticalOverflow"]},
     {"name": "UI.Button", "base": "Component", "creatable": true, "saved": ["target"]}
 ]})");
 const std::set<std::string> kAssets = {"art/tcommon/card", "art/tcommon/btn_green", "art/tcommon/white",
-                                       "fonts/Quicksand-Bold"};
+                                       "art/tcommon/dim", "fonts/Quicksand-Bold"};
 
 std::vector<std::filesystem::path> Helpers() {
     const std::filesystem::path lib = std::filesystem::path(VOSSEL_SOURCE_DIR) / "content/templates/lib";

@@ -87,6 +87,15 @@ TEST_F(ScrollPageTest, ASlowShortDragSnapsBackAndAFlingTurnsOnePage) {
     EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
 }
 
+TEST_F(ScrollPageTest, ATapIsNoSwipeAndKeepsThePageChosenByCode) {
+    EXPECT_EQ(pager->MoveNext(), 1);
+    fingers.Tap(kScreenCentre);  // the content has not reached page 1 yet
+    Settle();
+    EXPECT_EQ(pager->currentPageIndex, 1);
+    EXPECT_NEAR(position(), 0.5f, 1e-3f);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(ScrollPageTest, StepsStayInsideThePagesAndLocateJumpsAtTheEndOfTheFrame) {
     EXPECT_EQ(pager->MovePrevious(), 0);
     EXPECT_EQ(pager->MoveNext(), 1);

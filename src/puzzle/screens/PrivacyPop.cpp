@@ -1,0 +1,30 @@
+#include "puzzle/screens/PrivacyPop.h"
+
+#include "host/script/Class.h"
+#include "puzzle/screens/PopupParts.h"
+#include "puzzle/services/AudioManager.h"
+#include "puzzle/services/DataManager.h"
+
+namespace minigame_6 {
+
+void PrivacyPop::InitComponent() {
+    AddClick(findChild("node_info/btn_accept"), [this] { ClickAccept(); });
+}
+
+void PrivacyPop::Show(const PanelArgs& args) {
+    UI_Common::Show(args);
+    PlayPopupEntrance(*this);
+}
+
+void PrivacyPop::ClickAccept() {
+    AudioManager::Instance().BtnClick();
+    DataManager::Instance().SetAcceotPrivacy();
+    Close();
+}
+
+void PrivacyPop::Describe(host::script::Class<PrivacyPop>& c) {
+    c.Extends<UI_Common>();
+    c.Method("ClickAccept", &PrivacyPop::ClickAccept);
+}
+
+}  // namespace minigame_6
