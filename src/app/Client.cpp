@@ -36,6 +36,7 @@
 #include "puzzle/screens/Register.h"
 #include "scene/Register.h"
 #include "services/Register.h"
+#include "ui/effects/Register.h"
 #include "ui/lists/Register.h"
 
 #include <unistd.h>
@@ -152,6 +153,7 @@ void Client::RegisterClasses() {
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
     ui::RegisterListClasses();
+    ui::RegisterEffectClasses();
     Vossel::RegisterFrameworkClasses();
     Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();

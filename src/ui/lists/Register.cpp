@@ -1,6 +1,7 @@
 #include "ui/lists/Register.h"
 
 #include "host/script/Class.h"
+#include "ui/lists/CanvasHolder.h"
 #include "ui/lists/GestureClick.h"
 #include "ui/lists/ScrollPage.h"
 #include "ui/lists/UIButtonScale.h"
@@ -14,6 +15,7 @@ void RegisterListClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
+    host::script::Describe<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
     host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
     host::script::Describe<UIButtonScale>("UIButtonScale", &UIButtonScale::Describe);
