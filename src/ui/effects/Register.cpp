@@ -4,6 +4,7 @@
 #include "ui/effects/CornerLine.h"
 #include "ui/effects/EnableBatch.h"
 #include "ui/effects/MaskStencil.h"
+#include "ui/effects/MixText.h"
 #include "ui/effects/ParticleAnimCalc.h"
 #include "ui/effects/ProgressBar.h"
 #include "ui/effects/RegexHypertext.h"
@@ -53,6 +54,8 @@ void RegisterEffectClasses() {
     host::script::Describe<CatmullPath>("CatmullPath", &CatmullPath::Describe);
     host::script::Describe<ScratchReceiver>("ScratchReceiver", &ScratchReceiver::Describe);
     host::script::Describe<ScreenScratcher>("ScreenScratcher", &ScreenScratcher::Describe);
+    host::script::Describe<MixText>("MixText", &MixText::Describe);
+    host::script::Describe<LinksMixText>("LinksMixText", &LinksMixText::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 

@@ -1,0 +1,127 @@
+#include "host/script/LuaState.h"
+#include "host/widgets/VertexHelper.h"
+#include "host/widgets/WidgetFixture.h"
+#include "ui/effects/MixText.h"
+#include "ui/effects/Register.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+class RichTextTest : public host::testing::WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        RegisterEffectClasses();
+    }
+    template <typename T = MixText>
+    T& Mix(const std::string& text, int32_t fontSize = 30, glm::vec2 size = {700, 300}) {
+        host::GameObject& o = Child("Mix");
+        Rect(o).setSizeDelta(size);
+        auto* t = o.AddComponent<T>();
+        t->setFontSize(fontSize);
+        t->setText(text);
+        Frames(1);
+        return *t;
+    }
+    static int32_t UnderlineQuads(const host::Text& t) {
+        return static_cast<int32_t>(
+                   std::count_if(t.mesh().begin(), t.mesh().end(),
+                                 [](const host::UIVertex& v) { return v.color == MixText::kUnderlineColor; })) /
+               6;
+    }
+};
+
+TEST_F(RichTextTest, NumbersInBracketsBecomeBoxes) {
+    MixText& t = Mix("");
+    for (auto [in, out] :
+         {std::pair{"<2.50>", "<quad size=30 width=2.5>"}, std::pair{"<3.0>", "<quad size=30 width=3.0>"},
+          std::pair{"<10.00>", "<quad size=30 width=10.0>"}, std::pair{"<200>", "<quad size=30 width=2>"},
+          std::pair{"<abc>", "<abc>"}}) {
+        EXPECT_EQ(t.PlaceHolder(in), out);
+    }
+    EXPECT_EQ(t.GenerateText("a<1.5>b"), "a<quad size=30 width=1.5>b");
+}
+
+TEST_F(RichTextTest, ItemsMoveOntoTheirBoxesAtAnyFontSize) {
+    for (int32_t size : {9, 30, 120}) {
+        host::GameObject& o = Child("Mix");
+        Rect(o).setSizeDelta({700, 400});
+        auto* t = o.AddComponent<MixText>();
+        t->setFontSize(size);
+        host::GameObject& first = Child("Item1", &o.transform());
+        host::GameObject& second = Child("Item2", &o.transform());
+        t->itemList = {host::Ref<host::GameObject>(first), host::Ref<host::GameObject>(second), nullptr};
+        t->setText("ab <2.0> cd <1.5>");
+        Frames(1);
+        ASSERT_EQ(t->posList.size(), 2u) << size;
+        EXPECT_EQ(t->pHIdxSet, (std::set<int32_t>{2, 5})) << "the glyph after a, b and c, d: " << size;
+        EXPECT_EQ(first.transform().localPosition(), t->posList[0]);
+        EXPECT_EQ(second.transform().localPosition(), t->posList[1]);
+        EXPECT_TRUE(t->posList[0].x < t->posList[1].x || t->posList[0].y > t->posList[1].y) << "in reading order";
+        // The box's own quad: empty, its middle over the item less the drop.
+        const auto& mesh = t->mesh();
+        const host::UIVertex& corner = mesh[2 * 6];
+        EXPECT_EQ(corner.uv0, glm::vec4(0.0f));
+        first.transform().setLocalPosition({0, 0, 0});
+        t->SetVerticesDirty();
+        Frames(1);
+        EXPECT_EQ(first.transform().localPosition(), glm::vec3(0)) << "a rebuild alone leaves the items";
+    }
+}
+
+TEST_F(RichTextTest, LinksAndBoxesTakeTheirGlyphsFromTheLayout) {
+    LinksMixText& between = Mix<LinksMixText>("<1.5><alink=a>go</a><1.5>");
+    ASSERT_EQ(between._mLinkInfos.size(), 1u);
+    EXPECT_EQ(between._mLinkInfos[0].StartIndex, 4) << "one box before it";
+    EXPECT_EQ(between._mLinkInfos[0].Boxes.size(), 1u) << "clickable";
+    EXPECT_EQ(between.pHIdxSet, (std::set<int32_t>{0, 3}));
+    LinksMixText& after = Mix<LinksMixText>("<alink=a>go</a>x<alink=b>hi</a><1.5>");
+    EXPECT_EQ(after.pHIdxSet, (std::set<int32_t>{5}));
+    ASSERT_EQ(after._mLinkInfos.size(), 2u);
+    EXPECT_EQ(after._mLinkInfos[1].StartIndex, 12);
+    EXPECT_EQ(after._mLinkInfos[1].Name, "b");
+    EXPECT_EQ(UnderlineQuads(after), 2);
+}
+
+TEST_F(RichTextTest, AWrappedLinkHasTwoUnderlinesBothClickable) {
+    LinksMixText& t = Mix<LinksMixText>("tap <alink=shop>the shop of wonders</a> <1.5> now", 30, {260, 300});
+    ASSERT_EQ(t._mLinkInfos.size(), 1u);
+    const auto& boxes = t._mLinkInfos[0].Boxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(UnderlineQuads(t), 2);
+    host::script::LuaState lua;
+    lua.DoString(R"(
+        heard = ""
+        GameObject.Find("Mix"):GetComponent(typeof(LinksMixText)):SetPointClickFunc(function(name) heard = heard .. name end)
+    )",
+                 "=test");
+    for (const host::Rect& b : boxes) {
+        EXPECT_EQ(t.LinkAt({b.x + b.width / 2, b.y + b.height / 2}), "shop");
+    }
+    EXPECT_EQ(t.LinkAt({boxes[0].x - 5, boxes[0].y - 40}), "");
+    t.pointClickFunc.Call(t.LinkAt({boxes[1].x + 1, boxes[1].y + 1}));
+    EXPECT_EQ(lua.GetTable("_G").Get<std::string>("heard"), "shop");
+    t.setText("");
+    Frames(1);
+    EXPECT_TRUE(t._mLinkInfos.empty());
+    EXPECT_TRUE(t.mesh().empty());
+    EXPECT_EQ(t.LinkAt({boxes[0].x + 1, boxes[0].y + 1}), "");
+}
+
+TEST_F(RichTextTest, HostileTextLaysOutWithoutCrashing) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        text += i % 3 == 0 ? "<alink=x>" : i % 3 == 1 ? "<9.9" : "</a><1.";
+    }
+    const std::string tail = "\xff\xfe<alink=>";
+    MixText& t = Mix(text + tail, 30, {700, 100});
+    EXPECT_EQ(t.GetText(), text + tail);
+    EXPECT_FALSE(t.mesh().empty());
+}
+
+}  // namespace
+}  // namespace ui
