@@ -3,6 +3,7 @@
 #include "host/script/Class.h"
 #include "ui/effects/CornerLine.h"
 #include "ui/effects/EnableBatch.h"
+#include "ui/effects/HyperText.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/MixText.h"
 #include "ui/effects/ParticleAnimCalc.h"
@@ -56,6 +57,8 @@ void RegisterEffectClasses() {
     host::script::Describe<ScreenScratcher>("ScreenScratcher", &ScreenScratcher::Describe);
     host::script::Describe<MixText>("MixText", &MixText::Describe);
     host::script::Describe<LinksMixText>("LinksMixText", &LinksMixText::Describe);
+    host::script::Describe<HyperText>("HyperText", &HyperText::Describe);
+    host::script::Describe<HyperInput>("HyperInput", &HyperInput::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 

@@ -1,6 +1,11 @@
+#include "host/clips/ClipData.h"
+#include "host/clips/ClipGraphic.h"
+#include "host/clips/Register.h"
+#include "host/graph/World.h"
 #include "host/script/LuaState.h"
 #include "host/widgets/VertexHelper.h"
 #include "host/widgets/WidgetFixture.h"
+#include "ui/effects/HyperText.h"
 #include "ui/effects/MixText.h"
 #include "ui/effects/Register.h"
 
@@ -15,6 +20,7 @@ class RichTextTest : public host::testing::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        host::clips::RegisterClipClasses();
         RegisterEffectClasses();
     }
     template <typename T = MixText>
@@ -121,6 +127,126 @@ TEST_F(RichTextTest, HostileTextLaysOutWithoutCrashing) {
     MixText& t = Mix(text + tail, 30, {700, 100});
     EXPECT_EQ(t.GetText(), text + tail);
     EXPECT_FALSE(t.mesh().empty());
+}
+
+// Emoji clips: any key-framed part will do; only their names matter here.
+std::shared_ptr<host::clips::ClipData> EmojiClips() {
+    std::string clips;
+    for (const char* name : {"smile", "laugh", "Tamber", "halloween9", "wink"}) {
+        clips += std::string(clips.empty() ? "" : ",") + "\"" + name +
+                 "\": {\"duration\": 1, \"keys\": {\"face\": [{\"t\": 0, \"scale\": [1, 1]}]}}";
+    }
+    return host::clips::ClipData::FromJson(
+        "emoji", R"({"parts": ["face"], "bounds": [-25, -25, 50, 50], "clips": {)" + clips + "}}");
+}
+
+class ChatTextTest : public RichTextTest {
+protected:
+    HyperText& Chat(host::Transform* parent = nullptr) {
+        host::GameObject& proto = Child("EmojiProto");
+        proto.SetActive(false);
+        auto* graphic = proto.AddComponent<host::clips::ClipGraphic>();
+        graphic->setData(EmojiClips());
+        host::GameObject& o = Child("Chat", parent);
+        Rect(o).setSizeDelta({400, 300});
+        auto* t = o.AddComponent<HyperText>();
+        t->setFontSize(30);
+        t->emojiProtype = graphic;
+        t->underline = Child("Underline").AddComponent<host::Text>();
+        return *t;
+    }
+    static int32_t Shown(const HyperText& t) {
+        return static_cast<int32_t>(std::count_if(t.emojiList.begin(), t.emojiList.end(), [](const auto& g) {
+            return g && g->gameObject().activeSelf() && !g->gameObject().destroyPending();
+        }));
+    }
+};
+
+TEST_F(ChatTextTest, EmojiNamesBecomeBoxesOfTheirKind) {
+    HyperText& t = Chat();
+    EXPECT_EQ(t.GenerateText("hi <smile> <Tamber> <halloween9> <b>x</b> <nope>"),
+              "hi <quad size=30 width=1.5> <quad size=30 width=4> <quad size=150 width=1.21> <b>x</b> <nope>");
+    EXPECT_EQ(t.emojiNameList, (std::vector<std::string>{"smile", "Tamber", "halloween9"}));
+    t.is_input = true;
+    EXPECT_EQ(t.EmojiPlaceHolder("<halloween9>"), "<quad size=30 width=1.5>");
+    t.emojiProtype = nullptr;
+    EXPECT_EQ(t.EmojiPlaceHolder("<smile>"), "<smile>");
+}
+
+TEST_F(ChatTextTest, FiveEmojiThenThreeLeavesThreeAndClearingLeavesNone) {
+    HyperText& t = Chat();
+    Frames(1);
+    t.setText("a <smile> b <wink> <smile> c <laugh> <wink>");
+    Frames(2);
+    ASSERT_EQ(t.emojiList.size(), 5u);
+    EXPECT_EQ(Shown(t), 5);
+    const host::Ref<host::clips::ClipGraphic> first = t.emojiList[0];
+    EXPECT_EQ(first->ClipName(0), "smile");
+    EXPECT_TRUE(first->IsPlaying(0));
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, 30.0f / 50.0f);
+    EXPECT_EQ(first->transform().localPosition(), t.posList[0]);
+    EXPECT_GT(t.underLineCount, 2);
+    EXPECT_EQ(t.underline->text().size(), static_cast<size_t>(t.underLineCount));
+    t.setText("<wink><wink><smile>");
+    Frames(2);
+    ASSERT_EQ(t.emojiList.size(), 3u);
+    EXPECT_EQ(t.emojiList[0], first) << "reused in order";
+    EXPECT_EQ(first->ClipName(0), "wink");
+    EXPECT_EQ(t.transform().childCount(), 3) << "the surplus two are gone";
+    t.SetVerticesDirty();
+    Frames(3);
+    EXPECT_EQ(t.posList.size(), 3u) << "rebuilt, not grown";
+    t.setText("");
+    Frames(2);
+    EXPECT_EQ(t.emojiList.size(), 0u);
+    EXPECT_EQ(t.transform().childCount(), 0);
+    EXPECT_EQ(t.underline->text(), "");
+}
+
+TEST_F(ChatTextTest, TwoLinesUnderlineAFullLine) {
+    HyperText& t = Chat();
+    t.setText("one two three four five six seven eight nine ten");
+    Frames(2);
+    EXPECT_EQ(t.lineCount, 1);
+    EXPECT_GE(t.underLineCount, 2 * 400 / 30 + 2);
+}
+
+TEST_F(ChatTextTest, TheInputShowsEmojiWhileNotEditing) {
+    host::GameObject& field = Child("Input");
+    Rect(field).setSizeDelta({400, 80});
+    field.SetActive(false);
+    auto* own = Child("Text", &field.transform()).AddComponent<host::Text>();
+    host::GameObject& mask = Child("mask", &field.transform());
+    HyperText& shown = Chat(&mask.transform());
+    shown.gameObject().setName("textToShow");
+    auto* input = field.AddComponent<HyperInput>();
+    input->setTextComponent(own);
+    field.SetActive(true);
+    Frames(1);
+    ASSERT_EQ(input->textToShow.get(), &shown);
+    EXPECT_TRUE(shown.is_input);
+    input->AppendMsg("hello <halloween9>");
+    Frames(2);
+    EXPECT_FALSE(own->gameObject().activeSelf());
+    EXPECT_TRUE(shown.gameObject().activeSelf());
+    EXPECT_EQ(shown.GetText(), "hello <halloween9>");
+    ASSERT_EQ(shown.emojiList.size(), 1u);
+    EXPECT_FLOAT_EQ(shown.emojiList[0]->transform().localScale().x, 0.5f * 30 / 50) << "small inside an input";
+    input->ForceAppend(
+        std::string("a\x01"
+                    "bc"));
+    EXPECT_EQ(input->text(), "hello <halloween9>abc") << "control characters skipped";
+    host::PointerEventData click;
+    input->OnPointerClick(click);
+    EXPECT_TRUE(own->gameObject().activeSelf());
+    EXPECT_FALSE(shown.gameObject().activeSelf());
+}
+
+TEST_F(ChatTextTest, ATextWithoutParentSaysSo) {
+    host::GameObject* lone = host::GameObject::Create("Lone", nullptr, true).get();
+    ExpectError("null parent Lone");
+    lone->AddComponent<HyperText>();
+    Frames(1);
 }
 
 }  // namespace
