@@ -2,6 +2,7 @@
 
 #include "host/script/Class.h"
 #include "ui/effects/CornerLine.h"
+#include "ui/effects/EmojiText.h"
 #include "ui/effects/EnableBatch.h"
 #include "ui/effects/HyperText.h"
 #include "ui/effects/MaskStencil.h"
@@ -59,6 +60,7 @@ void RegisterEffectClasses() {
     host::script::Describe<LinksMixText>("LinksMixText", &LinksMixText::Describe);
     host::script::Describe<HyperText>("HyperText", &HyperText::Describe);
     host::script::Describe<HyperInput>("HyperInput", &HyperInput::Describe);
+    host::script::Describe<EmojiText>("EmojiText", &EmojiText::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 

@@ -1,3 +1,4 @@
+#include "host/assets/Register.h"
 #include "host/clips/ClipData.h"
 #include "host/clips/ClipGraphic.h"
 #include "host/clips/Register.h"
@@ -5,6 +6,7 @@
 #include "host/script/LuaState.h"
 #include "host/widgets/VertexHelper.h"
 #include "host/widgets/WidgetFixture.h"
+#include "ui/effects/EmojiText.h"
 #include "ui/effects/HyperText.h"
 #include "ui/effects/MixText.h"
 #include "ui/effects/Register.h"
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         host::clips::RegisterClipClasses();
+        host::RegisterAssetTypes();
         RegisterEffectClasses();
     }
     template <typename T = MixText>
@@ -247,6 +250,51 @@ TEST_F(ChatTextTest, ATextWithoutParentSaysSo) {
     ExpectError("null parent Lone");
     lone->AddComponent<HyperText>();
     Frames(1);
+}
+
+TEST_F(RichTextTest, TheEmojiTableStopsAtItsFirstBadLine) {
+    const auto table = EmojiText::ReadTable(
+        "id\tname\tfile\tx\ty\tsize\n1\tsmile\ts\t0.5\t0.25\t0.125\n\n"
+        "2\twink\tw\t0\t0\t0.125\textra\n3\tsmile\ts\t0\t0\t1\n"
+        "4\tlate\tl\t0\t0\t1\n");
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_FLOAT_EQ(table.at("smile").x, 0.5f);
+    EXPECT_EQ(table.count("late"), 0u) << "after the repeated name";
+    ExpectError("the emoji table cannot read its line 5");
+    EXPECT_EQ(EmojiText::ReadTable("h\n5\tbad\tb\tx\t0\t1\n").size(), 0u);
+    ExpectError("line 2");
+}
+
+TEST_F(RichTextTest, NamedBoxesBecomeSquareEmojiCells) {
+    EmojiText::ForgetIndex();
+    const auto& index = EmojiText::EmojiIndex();
+    ASSERT_TRUE(index.contains("smile")) << "the shipped table";
+    const EmojiText::EmojiInfo smile = index.at("smile");
+    host::GameObject& o = Child("Emoji");
+    Rect(o).setSizeDelta({600, 200});
+    auto* t = o.AddComponent<EmojiText>();
+    t->setFontSize(30);
+    t->setText("hi <quad name=smile size=30 width=2> <quad name=nobody size=30 width=2>!");
+    Frames(1);
+    const auto& mesh = t->mesh();
+    // Quads: h, i, the emoji, the unknown box, "!".
+    ASSERT_EQ(mesh.size(), 5u * 6);
+    const host::UIVertex* e = &mesh[2 * 6];
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 6; ++i) {
+        lo = glm::min(lo, glm::vec2(e[i].position));
+        hi = glm::max(hi, glm::vec2(e[i].position));
+    }
+    EXPECT_NEAR(hi.x - lo.x, hi.y - lo.y, 1e-3) << "square";
+    const float s = smile.size * EmojiText::kInset;
+    EXPECT_NEAR(e[0].uv1.x, smile.x + s, 1e-6) << "lower-left first";
+    EXPECT_NEAR(e[0].uv1.y, smile.y + s, 1e-6);
+    EXPECT_EQ(mesh[3 * 6].uv1, glm::vec4(0)) << "a name the table lacks stays a plain box";
+    t->setSupportRichText(false);
+    Frames(1);
+    for (const host::UIVertex& v : t->mesh()) {
+        EXPECT_EQ(v.uv1, glm::vec4(0));
+    }
 }
 
 }  // namespace
