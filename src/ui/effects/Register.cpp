@@ -4,6 +4,7 @@
 #include "ui/effects/CornerLine.h"
 #include "ui/effects/EmojiText.h"
 #include "ui/effects/EnableBatch.h"
+#include "ui/effects/FlexibleJigsaw.h"
 #include "ui/effects/HyperText.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/MixText.h"
@@ -61,6 +62,8 @@ void RegisterEffectClasses() {
     host::script::Describe<HyperText>("HyperText", &HyperText::Describe);
     host::script::Describe<HyperInput>("HyperInput", &HyperInput::Describe);
     host::script::Describe<EmojiText>("EmojiText", &EmojiText::Describe);
+    host::script::Describe<JigsawSelector>("JigsawSelector", &JigsawSelector::Describe);
+    host::script::Describe<FlexibleJigsaw>("FlexibleJigsaw", &FlexibleJigsaw::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 
