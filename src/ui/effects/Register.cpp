@@ -1,6 +1,7 @@
 #include "ui/effects/Register.h"
 
 #include "host/script/Class.h"
+#include "ui/effects/AtlasEffects.h"
 #include "ui/effects/CornerLine.h"
 #include "ui/effects/EmojiText.h"
 #include "ui/effects/EnableBatch.h"
@@ -64,6 +65,9 @@ void RegisterEffectClasses() {
     host::script::Describe<EmojiText>("EmojiText", &EmojiText::Describe);
     host::script::Describe<JigsawSelector>("JigsawSelector", &JigsawSelector::Describe);
     host::script::Describe<FlexibleJigsaw>("FlexibleJigsaw", &FlexibleJigsaw::Describe);
+    host::script::Describe<AtlasResolver>("AtlasResolver", &AtlasResolver::Describe);
+    host::script::Describe<AtlasResolverTile>("AtlasResolverTile", &AtlasResolverTile::Describe);
+    host::script::Describe<UITextureSkew>("UITextureSkew", &UITextureSkew::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 

@@ -2,10 +2,12 @@
 #include "host/input/PointerEventData.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
+#include "host/render/Sprite.h"
 #include "host/render/Texture.h"
 #include "host/script/LuaState.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/WidgetFixture.h"
+#include "ui/effects/AtlasEffects.h"
 #include "ui/effects/CornerLine.h"
 #include "ui/effects/Register.h"
 #include "ui/effects/ScratchCard.h"
@@ -208,6 +210,65 @@ TEST_F(DrawingEffectsTest, PathsArriveAtTheirLastButOnePoint) {
     path->StartMove({});
     Step(0.01);
     EXPECT_TRUE(path->cat_stay) << "too few points: over at once";
+}
+
+TEST_F(DrawingEffectsTest, AtlasEffectsPackWhereTheSpriteLies) {
+    auto texture = std::make_shared<host::Texture>(400, 200);
+    auto trimmed = std::make_shared<host::Sprite>(texture, host::Rect{100, 50, 80, 40});
+    trimmed->setPadding({10, 5, 10, 5});
+    host::GameObject& o = Child("Atlas");
+    Rect(o).setSizeDelta({1, 1});
+    auto* image = o.AddComponent<host::Image>();
+    auto* resolver = o.AddComponent<AtlasResolver>();
+    Frames(1);
+    EXPECT_EQ(image->mesh().size(), 6u) << "no sprite: left as built";
+    EXPECT_EQ(image->mesh()[0].uv3, glm::vec4(0));
+    image->setSprite(trimmed);
+    resolver->strechVectex = true;
+    Frames(1);
+    const auto& mesh = image->mesh();
+    ASSERT_EQ(mesh.size(), 6u);
+    for (const host::UIVertex& v : mesh) {
+        EXPECT_NEAR(v.normal.x, 1.0f / 3, 1e-6);
+        EXPECT_NEAR(v.normal.y, 1.0f / 6, 1e-6);
+        EXPECT_NEAR(v.uv2.x, 0.1f, 1e-6);
+        EXPECT_NEAR(v.uv2.w, 0.8f, 1e-6);
+        EXPECT_NEAR(std::abs(v.position.x), 0.4f * 300, 1e-3) << "the trimmed quad stretched by the reference size";
+        EXPECT_FLOAT_EQ(v.uv0.x, v.position.x < 0 ? 0.25f : 0.45f);
+        EXPECT_FLOAT_EQ(v.uv0.y, v.position.y < 0 ? 0.25f : 0.45f);
+    }
+    host::GameObject& t = Child("Tile");
+    auto* tiled = t.AddComponent<host::Image>();
+    tiled->setSprite(trimmed);
+    auto* tile = t.AddComponent<AtlasResolverTile>();
+    tile->lean = 4;
+    tile->leanFilp = true;
+    Frames(1);
+    EXPECT_FLOAT_EQ(tiled->mesh()[0].tangent.x, 0.001f);
+    EXPECT_FLOAT_EQ(tiled->mesh()[0].tangent.y, 16);
+    EXPECT_FLOAT_EQ(tiled->mesh()[0].uv0.w, 4);
+}
+
+TEST_F(DrawingEffectsTest, SkewShearsAlongX) {
+    auto& list = UITextureSkew::Scratch();
+    host::GameObject& o = Child("Skew");
+    auto* skew = o.AddComponent<UITextureSkew>();
+    list.assign(2, host::UIVertex{});
+    list[0].position = {0, 10, 0};
+    list[1].position = {5, 0, 0};
+    skew->_ProcessVertices();
+    EXPECT_EQ(list[0].position, glm::vec3(2.5f, 10, 0));
+    EXPECT_EQ(list[1].position, glm::vec3(5, 0, 0));
+    skew->skewType = UITextureSkew::SkewType::Center;
+    skew->skewX = 0;
+    skew->skewY = 1;
+    list[0].position = {-2, 0, 0};
+    list[1].position = {2, 0, 0};
+    skew->_ProcessVertices();
+    EXPECT_FLOAT_EQ(list[0].position.y, -4) << "bent into a parabola";
+    skew->skewAccuracy = 0;
+    skew->_ProcessVertices();
+    EXPECT_FLOAT_EQ(list[0].position.y, -4) << "a zero divisor skews nothing";
 }
 
 // A card of 200 x 100 texels at the centre of the screen (screen pixels = canvas units here).
