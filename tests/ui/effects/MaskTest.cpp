@@ -366,5 +366,26 @@ TEST_F(MaskTest, NestedMasksClipWhatTheyHoldAndNothingElse) {
     EXPECT_EQ(px(95, -90), 0x0000FFFFu);
 }
 
+TEST_F(MaskTest, EveryShaderCompiles) {
+    host::Screen::SetSize(kSize, kSize);
+    if (!device_) {
+        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+    }
+    const char* names[] = {
+        "UI/stencil_mask_etc1",      "UI/stencil_mask", "UI/scissor_rect",      "UI/ui_outline_etc1",
+        "UI/ui_outline_bottom_etc1", "UI/CCircle",      "UI/FocusMask",         "UI/MaskImage",
+        "UI/SkeletonMask",           "UI/EmojiText",    "UI/AtlasResolver",     "UI/AtlasResolverTile",
+        "UI/JigsawPicture",          "UI/CornerLine",   "UI/ColorRay",          "UI/scratch",
+        "Custom/WaterWave2",         "Clips/Skeleton",  "Clips/SkeletonStencil"};
+    float x = -90;
+    for (const char* name : names) {
+        host::GameObject& o = Box(name, *canvasObject, {8, 8}, {x += 9, 0}, {1, 1, 1, 1});
+        o.GetComponent<host::Image>()->setMaterial(host::Material::Create(name));
+    }
+    Frames(1);
+    host::Presenter::DrawFrame(*device_);
+    EXPECT_EQ(Pixel(0, 0) & 0xFFu, 0xFFu);
+}
+
 }  // namespace
 }  // namespace ui
