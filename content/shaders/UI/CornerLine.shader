@@ -1,9 +1,11 @@
 // Thick lines with soft edges. Per vertex: uv1 = the centre line a x + b y + c = 0 in local units, uv2.y = the
 // half-width in the same measure as the equation, tangent.zw = the object's offset from the screen centre in
-// pixels. The distance from the centre line is worked out per pixel from the local position.
+// pixels. Vertices arrive in target pixels; less the screen centre (read off the projection) and the object's
+// offset they are local again, at one unit a pixel, and the distance from the centre line is taken per pixel.
 #pragma vertex
 #version 300 es
 layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_tangent;
 layout(location = 3) in vec4 a_color;
 layout(location = 5) in vec4 a_uv1;
 layout(location = 6) in vec4 a_uv2;
@@ -13,9 +15,10 @@ out vec2 v_pos;
 flat out vec4 v_line;
 void main() {
     v_color = a_color;
-    v_pos = a_position.xy;
     v_line = vec4(a_uv1.xyz, a_uv2.y);
     gl_Position = u_projection * vec4(a_position, 1.0);
+    vec2 fromCentre = gl_Position.xy / gl_Position.w / vec2(u_projection[0][0], u_projection[1][1]);
+    v_pos = fromCentre - a_tangent.zw;
 }
 #pragma fragment
 #version 300 es
