@@ -27,6 +27,7 @@
 #include "host/input/EventSystem.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
+#include "host/render/Shader.h"
 #include "host/tween/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
@@ -171,6 +172,8 @@ bool Client::Configure(const ClientOptions& options) {
     host::CanvasUpdates::Install();
     host::EventSystem::Install();
     host::BuiltinAssets::Instance().SetRoot(Content());
+    // The UI kit's materials find their shaders by name.
+    host::Shader::AddFolder((fs::path(Content()) / "shaders").string());
     host::Screen::SetSize(options.width, options.height);
 
     auto settings = ReadSettings(options);
