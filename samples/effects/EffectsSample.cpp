@@ -1,5 +1,6 @@
 #include "EffectsSample.h"
 
+#include "common/SampleKit.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
@@ -31,38 +32,9 @@ namespace {
 constexpr uint32_t kCream = 0xFFF6E5;
 constexpr uint32_t kInk = 0x2A2F5B;
 constexpr uint32_t kBoard = 0x141937;
-constexpr int32_t kCardTexture = 64;
-constexpr float kCardRadius = 20.0f;
 constexpr uint32_t kBlocks[] = {0xFF5D6C, 0xFF9F43, 0xFFD93D, 0x4CD97B, 0x2ED3D0, 0x4D8DFF, 0x9B6BFF, 0xFF7AC8};
 // Every bar of the bars card shows this much.
 constexpr float kBarValue = 0.6f;
-
-uint32_t Rgba(uint32_t rgb, uint8_t alpha) {
-    return (rgb << 8) | alpha;
-}
-
-// A white rounded square whose corners are the slicing borders.
-std::shared_ptr<Sprite> RoundedSprite() {
-    auto texture = std::make_shared<Texture>(kCardTexture, kCardTexture);
-    for (int32_t y = 0; y < kCardTexture; ++y) {
-        for (int32_t x = 0; x < kCardTexture; ++x) {
-            const float cx = std::clamp(x + 0.5f, kCardRadius, kCardTexture - kCardRadius);
-            const float cy = std::clamp(y + 0.5f, kCardRadius, kCardTexture - kCardRadius);
-            const float coverage =
-                std::clamp(kCardRadius - std::hypot(x + 0.5f - cx, y + 0.5f - cy) + 0.5f, 0.0f, 1.0f);
-            texture->SetPixel(x, y, Rgba(0xFFFFFF, static_cast<uint8_t>(coverage * 255)));
-        }
-    }
-    return std::make_shared<Sprite>(texture, host::Rect{0, 0, kCardTexture, kCardTexture}, glm::vec4(kCardRadius));
-}
-
-GameObject& Node(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject& o = *GameObject::Create(name, &parent, true);
-    auto& rect = static_cast<RectTransform&>(o.transform());
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(position);
-    return o;
-}
 
 Image& Box(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size, uint32_t rgb,
            const std::shared_ptr<Sprite>& sprite = nullptr) {
@@ -208,11 +180,7 @@ void DrawingCard(Transform& root, const std::shared_ptr<Sprite>& rounded) {
 }  // namespace
 
 GameObject* BuildEffectsSample() {
-    static const bool shaders = Shader::AddFolder(VOSSEL_CONTENT_DIR "/shaders") > 0;
-    (void)shaders;
-    GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true).get();
-    canvasObject->AddComponent<Canvas>();
-    canvasObject->AddComponent<CanvasScaler>();
+    GameObject* canvasObject = NewCanvas(VOSSEL_CONTENT_DIR "/shaders");
     Transform& root = canvasObject->transform();
     const auto rounded = RoundedSprite();
     Label("Heading", root, {0, 612}, {700, 70}, "Vossel <color=#4D8DFF>effects</color>", 52, TextAnchor::MiddleCenter)

@@ -22,18 +22,12 @@ namespace ui {
 
 namespace {
 
-constexpr float kSame = 1e-10f;
 constexpr float kBig2Scale = 1.2f;
 constexpr float kBig2InputScale = 0.5f;
 constexpr glm::vec3 kBig2Offset{0.0f, -15.0f, 0.0f};
 
 const re2::RE2& EmojiRegex() {
     static const re2::RE2 pattern("<(\\w*?)>");
-    return pattern;
-}
-
-const re2::RE2& PlaceHolderRegex() {
-    static const re2::RE2 pattern("<quad.*?>");
     return pattern;
 }
 
@@ -89,11 +83,7 @@ std::string HyperText::GenerateText(const std::string& inputString) {
     posList.clear();
     const std::string display = richtext::ReplaceEach(
         EmojiRegex(), inputString, [&](const richtext::Match& m) { return EmojiPlaceHolder(m.groups[0]); });
-    const std::vector<int32_t> units = richtext::UnitsOfBytes(display);
-    boxSources_.clear();
-    for (const richtext::Match& m : richtext::FindAll(PlaceHolderRegex(), display)) {
-        boxSources_.insert(units[m.start]);
-    }
+    boxSources_ = richtext::BoxSources(display);
     return display;
 }
 
@@ -105,7 +95,6 @@ void HyperText::OnPopulateMesh(host::VertexHelper& vh) {
     Generate(text_);
     const float unitsPerPixel = 1.0f / pixelsPerUnit();
     const auto& verts = generator_.verts();
-    const auto& sources = generator_.quadSources();
     posList.clear();
     pHIdxSet.clear();
     if (verts.empty()) {
@@ -114,30 +103,19 @@ void HyperText::OnPopulateMesh(host::VertexHelper& vh) {
         doGenEmoji = doGenEmoji || std::exchange(needUpdate, false);
         return;
     }
-    for (size_t i = 0; i + 3 < verts.size(); i += 4) {
-        host::UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
-        for (host::UIVertex& v : quad) {
-            v.position *= unitsPerPixel;
-        }
-        auto close = [](const glm::vec3& a, const glm::vec3& b) { return glm::dot(a - b, a - b) < kSame; };
-        if (close(quad[0].position, quad[2].position) && close(quad[1].position, quad[3].position)) {
-            continue;
-        }
-        const size_t q = i / 4;
-        if (q < sources.size() && boxSources_.contains(sources[q])) {
-            pHIdxSet.insert(static_cast<int32_t>(q));
-            glm::vec3 centre(0.0f);
-            for (host::UIVertex& v : quad) {
-                v.uv0 = glm::vec4(0.0f);
-                centre += v.position / 4.0f;
-            }
-            posList.push_back(centre);
-        }
-        vh.AddUIVertexQuad(quad);
-        if (i >= 4 && verts[i + 3].position.x < verts[i - 1].position.x) {
-            ++lineCount;
-        }
-    }
+    richtext::WalkQuads(generator_, unitsPerPixel, boxSources_,
+                        [&](size_t q, host::UIVertex(&quad)[4], const glm::vec3* box) {
+                            if (box) {
+                                pHIdxSet.insert(static_cast<int32_t>(q));
+                                posList.push_back(*box);
+                            }
+                            vh.AddUIVertexQuad(quad);
+                            // A glyph left of the one before starts a line.
+                            const size_t i = 4 * q;
+                            if (i >= 4 && verts[i + 3].position.x < verts[i - 1].position.x) {
+                                ++lineCount;
+                            }
+                        });
     calcUnderline(verts[verts.size() - 2].position.x);
     if (std::exchange(needUpdate, false)) {
         doGenEmoji = true;

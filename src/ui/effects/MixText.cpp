@@ -19,7 +19,6 @@ namespace ui {
 
 namespace {
 
-constexpr float kSame = 1e-10f;
 // Where an underline sits against its link box, in local units.
 constexpr float kUnderlineLeft = 8.0f;
 constexpr float kUnderlineFootLeft = 16.0f;
@@ -40,15 +39,6 @@ const re2::RE2& ItemRegex() {
     return pattern;
 }
 
-const re2::RE2& PlaceHolderRegex() {
-    static const re2::RE2 pattern("<quad.*?>");
-    return pattern;
-}
-
-bool Degenerate(const host::UIVertex (&quad)[4]) {
-    auto close = [](const glm::vec3& a, const glm::vec3& b) { return glm::dot(a - b, a - b) < kSame; };
-    return close(quad[0].position, quad[2].position) && close(quad[1].position, quad[3].position);
-}
 
 }  // namespace
 
@@ -99,10 +89,7 @@ std::string MixText::GenerateText(const std::string& inputString) {
     const std::string display = richtext::ReplaceEach(
         ItemRegex(), inputString, [&](const richtext::Match& m) { return PlaceHolder(m.groups[0]); });
     const std::vector<int32_t> units = richtext::UnitsOfBytes(display);
-    boxSources_.clear();
-    for (const richtext::Match& m : richtext::FindAll(PlaceHolderRegex(), display)) {
-        boxSources_.insert(units[m.start]);
-    }
+    boxSources_ = richtext::BoxSources(display);
     std::vector<int32_t> link_index;
     GetOutputText(display, link_index);
     _mLinkInfos.clear();
@@ -136,8 +123,7 @@ void MixText::OnPopulateMesh(host::VertexHelper& vh) {
     Generate(text_);
     const float unitsPerPixel = 1.0f / pixelsPerUnit();
     const auto& verts = generator_.verts();
-    const auto& sources = generator_.quadSources();
-    if (verts.empty()) {
+        if (verts.empty()) {
         return;
     }
     posList.clear();
@@ -146,28 +132,15 @@ void MixText::OnPopulateMesh(host::VertexHelper& vh) {
     const float drop = kItemDrop * static_cast<float>(fontSize());
     std::vector<int32_t> meshQuadOfLaid(verts.size() / 4, -1);
     int32_t meshQuads = 0;
-    for (size_t i = 0; i + 3 < verts.size(); i += 4) {
-        host::UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
-        for (host::UIVertex& v : quad) {
-            v.position *= unitsPerPixel;
-        }
-        if (Degenerate(quad)) {
-            continue;
-        }
-        const size_t q = i / 4;
-        if (q < sources.size() && boxSources_.contains(sources[q])) {
-            pHIdxSet.insert(static_cast<int32_t>(q));
-            glm::vec3 centre(0.0f);
-            for (host::UIVertex& v : quad) {
-                v.uv0 = glm::vec4(0.0f);
-                centre += v.position / 4.0f;
-            }
-            centre.y -= drop;
-            posList.push_back(centre);
-        }
-        vh.AddUIVertexQuad(quad);
-        meshQuadOfLaid[q] = meshQuads++;
-    }
+    richtext::WalkQuads(generator_, unitsPerPixel, boxSources_,
+                        [&](size_t q, host::UIVertex(&quad)[4], const glm::vec3* box) {
+                            if (box) {
+                                pHIdxSet.insert(static_cast<int32_t>(q));
+                                posList.push_back(*box - glm::vec3(0.0f, drop, 0.0f));
+                            }
+                            vh.AddUIVertexQuad(quad);
+                            meshQuadOfLaid[q] = meshQuads++;
+                        });
     findLinkGlyphs(vh.vertices(), meshQuadOfLaid);
     addUnderlines(vh);
     if (std::exchange(needUpdate, false)) {

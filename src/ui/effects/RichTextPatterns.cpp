@@ -1,8 +1,12 @@
 #include "ui/effects/RichTextPatterns.h"
 
+#include "host/render/UIVertex.h"
+#include "host/text/TextGenerator.h"
 #include "host/text/Utf8.h"
 
 #include <re2/re2.h>
+
+#include <glm/geometric.hpp>
 
 namespace ui::richtext {
 
@@ -67,6 +71,44 @@ std::vector<int32_t> UnitsOfBytes(std::string_view text) {
         units.back() = static_cast<int32_t>(chars.back().unit16) + (chars.back().code > 0xFFFF ? 2 : 1);
     }
     return units;
+}
+
+std::set<int32_t> BoxSources(std::string_view display) {
+    static const re2::RE2 placeHolder("<quad.*?>");
+    const std::vector<int32_t> units = UnitsOfBytes(display);
+    std::set<int32_t> sources;
+    for (const Match& m : FindAll(placeHolder, display)) {
+        sources.insert(units[m.start]);
+    }
+    return sources;
+}
+
+void WalkQuads(const host::TextGenerator& layout, float unitsPerPixel, const std::set<int32_t>& boxSources,
+               const QuadVisitor& each) {
+    constexpr float kSame = 1e-10f;
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return glm::dot(a - b, a - b) < kSame; };
+    const auto& verts = layout.verts();
+    const auto& sources = layout.quadSources();
+    for (size_t i = 0; i + 3 < verts.size(); i += 4) {
+        host::UIVertex quad[4] = {verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
+        for (host::UIVertex& v : quad) {
+            v.position *= unitsPerPixel;
+        }
+        if (same(quad[0].position, quad[2].position) && same(quad[1].position, quad[3].position)) {
+            continue;
+        }
+        const size_t q = i / 4;
+        if (q < sources.size() && boxSources.contains(sources[q])) {
+            glm::vec3 centre(0.0f);
+            for (host::UIVertex& v : quad) {
+                v.uv0 = glm::vec4(0.0f);
+                centre += v.position / 4.0f;
+            }
+            each(q, quad, &centre);
+        } else {
+            each(q, quad, nullptr);
+        }
+    }
 }
 
 }  // namespace ui::richtext

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,10 @@
 namespace re2 {
 class RE2;
 }
+namespace host {
+class TextGenerator;
+struct UIVertex;
+}  // namespace host
 
 namespace ui::richtext {
 
@@ -28,5 +35,13 @@ std::string ReplaceEach(const re2::RE2& pattern, std::string_view text,
 bool MatchWhole(const re2::RE2& pattern, std::string_view text, Match& out);
 // The 16-bit unit at which each byte of the text stands (one entry past the end too).
 std::vector<int32_t> UnitsOfBytes(std::string_view text);
+// Where the inline boxes ("<quad ...>" tags) of a display text stand, in 16-bit units: the layout's sources.
+std::set<int32_t> BoxSources(std::string_view display);
+
+// Walks the laid-out glyph quads in local units, leaving out collapsed ones. A quad laid out for a box gets an
+// empty uv0 and `box` its middle. `each` sees every kept quad with its number in the layout.
+using QuadVisitor = std::function<void(size_t laid, host::UIVertex (&quad)[4], const glm::vec3* box)>;
+void WalkQuads(const host::TextGenerator& layout, float unitsPerPixel, const std::set<int32_t>& boxSources,
+               const QuadVisitor& each);
 
 }  // namespace ui::richtext

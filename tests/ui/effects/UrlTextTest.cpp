@@ -1,5 +1,6 @@
 #include "host/platform/Device.h"
 #include "host/widgets/WidgetFixture.h"
+#include "support/RecordingDevice.h"
 #include "ui/effects/RegexHypertext.h"
 #include "ui/effects/Register.h"
 
@@ -11,22 +12,12 @@
 namespace ui {
 namespace {
 
-class RecordingDevice : public host::Device::Backend {
-public:
-    explicit RecordingDevice(std::vector<std::string>& opened) : opened_(opened) {}
-    void Vibrate(int64_t) override {}
-    void OpenUrl(const std::string& url) override { opened_.push_back(url); }
-
-private:
-    std::vector<std::string>& opened_;
-};
-
 class UrlTextTest : public host::testing::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
         RegisterEffectClasses();
-        host::Device::Install(std::make_unique<RecordingDevice>(opened_));
+        host::Device::Install(std::make_unique<vossel::testing::RecordingDevice>(opened_));
     }
     void TearDown() override {
         host::Device::Install(nullptr);
