@@ -39,7 +39,6 @@ const re2::RE2& ItemRegex() {
     return pattern;
 }
 
-
 }  // namespace
 
 void MixText::Awake() {
@@ -123,7 +122,7 @@ void MixText::OnPopulateMesh(host::VertexHelper& vh) {
     Generate(text_);
     const float unitsPerPixel = 1.0f / pixelsPerUnit();
     const auto& verts = generator_.verts();
-        if (verts.empty()) {
+    if (verts.empty()) {
         return;
     }
     posList.clear();
