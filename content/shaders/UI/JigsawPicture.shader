@@ -1,6 +1,7 @@
 // One piece of a jigsaw picture: the picture _PictureTex spans the whole grid (_GridSize, in the grid's units),
-// and each piece samples it where it lies. uv2: the piece's lower-left corner in the grid (x right, y up from
-// the grid's top edge) and its size; uv3.x: the piece's turn in radians. The piece's own sprite is its shape.
+// and each piece samples it where it lies. uv2: the piece's place in the grid (x right, y up from the grid's top
+// edge) and its size; uv3.x: the piece's turn in radians. The piece's own sprite, covering its texture, is its
+// shape, so uv0 tells where in the piece a vertex is.
 #pragma vertex
 #version 300 es
 layout(location = 0) in vec3 a_position;
@@ -16,10 +17,10 @@ out vec2 v_picture;
 void main() {
     v_color = a_color;
     v_uv = a_uv0.xy;
-    // The vertex in the piece's rectangle, turned with the piece, then placed in the grid.
+    // The vertex in the piece's rectangle (from its middle), turned with the piece, then placed in the grid.
     float c = cos(a_uv3.x);
     float s = sin(a_uv3.x);
-    vec2 local = a_position.xy;
+    vec2 local = (a_uv0.xy - 0.5) * a_uv2.zw;
     vec2 turned = vec2(c * local.x - s * local.y, s * local.x + c * local.y);
     vec2 grid = a_uv2.xy + turned + 0.5 * a_uv2.zw;
     vec2 size = max(_GridSize.xy, vec2(1.0));

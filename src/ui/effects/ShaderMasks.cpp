@@ -2,12 +2,14 @@
 
 #include "host/clips/ClipGraphic.h"
 #include "host/core/Time.h"
+#include "host/render/Camera.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
 #include "host/render/Texture.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 
 #include <algorithm>
@@ -24,6 +26,19 @@ constexpr const char* kOutlineOutShader = "UI/ui_outline_bottom_etc1";
 constexpr const char* kCircleShader = "UI/CCircle";
 constexpr float kHoleFeather = 0.21f;
 constexpr float kMinHoleWidth = 1.0f;
+
+// A rectangle's place on the screen in pixels: left, bottom, width, height.
+glm::vec4 ScreenBounds(const host::RectTransform& rect, const host::Canvas* canvas) {
+    const host::Camera* camera =
+        canvas && canvas->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera.get() : nullptr;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec3& corner : rect.GetWorldCorners()) {
+        const glm::vec2 p = host::RectTransform::WorldToScreenPoint(camera, corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 void ResolveAgain(host::Material& material) {
     material.setShader(host::Shader::Find(material.shader()->name()));
@@ -186,7 +201,6 @@ void SkeletonMask::checkMask() {
     if (maskImg) {
         skGraphic->material()->SetTexture(kMaskTex, maskImg->mainTexture());
     }
-    skGraphic->material()->SetVector("_Bounds", {r.x, r.y, r.width, r.height});
     maskSize.x = (0.5f * sizeSelf.x - r.width * pivot.x) / r.width;
     maskSize.z = r.width / sizeSelf.x;
     maskSize.w = r.height / sizeSelf.y;
@@ -219,6 +233,7 @@ void SkeletonMask::step(float delta) {
         const float height = skGraphic->rectTransform().rect().height;
         t.setLocalPosition({at.x, height * (maskSize.y - sizeSelf.z), at.z});
         skGraphic->material()->SetVector("_MaskSize", maskSize);
+        skGraphic->material()->SetVector("_Bounds", ScreenBounds(skGraphic->rectTransform(), skGraphic->canvas()));
     }
 }
 
