@@ -89,10 +89,25 @@ fade:SetAlpha(0.5)
 fade:Fade(1, 0)
 drive.frames(1)
 
+-- A beam grows, tells the scripts once that it arrived, holds and dissolves.
+local heard = {}
+local onEvent = Zunder.OnEvent
+Zunder.OnEvent = function(name, ...)
+    if name == "beam_arrived" then
+        heard[#heard + 1] = select(1, ...)
+    end
+    return onEvent(name, ...)
+end
+component(ColorRayUpdater)
 local ray = component(ColorRay)
-ray.delta_progress = 1
+ray.delta_progress = 4
+ray.delta_stay = 4
+ray.delta_decress = 4
 ray:SetEventTag("beam_arrived", 4)
+drive.frames(1)
 ray:EmmitRay()
-ray:DOUpdate()
+drive.seconds(1)
+Zunder.OnEvent = onEvent
+assert(#heard == 1 and heard[1] == 4, "the beam arrived " .. #heard .. " times")
 
 print("effects ok")
