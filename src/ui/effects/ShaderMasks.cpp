@@ -2,8 +2,8 @@
 
 #include "host/clips/ClipGraphic.h"
 #include "host/core/Time.h"
-#include "host/render/Camera.h"
 #include "host/graph/GameObject.h"
+#include "host/render/Camera.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
 #include "host/render/Texture.h"
@@ -29,8 +29,9 @@ constexpr float kMinHoleWidth = 1.0f;
 
 // A rectangle's place on the screen in pixels: left, bottom, width, height.
 glm::vec4 ScreenBounds(const host::RectTransform& rect, const host::Canvas* canvas) {
-    const host::Camera* camera =
-        canvas && canvas->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera.get() : nullptr;
+    const host::Camera* camera = canvas && canvas->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay
+                                     ? canvas->worldCamera.get()
+                                     : nullptr;
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (const glm::vec3& corner : rect.GetWorldCorners()) {
         const glm::vec2 p = host::RectTransform::WorldToScreenPoint(camera, corner);

@@ -1,4 +1,6 @@
 #include "framework/LogWriter.h"
+#include "host/assets/BuiltinAssets.h"
+#include "host/assets/Register.h"
 #include "host/clips/ClipRenderer.h"
 #include "host/graph/World.h"
 #include "host/render/GraphicsDevice.h"
@@ -14,6 +16,7 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/WidgetFixture.h"
 #include "support/Pixels.h"
+#include "ui/effects/EmojiText.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/Register.h"
 #include "ui/effects/UIEffectBatch.h"
@@ -385,6 +388,40 @@ TEST_F(MaskTest, EveryShaderCompiles) {
     Frames(1);
     host::Presenter::DrawFrame(*device_);
     EXPECT_EQ(Pixel(0, 0) & 0xFFu, 0xFFu);
+}
+
+TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
+    host::Screen::SetSize(kSize, kSize);
+    if (!device_) {
+        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+    }
+    host::RegisterAssetTypes();
+    EmojiText::ForgetIndex();
+    auto atlas = host::Texture::Load((host::BuiltinAssets::Instance().root() / "art/temoji.png").string());
+    ASSERT_TRUE(atlas) << "the packed emoji sheet";
+    host::GameObject& o = Node("Emoji", *canvasObject);
+    Rect(o).setSizeDelta({180, 80});
+    auto* text = o.AddComponent<EmojiText>();
+    auto material = host::Material::Create("UI/EmojiText");
+    material->SetTexture("_EmojiTex", atlas);
+    text->setMaterial(material);
+    text->setFontSize(60);
+    text->setAlignment(host::TextAnchor::MiddleCenter);
+    text->setColor({1, 1, 1, 1});
+    text->setText("<quad name=smile size=60 width=1>");
+    Frames(2);
+    host::Presenter::DrawFrame(*device_);
+    device_->Capture("/tmp/vossel-emoji-text.png");
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const host::UIVertex& v : text->mesh()) {
+        lo = glm::min(lo, glm::vec2(v.position)), hi = glm::max(hi, glm::vec2(v.position));
+    }
+    const glm::vec2 middle = (lo + hi) * 0.5f;
+    // The face's cheek, left of its middle: the smile's yellow.
+    EXPECT_EQ(Pixel(kSize / 2 + static_cast<int32_t>(middle.x - (hi.x - lo.x) * 0.25f),
+                    kSize / 2 + static_cast<int32_t>(middle.y)) &
+                  0xFFFFFF00u,
+              0xFFD93D00u);
 }
 
 }  // namespace
