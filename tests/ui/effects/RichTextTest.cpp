@@ -1,3 +1,4 @@
+#include "host/assets/BuiltinAssets.h"
 #include "host/assets/Register.h"
 #include "host/clips/ClipData.h"
 #include "host/clips/ClipGraphic.h"
@@ -204,6 +205,23 @@ TEST_F(ChatTextTest, FiveEmojiThenThreeLeavesThreeAndClearingLeavesNone) {
     EXPECT_EQ(t.emojiList.size(), 0u);
     EXPECT_EQ(t.transform().childCount(), 0);
     EXPECT_EQ(t.underline->text(), "");
+}
+
+TEST_F(ChatTextTest, TheShippedEmojiClipsPlay) {
+    auto clips = host::BuiltinAssets::Instance().Load<host::clips::ClipData>("clips/emoji");
+    ASSERT_TRUE(clips);
+    for (const char* name : {"smile", "laugh", "Love", "luck", "gift"}) {
+        EXPECT_NE(clips->Find(name), nullptr) << name;
+    }
+    HyperText& t = Chat();
+    t.emojiProtype->setData(clips);
+    t.setText("so <Love> and <gift>");
+    Frames(3);
+    ASSERT_EQ(t.emojiList.size(), 2u);
+    for (const auto& emoji : t.emojiList) {
+        EXPECT_FALSE(emoji->mesh().empty()) << "its sprite is found in the emoji atlas";
+    }
+    EXPECT_EQ(t.emojiList[0]->ClipName(0), "Love");
 }
 
 TEST_F(ChatTextTest, TwoLinesUnderlineAFullLine) {
