@@ -1,6 +1,9 @@
 #include "EffectsSample.h"
 
 #include "common/SampleKit.h"
+#include "host/assets/BuiltinAssets.h"
+#include "host/clips/ClipData.h"
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
@@ -13,6 +16,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "ui/effects/CornerLine.h"
+#include "ui/effects/HyperText.h"
 #include "ui/effects/MixText.h"
 #include "ui/effects/ProgressBar.h"
 #include "ui/effects/RegexHypertext.h"
@@ -94,11 +98,11 @@ void FromLeft(RectTransform& rect) {
 }
 
 void BarsCard(Transform& root, const std::shared_ptr<Sprite>& rounded) {
-    GameObject& card = Card("Bars", root, 70, 400, "Four bars and a sliced fill at 60 %", rounded);
+    GameObject& card = Card("Bars", root, 92, 356, "Four bars and a sliced fill at 60 %", rounded);
     const ui::ProgressBarType kinds[] = {ui::ProgressBarType::UVClip, ui::ProgressBarType::MaskClip,
                                          ui::ProgressBarType::InMaskClip, ui::ProgressBarType::Extend};
-    float y = 110;
-    for (size_t i = 0; i < 4; ++i, y -= 64) {
+    float y = 98;
+    for (size_t i = 0; i < 4; ++i, y -= 54) {
         GameObject& fill = Node("Fill", card.transform(), {0, y}, {600, 40});
         Box("Track", fill.transform(), {0, 0}, {600, 40}, kBoard, rounded);
         auto* progress = fill.AddComponent<ui::ProgressBar>();
@@ -128,26 +132,34 @@ void BarsCard(Transform& root, const std::shared_ptr<Sprite>& rounded) {
         progress->Init();
         progress->SetValue(kBarValue);
     }
-    Image& sliced = Box("Sliced", card.transform(), {0, y - 6}, {600, 50}, kBlocks[7], rounded);
+    Image& sliced = Box("Sliced", card.transform(), {0, y - 2}, {600, 44}, kBlocks[7], rounded);
     sliced.gameObject().AddComponent<ui::SlicedFill>()->setFillAmount(kBarValue);
 }
 
 void TextCard(Transform& root, const std::shared_ptr<Sprite>& rounded) {
-    GameObject& card = Card("Texts", root, -270, 260, "Links and addresses", rounded);
+    GameObject& card = Card("Texts", root, -245, 290, "Links, addresses and emoji", rounded);
     auto& links =
-        Label<ui::LinksMixText>("Links", card.transform(), {-60, 20}, {520, 110}, "", 30, TextAnchor::UpperLeft);
+        Label<ui::LinksMixText>("Links", card.transform(), {-60, 45}, {520, 90}, "", 28, TextAnchor::UpperLeft);
     Image& coin = Box("Coin", links.transform(), {0, 0}, {34, 34}, 0xFFC93C, rounded);
     links.itemList = {Ref<GameObject>(coin.gameObject())};
     links.setText("Tap <alink=shop>the shop of wonders and gifts</a> to spend <1.5> coins");
-    auto& urls = Label<ui::RegexHypertext>("Addresses", card.transform(), {0, -85}, {640, 70},
+    auto& urls = Label<ui::RegexHypertext>("Addresses", card.transform(), {0, -42}, {640, 74},
                                            "Help: <href>https://vossel.example/help</href> or "
                                            "<href>https://vossel.example/faq</href>",
                                            26, TextAnchor::UpperLeft);
     urls.OnClick();
+    // A chat line whose emoji play their clips.
+    host::GameObject& proto = Node("EmojiProto", card.transform(), {0, 0}, {64, 64});
+    proto.SetActive(false);
+    auto* emoji = proto.AddComponent<clips::ClipGraphic>();
+    emoji->setData(BuiltinAssets::Instance().Load<clips::ClipData>("clips/emoji"));
+    auto& chat = Label<ui::HyperText>("Chat", card.transform(), {0, -112}, {640, 50}, "", 28, TextAnchor::MiddleLeft);
+    chat.emojiProtype = emoji;
+    chat.setText("Nice game <smile> see you <gift> soon <Love>");
 }
 
 void DrawingCard(Transform& root, const std::shared_ptr<Sprite>& rounded) {
-    GameObject& card = Card("Drawing", root, -535, 240, "Line, beam and scratch card", rounded);
+    GameObject& card = Card("Drawing", root, -530, 250, "Line, beam and scratch card", rounded);
     // A corner line, across then down. Without a camera its screen offset stays zero, so it sits at the screen's
     // centre and takes its points in canvas units.
     Image& canvas = Box("Line", root, {0, 0}, {750, 1334}, 0xFFFFFF);

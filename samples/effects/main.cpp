@@ -4,6 +4,7 @@
 #include "common/SampleKit.h"
 
 #include "framework/LogWriter.h"
+#include "host/assets/Register.h"
 #include "host/clips/Register.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Register.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     host::RegisterWidgetClasses();
+    host::RegisterAssetTypes();
     host::clips::RegisterClipClasses();
     ui::RegisterListClasses();
     ui::RegisterEffectClasses();

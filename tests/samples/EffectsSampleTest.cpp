@@ -1,5 +1,6 @@
 #include "effects/EffectsSample.h"
 #include "framework/LogWriter.h"
+#include "host/assets/Register.h"
 #include "host/clips/Register.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Screen.h"
@@ -22,6 +23,7 @@ class EffectsSampleTest : public vossel::testing::HostTest {
 protected:
     void SetUp() override {
         RegisterWidgetClasses();
+        RegisterAssetTypes();
         clips::RegisterClipClasses();
         ui::RegisterListClasses();
         ui::RegisterEffectClasses();
@@ -61,12 +63,12 @@ TEST_F(EffectsSampleTest, MasksBarsTextsAndDrawingShow) {
     EXPECT_EQ(Rgb(300, 415 - 25), 0x9B6BFFu) << "a later sibling is whole";
     // Bars at 60 %: filled to x = -300 + 360 = 60, the track beyond.
     for (int i = 0; i < 4; ++i) {
-        const int32_t y = 70 + 110 - 64 * i;
+        const int32_t y = 92 + 98 - 54 * i;
         EXPECT_NE(Rgb(40, y), 0x141937u) << "bar " << i << " filled";
         EXPECT_EQ(Rgb(120, y), 0x141937u) << "bar " << i << " empty past the edge";
     }
-    EXPECT_EQ(Rgb(40, 70 + 110 - 256 - 6), 0xFF7AC8u) << "the sliced fill";
-    EXPECT_EQ(Rgb(120, 70 + 110 - 256 - 6), kCream);
+    EXPECT_EQ(Rgb(40, 92 + 98 - 216 - 2), 0xFF7AC8u) << "the sliced fill";
+    EXPECT_EQ(Rgb(120, 92 + 98 - 216 - 2), kCream);
     auto* line = canvas_->transform().Find("Line")->gameObject().GetComponent<Image>();
     EXPECT_EQ(line->mesh().size(), 12u) << "two bands";
     int32_t blue = 0;
