@@ -424,5 +424,58 @@ TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
               0xFFD93D00u);
 }
 
+TEST_F(MaskTest, RevealTilesCutThePictureCellByCell) {
+    host::Screen::SetSize(kSize, kSize);
+    if (!device_) {
+        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+    }
+    // A 150-wide grid of 3 x 3 cells at the centre; base, tiles, then the picture, in drawing order.
+    host::GameObject& o = Node("Grid", *canvasObject);
+    Rect(o).setSizeDelta({150, 150});
+    o.AddComponent<host::Button>();
+    host::GameObject& base = Box("Base", o, {150, 150}, {0, 0}, {1, 1, 1, 1});
+    host::GameObject& tiles = Node("Tiles", o);
+    host::GameObject& target = Box("Target", o, {150, 150}, {0, 0}, {1, 0, 0, 1});
+    auto* grid = o.AddComponent<MaskStencil>();
+    grid->baseImage = base.GetComponent<host::Image>();
+    grid->targetImage = target.GetComponent<host::Image>();
+    grid->maskContent = &Rect(tiles);
+    auto opaque = std::make_shared<host::Texture>(50, 50);
+    for (int32_t y = 0; y < 50; ++y) {
+        for (int32_t x = 0; x < 50; ++x) {
+            opaque->SetPixel(x, y, 0xFFFFFFFFu);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        grid->maskSprites.push_back(std::make_shared<host::Sprite>(opaque, host::Rect{0, 0, 50, 50}));
+    }
+    grid->mask_width = 50;
+    grid->Awake();
+    grid->Init({50, 50}, 3, 3);
+    auto draw = [&] {
+        Frames(1);
+        host::Presenter::DrawFrame(*device_);
+    };
+    // Cell middles in pixels: columns at x 50, 100, 150; rows from the top at y 150, 100, 50.
+    auto red = [&](int32_t column, int32_t row) { return Pixel(50 + 50 * column, 150 - 50 * row) == 0xFF0000FFu; };
+    draw();
+    EXPECT_TRUE(red(0, 0) && red(2, 2)) << "the whole picture before any click";
+    grid->OnClick();
+    draw();
+    EXPECT_FALSE(red(0, 0)) << "the first cell uncovered";
+    EXPECT_TRUE(red(1, 0));
+    for (int i = 1; i < 9; ++i) {
+        grid->OnClick();
+    }
+    Frames(30);
+    draw();
+    device_->Capture("/tmp/vossel-reveal-grid.png");
+    for (int32_t c = 0; c < 3; ++c) {
+        for (int32_t r = 0; r < 3; ++r) {
+            EXPECT_FALSE(red(c, r)) << "cell " << c << ", " << r;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ui
