@@ -1,5 +1,6 @@
 #include "WidgetsSample.h"
 
+#include "common/SampleKit.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
@@ -23,27 +24,6 @@ namespace {
 constexpr uint32_t kCream = 0xFFF6E5;
 constexpr uint32_t kInk = 0x2A2F5B;
 constexpr uint32_t kGreen = 0x4CD97B;
-constexpr int32_t kCardTexture = 64;
-constexpr float kCardRadius = 20.0f;
-
-uint32_t Rgba(uint32_t rgb, uint8_t alpha) {
-    return (rgb << 8) | alpha;
-}
-
-// A white rounded square whose corners are the slicing borders.
-std::shared_ptr<Sprite> RoundedSprite() {
-    auto texture = std::make_shared<Texture>(kCardTexture, kCardTexture);
-    for (int32_t y = 0; y < kCardTexture; ++y) {
-        for (int32_t x = 0; x < kCardTexture; ++x) {
-            const float cx = std::clamp(x + 0.5f, kCardRadius, kCardTexture - kCardRadius);
-            const float cy = std::clamp(y + 0.5f, kCardRadius, kCardTexture - kCardRadius);
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            const float coverage = std::clamp(kCardRadius - d + 0.5f, 0.0f, 1.0f);
-            texture->SetPixel(x, y, Rgba(0xFFFFFF, static_cast<uint8_t>(coverage * 255)));
-        }
-    }
-    return std::make_shared<Sprite>(texture, host::Rect{0, 0, kCardTexture, kCardTexture}, glm::vec4(kCardRadius));
-}
 
 std::shared_ptr<Sprite> DiscSprite() {
     constexpr int32_t size = 128;
@@ -69,14 +49,6 @@ std::shared_ptr<Sprite> StripeSprite() {
     return std::make_shared<Sprite>(texture, host::Rect{0, 0, size, size});
 }
 
-GameObject& Node(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject& o = *GameObject::Create(name, &parent, true);
-    auto& rect = static_cast<RectTransform&>(o.transform());
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(position);
-    return o;
-}
-
 Text& Label(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size, const char* value,
             int32_t fontSize, Color color) {
     Text* text = Node(name, parent, position, size).AddComponent<Text>();
@@ -96,11 +68,7 @@ std::shared_ptr<Material> StencilMaterial(const char* shader, float id, float co
 }  // namespace
 
 GameObject* BuildWidgetsSample() {
-    static const bool shaders = Shader::AddFolder(VOSSEL_CONTENT_DIR "/shaders") > 0;
-    (void)shaders;
-    GameObject* canvasObject = GameObject::Create("Canvas", nullptr, true).get();
-    canvasObject->AddComponent<Canvas>();
-    canvasObject->AddComponent<CanvasScaler>();
+    GameObject* canvasObject = NewCanvas(VOSSEL_CONTENT_DIR "/shaders");
     Transform& root = canvasObject->transform();
 
     const auto rounded = RoundedSprite();

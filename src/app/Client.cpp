@@ -41,6 +41,7 @@
 #include "puzzle/services/ChallengeLevelMaker.h"
 #include "scene/Register.h"
 #include "services/Register.h"
+#include "ui/effects/Register.h"
 #include "ui/lists/Register.h"
 
 #include <unistd.h>
@@ -164,6 +165,7 @@ void Client::RegisterClasses() {
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
     ui::RegisterListClasses();
+    ui::RegisterEffectClasses();
     Vossel::RegisterFrameworkClasses();
     Vossel::RegisterServiceClasses();
     minigame_6::RegisterScreensClasses();

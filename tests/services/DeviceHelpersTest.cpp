@@ -9,6 +9,7 @@
 #include "services/Register.h"
 #include "support/FakeAndroid.h"
 #include "support/HostFixture.h"
+#include "support/RecordingDevice.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,17 +18,6 @@ namespace {
 
 using host::Android;
 using vossel::testing::FakeAndroid;
-
-// Records the addresses the device is asked to open.
-class RecordingDevice : public host::Device::Backend {
-public:
-    explicit RecordingDevice(std::vector<std::string>& opened) : opened_(opened) {}
-    void Vibrate(int64_t) override {}
-    void OpenUrl(const std::string& url) override { opened_.push_back(url); }
-
-private:
-    std::vector<std::string>& opened_;
-};
 
 class DeviceHelpersTest : public vossel::testing::HostTest {
 protected:
@@ -43,7 +33,7 @@ protected:
         auto android = std::make_unique<FakeAndroid>();
         android_ = android.get();
         Android::Install(std::move(android));
-        host::Device::Install(std::make_unique<RecordingDevice>(opened_));
+        host::Device::Install(std::make_unique<vossel::testing::RecordingDevice>(opened_));
         LocalNotification::_nextNotificationId = 0;
         lua_ = std::make_unique<host::script::LuaState>();
     }

@@ -45,9 +45,12 @@ public:
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
 
+protected:
+    // Appends typed text as a keyboard would: through the content type, the validator and the limit.
+    void Type(const std::string& typed);
+
 private:
     void Set(const std::string& text, bool notify);
-    void Type(const std::string& typed);
     void Backspace();
     bool Accepts(const std::u32string& text, char32_t code) const;
     void Show();

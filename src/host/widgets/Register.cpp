@@ -12,6 +12,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/CanvasScaler.h"
+#include "host/widgets/ClickableText.h"
 #include "host/widgets/ContentSizeFitter.h"
 #include "host/widgets/Dropdown.h"
 #include "host/widgets/EventTrigger.h"
@@ -146,6 +147,7 @@ void RegisterWidgetClasses() {
     });
     Describe<std::shared_ptr<Font>>("Font", DescribeFont);
     Describe<Text>("Text", &Text::Describe);
+    Describe<ClickableText>("ClickableText", &ClickableText::Describe);
     Describe<Shadow>("Shadow", &Shadow::Describe);
     Describe<Outline>("Outline", &Outline::Describe);
     RegisterInteraction();

@@ -2,6 +2,7 @@
 
 #include "host/script/Class.h"
 #include "ui/lists/AlphaBtnImage.h"
+#include "ui/lists/CanvasHolder.h"
 #include "ui/lists/ClickPointerRaw.h"
 #include "ui/lists/GestureClick.h"
 #include "ui/lists/PointDownset.h"
@@ -17,6 +18,7 @@ void RegisterListClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
+    host::script::Describe<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
     host::script::Describe<ClickPointerRaw>("ClickPointerRaw", &ClickPointerRaw::Describe);
     host::script::Describe<AlphaBtnImage>("AlphaBtnImage", &AlphaBtnImage::Describe);

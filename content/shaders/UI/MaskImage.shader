@@ -1,0 +1,26 @@
+// An image shown only where the mask texture _MaskTex is opaque (the mask stretched over the same rectangle).
+#pragma vertex
+#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_uv0;
+uniform mat4 u_projection;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = a_uv0.xy;
+    gl_Position = u_projection * vec4(a_position, 1.0);
+}
+#pragma fragment
+#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 fragColor;
+uniform sampler2D _MaskTex;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color;
+    fragColor = vec4(c.rgb, c.a * texture(_MaskTex, v_uv).a);
+}
