@@ -1,6 +1,7 @@
 #include "ui/lists/Register.h"
 
 #include "host/script/Class.h"
+#include "ui/lists/BorderDragger.h"
 #include "ui/lists/ClickPointer.h"
 #include "ui/lists/ClickPointerRaw.h"
 #include "ui/lists/DragDispatcherScroll.h"
@@ -16,7 +17,10 @@
 #include "ui/lists/RecurWrapScrollItem.h"
 #include "ui/lists/ScrollPage.h"
 #include "ui/lists/UIButtonScale.h"
+#include "ui/lists/ValChangedWrapScroll.h"
 #include "ui/lists/WrapScroll.h"
+#include "ui/lists/ZoomScrollRect.h"
+#include "ui/lists/Zoomer.h"
 
 #include <utility>
 
@@ -57,6 +61,10 @@ void RegisterListClasses() {
     host::script::Describe<PageView>("PageView", &PageView::Describe);
     host::script::Describe<RecurPageScroll>("RecurPageScroll", &RecurPageScroll::Describe);
     host::script::Describe<DragDispatcherScroll>("DragDispatcherScroll", &DragDispatcherScroll::Describe);
+    host::script::Describe<ValChangedWrapScroll>("ValChangedWrapScroll", &ValChangedWrapScroll::Describe);
+    host::script::Describe<Zoomer>("Zoomer", &Zoomer::Describe);
+    host::script::Describe<ZoomScrollRect>("ZoomScrollRect", &ZoomScrollRect::Describe);
+    host::script::Describe<BorderDragger>("BorderDragger", &BorderDragger::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
     host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
     host::script::Describe<UIButtonScale>("UIButtonScale", &UIButtonScale::Describe);
