@@ -5,6 +5,7 @@
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
 #include "framework/GameBridge.h"
+#include "framework/GameManager.h"
 #include "framework/NotiConst.h"
 #include "framework/Register.h"
 #include "framework/Settings.h"
@@ -25,6 +26,7 @@
 #include "host/http/CurlTransport.h"
 #include "host/http/HttpRouter.h"
 #include "host/input/EventSystem.h"
+#include "host/physics/Register.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
 #include "host/tween/Register.h"
@@ -37,6 +39,7 @@
 #include "scene/Register.h"
 #include "services/Register.h"
 #include "ui/lists/Register.h"
+#include "ui/lists/ScriptEvents.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -151,6 +154,7 @@ void Client::RegisterClasses() {
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
+    host::RegisterPhysicsClasses();
     ui::RegisterListClasses();
     Vossel::RegisterFrameworkClasses();
     Vossel::RegisterServiceClasses();
@@ -217,6 +221,12 @@ void Client::Start() {
     // The packer masks bundle names with the same two settings.
     config._bundleMaskPrefix = Vossel::Settings::Text("BundleMaskPrefix", config._bundleMaskPrefix);
     config._bundleMask = Vossel::Settings::Text("BundleMask", config._bundleMask);
+    // The UI kit's named events go through the game manager, as every event for the scripts does.
+    ui::SetScriptEventSender([](const std::string& name, int32_t argument) {
+        if (auto* game = AppFacade::Instance().GetManager<Vossel::GameManager>(Vossel::ManagerName::Game)) {
+            game->OnMessage(name, argument);
+        }
+    });
     host::World::Instance().LoadSceneAsync(kFirstScene, false);
 }
 

@@ -1,22 +1,42 @@
 #include "ui/lists/Register.h"
 
 #include "host/script/Class.h"
+#include "ui/lists/AnchorPos.h"
+#include "ui/lists/AnimKeyEventer.h"
+#include "ui/lists/AutoBtn.h"
 #include "ui/lists/BorderDragger.h"
+#include "ui/lists/CanvasHolder.h"
 #include "ui/lists/ClickPointer.h"
 #include "ui/lists/ClickPointerRaw.h"
+#include "ui/lists/ColliderHandler.h"
 #include "ui/lists/DragDispatcherScroll.h"
 #include "ui/lists/DragInterface.h"
+#include "ui/lists/EnPreferredLayout.h"
 #include "ui/lists/FocusScroll.h"
 #include "ui/lists/GestureClick.h"
+#include "ui/lists/GestureSwipe.h"
+#include "ui/lists/IndependentControl.h"
 #include "ui/lists/LiteScroll.h"
 #include "ui/lists/LiteScrollItem.h"
 #include "ui/lists/LiteScrollSlider.h"
+#include "ui/lists/LongPress.h"
+#include "ui/lists/LuaEventTriggerListener.h"
 #include "ui/lists/PageView.h"
+#include "ui/lists/RectRatioFitter.h"
 #include "ui/lists/RecurPageScroll.h"
 #include "ui/lists/RecurWrapScroll.h"
 #include "ui/lists/RecurWrapScrollItem.h"
 #include "ui/lists/ScrollPage.h"
+#include "ui/lists/ShakeChecker.h"
+#include "ui/lists/SizeFitTTF.h"
+#include "ui/lists/TextPlacementFitter.h"
+#include "ui/lists/TileBlock.h"
+#include "ui/lists/ToggleSlider.h"
 #include "ui/lists/UIButtonScale.h"
+#include "ui/lists/UIHeightFitnessForIPhoneX.h"
+#include "ui/lists/UIInputFieldFilterEmoji.h"
+#include "ui/lists/UIInputOnFocus.h"
+#include "ui/lists/UIPosFitnessForIPhoneX.h"
 #include "ui/lists/ValChangedWrapScroll.h"
 #include "ui/lists/WrapScroll.h"
 #include "ui/lists/ZoomScrollRect.h"
@@ -65,6 +85,27 @@ void RegisterListClasses() {
     host::script::Describe<Zoomer>("Zoomer", &Zoomer::Describe);
     host::script::Describe<ZoomScrollRect>("ZoomScrollRect", &ZoomScrollRect::Describe);
     host::script::Describe<BorderDragger>("BorderDragger", &BorderDragger::Describe);
+    host::script::Describe<ColliderHandler>("ColliderHandler", &ColliderHandler::Describe);
+    host::script::Describe<AnimKeyEventer>("AnimKeyEventer", &AnimKeyEventer::Describe);
+    host::script::Describe<AutoBtn>("AutoBtn", &AutoBtn::Describe);
+    host::script::Describe<GestureSwipe>("GestureSwipe", &GestureSwipe::Describe);
+    host::script::Describe<LongPress>("LongPress", &LongPress::Describe);
+    host::script::Describe<LuaEventTriggerListener>("LuaEventTriggerListener", &LuaEventTriggerListener::Describe);
+    host::script::Describe<ShakeChecker>("ShakeChecker", &ShakeChecker::Describe);
+    host::script::Describe<EnPreferredLayout>("EnPreferredLayout", &EnPreferredLayout::Describe);
+    host::script::Describe<RectRatioFitter>("RectRatioFitter", &RectRatioFitter::Describe);
+    host::script::Describe<IndependentControl>("IndependentControl", &IndependentControl::Describe);
+    host::script::Describe<SizeFitTTF>("SizeFitTTF", &SizeFitTTF::Describe);
+    host::script::Describe<TextPlacementFitter>("TextPlacementFitter", &TextPlacementFitter::Describe);
+    host::script::Describe<ToggleSlider>("ToggleSlider", &ToggleSlider::Describe);
+    host::script::Describe<UIHeightFitnessForIPhoneX>("UIHeightFitnessForIPhoneX",
+                                                      &UIHeightFitnessForIPhoneX::Describe);
+    host::script::Describe<UIPosFitnessForIPhoneX>("UIPosFitnessForIPhoneX", &UIPosFitnessForIPhoneX::Describe);
+    host::script::Describe<UIInputFieldFilterEmoji>("UIInputFieldFilterEmoji", &UIInputFieldFilterEmoji::Describe);
+    host::script::Describe<UIInputOnFocus>("UIInputOnFocus", &UIInputOnFocus::Describe);
+    host::script::Describe<TileBlock>("TileBlock", &TileBlock::Describe);
+    host::script::Describe<AnchorPos>("AnchorPos", &AnchorPos::Describe);
+    host::script::Describe<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
     host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
     host::script::Describe<UIButtonScale>("UIButtonScale", &UIButtonScale::Describe);

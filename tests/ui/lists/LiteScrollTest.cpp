@@ -1,6 +1,7 @@
 #include "ListsFixture.h"
 #include "host/input/Input.h"
 #include "host/widgets/RectMask2D.h"
+#include "ui/lists/FocusScroll.h"
 #include "ui/lists/LiteScroll.h"
 #include "ui/lists/LiteScrollItem.h"
 #include "ui/lists/LiteScrollSlider.h"
@@ -18,6 +19,13 @@ using host::RectTransform;
 
 constexpr glm::vec2 kView{300, 400};
 constexpr float kContentLength = 1000;  // 600 pixels to scroll
+
+void HangColumn(RectTransform& column) {
+    column.setAnchorMin({0.5f, 1});
+    column.setAnchorMax({0.5f, 1});
+    column.setPivot({0.5f, 1});
+    column.setSizeDelta({kView.x, kContentLength});
+}
 
 // A 300 x 400 vertical view in the middle of the screen over a 1000 pixel column that hangs from its top, with a
 // scroll bar whose 400 pixel track runs down its right side.
@@ -255,6 +263,33 @@ TEST_F(LiteScrollTest, AlignedItemsAreLaidOutWithGapsAndMargins) {
     const auto children = content->children();
     EXPECT_FLOAT_EQ(static_cast<RectTransform*>(children[1])->anchoredPosition().y, -(5 + 100 + 10));
     EXPECT_FLOAT_EQ(static_cast<RectTransform*>(children[2])->anchoredPosition().y, -(5 + 100 + 150 + 20));
+}
+
+TEST_F(LiteScrollTest, AFocusViewShrinksAndShiftsItemsAwayFromTheMiddle) {
+    GameObject& other = Box("Focus", kScreenCentre, kView);
+    RectTransform& column = Rect(Child("Column", &other.transform()));
+    HangColumn(column);
+    std::vector<RectTransform*> items;
+    for (float y : {-200.0f, -300.0f}) {  // on the middle line, and 100 pixels below it
+        items.push_back(&Rect(Child("Item", &column.transform())));
+        items.back()->setAnchorMin({0.5f, 1});
+        items.back()->setAnchorMax({0.5f, 1});
+        items.back()->setLocalPosition({0, y, 0});
+    }
+    other.SetActive(false);
+    auto* focus = other.AddComponent<FocusScroll>();
+    focus->viewport = &Rect(other);
+    focus->content = &column;
+    focus->vertical = true;
+    other.SetActive(true);
+    Frames(2);
+    focus->Init(false);  // a second initialisation records nothing twice
+    Frames(1);
+    EXPECT_FLOAT_EQ(items[0]->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(items[0]->localPosition().x, 0.0f);
+    EXPECT_NEAR(items[1]->localScale().x, 0.9f, 1e-5f);
+    EXPECT_NEAR(items[1]->localPosition().x, 0.1f * kView.x * 0.1f, 1e-4f);  // 1% of the width, to the right
+    EXPECT_FLOAT_EQ(items[1]->localPosition().y, -300.0f);
 }
 
 TEST_F(LiteScrollTest, ScriptsDriveTheViewAndItsCallbacks) {
