@@ -263,6 +263,29 @@ TEST_F(RecurWrapScrollTest, AnUnknownKeyFailsToTheCaller) {
     EXPECT_THROW(list->ScrollToIndex(1, 0, false), host::Error);
 }
 
+TEST_F(RecurWrapScrollTest, CustomRowsAndARefitAfterTheViewportGrew) {
+    list->AddRecurElt(*cell, "cell", true, 0);
+    list->AddListEltCustom("cell", {kView.x, 480}, true, false);
+    list->AddListElt("cell", false, true);
+    EXPECT_FLOAT_EQ(list->Rows()[0].SPos.y, kGap);
+    EXPECT_FLOAT_EQ(list->Rows()[1].SPos.y, kGap + 480 + kGap);
+    EXPECT_EQ(list->RecurCount(), 7);
+    Rect(*view).setSizeDelta({kView.x, 1200});
+    list->ResetNormalArea(true);
+    EXPECT_EQ(list->RecurCount(), 8);                                // 1200 / 200 + 2
+    EXPECT_EQ(list->RecurItem(7)->gameObject().name(), "Cell_2_8");  // named after the copy it was made from
+}
+
+TEST_F(RecurWrapScrollTest, AReverseListCountsFromTheFarEnd) {
+    list->reverse = true;
+    list->AddRecurElt(*cell, "cell", true, 0);
+    Describe(20);
+    EXPECT_FLOAT_EQ(list->Rows()[0].SPos.y, -kGap);
+    EXPECT_FLOAT_EQ(list->Rows()[1].SPos.y, -(kGap + kItem + kGap));
+    list->ScrollToIndex(0, 0, false);  // row 0 at the far end: the list's end, short of the first gap
+    EXPECT_NEAR(list->normalizedPosition().y, kGap / list->NormalizedArea().y, 1e-6f);
+}
+
 TEST_F(RecurWrapScrollTest, PagesAreToldWhenTheTruncatedPageChanges) {
     list->AddRecurElt(*cell, "cell", true, 0);
     Describe(100);
