@@ -27,6 +27,7 @@
 #include "host/http/CurlTransport.h"
 #include "host/http/HttpRouter.h"
 #include "host/input/EventSystem.h"
+#include "host/physics/Register.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
 #include "host/render/Shader.h"
@@ -43,6 +44,7 @@
 #include "services/Register.h"
 #include "ui/effects/Register.h"
 #include "ui/lists/Register.h"
+#include "ui/lists/ScriptEvents.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -164,6 +166,7 @@ void Client::RegisterClasses() {
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();
+    host::RegisterPhysicsClasses();
     ui::RegisterListClasses();
     ui::RegisterEffectClasses();
     Vossel::RegisterFrameworkClasses();
@@ -234,6 +237,12 @@ void Client::Start() {
     // The packer masks bundle names with the same two settings.
     config._bundleMaskPrefix = Vossel::Settings::Text("BundleMaskPrefix", config._bundleMaskPrefix);
     config._bundleMask = Vossel::Settings::Text("BundleMask", config._bundleMask);
+    // The UI kit's named events go through the game manager, as every event for the scripts does.
+    ui::SetScriptEventSender([](const std::string& name, int32_t argument) {
+        if (auto* game = AppFacade::Instance().GetManager<Vossel::GameManager>(Vossel::ManagerName::Game)) {
+            game->OnMessage(name, argument);
+        }
+    });
     host::World::Instance().LoadSceneAsync(kFirstScene, false);
 }
 

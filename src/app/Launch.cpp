@@ -6,8 +6,12 @@
 #include "framework/NotiConst.h"
 #include "host/core/Error.h"
 #include "host/core/Files.h"
+#include "host/graph/GameObject.h"
+#include "host/graph/Template.h"
 #include "host/script/Class.h"
 #include "host/script/LuaState.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -40,6 +44,15 @@ void Launch::RunSample(const std::string& name) {
     lua->GetLuaState()->DoString(*code, "@samples/" + name + "/main.lua");
 }
 
+host::GameObject* Launch::Instantiate(const std::string& name, host::Transform* parent) {
+    const auto path = std::filesystem::path(Client::ContentFolder()) / "templates" / (name + ".json");
+    auto text = host::files::ReadText(path);
+    if (!text) {
+        host::Fail("there is no template '{}' ({})", name, path.string());
+    }
+    return host::Template(name, nlohmann::json::parse(*text)).Instantiate(parent);
+}
+
 }  // namespace app
 
 namespace host::script {
@@ -54,6 +67,7 @@ void Launch::Register() {
         c.StaticProperty("Sample", &Launch::Sample);
         c.Static("HasScene", &Launch::HasScene);
         c.Static("RunSample", &Launch::RunSample);
+        c.Static("Instantiate", &Launch::Instantiate, host::script::Defaults(static_cast<host::Transform*>(nullptr)));
     });
 }
 

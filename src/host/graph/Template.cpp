@@ -75,6 +75,9 @@ GameObject* InstantiateNode(const std::string& name, const json& node, Transform
     GameObject* root = Build(node, context, pending);
     for (auto& [target, fields] : pending) {
         LoadFields(*target, target->GetClass(), *fields, context);
+        if (auto* transform = dynamic_cast<Transform*>(target)) {
+            transform->FieldsLoaded();
+        }
     }
     context.RunFixups();
     World::Instance().Place(*root, parent);

@@ -73,6 +73,8 @@ public:
 
     // Bumped whenever the world matrix of this transform may have changed.
     uint32_t version() const { return version_; }
+    // Saved fields loaded straight into the members (by a template) leave what was computed from them stale.
+    void FieldsLoaded() { MarkChanged(); }
 
 protected:
     // The local matrix; a rect transform adds its anchored offset.

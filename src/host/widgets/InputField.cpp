@@ -125,13 +125,22 @@ void InputField::Type(const std::string& typed) {
             if (width == 1) {
                 code = static_cast<char32_t>(onValidateInput(current, Units(codes), static_cast<int32_t>(code)));
             } else {
-                // A character beyond the 16-bit range is asked about as its two surrogate units; both must pass.
+                // A character beyond the 16-bit range is asked about as its two surrogate units. Refusing the first
+                // refuses it; otherwise both pass, or each answer that is a character of its own takes its place.
                 const char32_t v = code - kFirstSupplementary;
                 const auto high = static_cast<int32_t>(0xD800 + (v >> 10));
                 const auto low = static_cast<int32_t>(0xDC00 + (v & 0x3FF));
-                const bool kept = onValidateInput(current, Units(codes), high) == high &&
-                                  onValidateInput(current, Units(codes) + 1, low) == low;
-                code = kept ? code : 0;
+                const int32_t first = onValidateInput(current, Units(codes), high);
+                const int32_t second = first == 0 ? 0 : onValidateInput(current, Units(codes) + 1, low);
+                if (first != high || second != low) {
+                    for (const int32_t unit : {first, second}) {
+                        if (unit > 0 && unit <= 0xFFFF && (unit < 0xD800 || unit > 0xDFFF)) {
+                            codes.push_back(static_cast<char32_t>(unit));
+                            changed = true;
+                        }
+                    }
+                    continue;
+                }
             }
             if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
                 continue;

@@ -8,6 +8,7 @@
 #include "host/script/ValueClasses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/ScrollRect.h"
+#include "ui/lists/WrapScroll.h"
 
 #include <glm/geometric.hpp>
 
@@ -49,13 +50,17 @@ bool ClickPointerRaw::IsTap(const host::PointerEventData& eventData) const {
     if (!rtRect) {
         return false;
     }
-    glm::vec2 local(0.0f);
-    if (!host::RectTransform::ScreenPointToLocalPointInRectangle(*rtRect, eventData.position,
-                                                                 eventData.pressEventCamera(), local)) {
-        return false;
-    }
-    const glm::vec2 p = local + pivotSize;
+    const glm::vec2 p = CentredPoint(eventData);
     return std::abs(p.x) < slideSize.x && std::abs(p.y) < slideSize.y;
+}
+
+glm::vec2 ClickPointerRaw::CentredPoint(const host::PointerEventData& eventData) const {
+    glm::vec2 local(0.0f);
+    if (rtRect) {
+        host::RectTransform::ScreenPointToLocalPointInRectangle(*rtRect, eventData.position,
+                                                                eventData.pressEventCamera(), local);
+    }
+    return local + pivotSize;
 }
 
 void ClickPointerRaw::OnPointerUp(host::PointerEventData& eventData) {
@@ -66,7 +71,7 @@ void ClickPointerRaw::OnPointerUp(host::PointerEventData& eventData) {
 
 void ClickPointerRaw::OnPointerExit(host::PointerEventData&) {}
 
-void ClickPointerRaw::SetWrapScroll(host::Component* carousel) {
+void ClickPointerRaw::SetWrapScroll(WrapScroll* carousel) {
     wscroll = carousel;
 }
 

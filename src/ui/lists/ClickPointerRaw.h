@@ -18,6 +18,8 @@ class Class;
 
 namespace ui {
 
+class WrapScroll;
+
 // A tap detector that forgives a little finger movement: a release still moving counts when it stayed within
 // `restrict` pixels, a still release when it lies inside the tap box (`slideRatio` of the size around the centre).
 class ClickPointerRaw : public host::Component,
@@ -37,24 +39,25 @@ public:
     void OnPointerDown(host::PointerEventData& eventData) override;
     void OnPointerUp(host::PointerEventData& eventData) override;
     void OnPointerExit(host::PointerEventData& eventData) override;
-    void SetWrapScroll(host::Component* wscroll);
+    void SetWrapScroll(WrapScroll* scroll);
     void SetRectScroll(host::ScrollRect* rscroll);
     host::Event<>& ClickEvent() override { return onClick; }
 
     // Whether a release at this event is a tap (the decision of OnPointerUp, without raising the event).
     bool IsTap(const host::PointerEventData& eventData) const;
     bool isPressed() const { return pressed; }
-    host::Component* wrapScroll() const { return wscroll.get(); }
 
     static void Describe(host::script::Class<ClickPointerRaw>& c);
 
 protected:
     void MeasureRect();
+    // The event position as a point relative to the rect's centre.
+    glm::vec2 CentredPoint(const host::PointerEventData& eventData) const;
 
     host::Ref<host::RectTransform> rtRect;
     glm::vec2 slideSize{0.0f};
     glm::vec2 pivotSize{0.0f};
-    host::Ref<host::Component> wscroll;
+    host::Ref<WrapScroll> wscroll;
     host::Ref<host::ScrollRect> rscroll;
     bool pressed = false;
     bool invoked = false;

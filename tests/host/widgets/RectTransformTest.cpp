@@ -29,6 +29,18 @@ TEST_F(RectTransformTest, RectObjectsAndTemplatesGetARectTransform) {
     EXPECT_FLOAT_EQ(rect->rect().height, 80);
 }
 
+TEST_F(RectTransformTest, ATemplateAtTheRootHasItsRectsAtOnce) {
+    Template t("board", nlohmann::json::parse(R"({"name": "Root", "rect": true, "children": [
+        {"name": "Card", "rect": true, "transform": {"sizeDelta": [300, 200]}, "components": [{"type": "Image"}],
+         "children": [{"name": "Dot", "rect": true, "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                  "sizeDelta": [0, 0]}}]}]})"));
+    GameObject* root = t.Instantiate(nullptr);
+    auto& card = static_cast<RectTransform&>(*root->transform().Find("Card"));
+    EXPECT_FLOAT_EQ(card.rect().width, 300);
+    EXPECT_FLOAT_EQ(card.rect().height, 200);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform&>(*root->transform().Find("Card/Dot")).rect().width, 300);
+}
+
 TEST_F(RectTransformTest, TemplatesDescribeWidgets) {
     Template t("popup", nlohmann::json::parse(R"({"name": "Popup", "rect": true,
         "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 3}},

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/core/Math.h"
+#include "host/graph/Component.h"
+
+namespace host {
+
+namespace script {
+template <typename T>
+class Class;
+}
+
+// A 2D shape of its object for the physics step (Box2D). Without a `Rigidbody2D` on the same object the shape is
+// static. Sizes are in world units and follow the object's scale when the collider is enabled.
+class Collider2D : public Component {
+public:
+    Vector2 offset{0.0f};
+    bool isTrigger = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Describe(script::Class<Collider2D>& c);
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};
+    static void Describe(script::Class<BoxCollider2D>& c);
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    static void Describe(script::Class<CircleCollider2D>& c);
+};
+
+// Makes its object's 2D shapes one moving body.
+class Rigidbody2D : public Component {
+public:
+    enum class BodyType : int32_t { Dynamic = 0, Kinematic = 1, Static = 2 };
+    BodyType bodyType = BodyType::Dynamic;
+    float gravityScale = 1.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(script::Class<Rigidbody2D>& c);
+};
+
+}  // namespace host
