@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ClickEventSource.h"
+#include "host/core/Math.h"
 #include "host/graph/Component.h"
 #include "host/input/Event.h"
 #include "host/input/EventHandlers.h"

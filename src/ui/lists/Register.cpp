@@ -78,6 +78,7 @@ void RegisterListClasses() {
     host::script::Describe<RecurWrapScrollItem>("RecurWrapScrollItem", &RecurWrapScrollItem::Describe);
     host::script::Describe<WrapScroll>("WrapScroll", &WrapScroll::Describe);
     host::script::Describe<WrapScrollAnimateTypeNames>("WrapScroll.WrapScrollAnimateType", DescribeAnimateTypes);
+    host::script::Describe<ClickPointerRaw>("ClickPointerRaw", &ClickPointerRaw::Describe);
     host::script::Describe<ClickPointer>("ClickPointer", &ClickPointer::Describe);
     host::script::Describe<PageView>("PageView", &PageView::Describe);
     host::script::Describe<RecurPageScroll>("RecurPageScroll", &RecurPageScroll::Describe);
@@ -108,7 +109,6 @@ void RegisterListClasses() {
     host::script::Describe<AnchorPos>("AnchorPos", &AnchorPos::Describe);
     host::script::Describe<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
-    host::script::Describe<ClickPointerRaw>("ClickPointerRaw", &ClickPointerRaw::Describe);
     host::script::Describe<AlphaBtnImage>("AlphaBtnImage", &AlphaBtnImage::Describe);
     host::script::Describe<PointDownset>("PointDownset", &PointDownset::Describe);
     host::script::Describe<ScrollPage>("ScrollPage", &ScrollPage::Describe);
