@@ -4,6 +4,7 @@
 #include "scene/BarrierElement.h"
 #include "scene/FollowPath.h"
 #include "scene/LiteCollider.h"
+#include "scene/ScreenFollowMangager.h"
 #include "scene/SortGroup.h"
 #include "scene/TargetDragger.h"
 
@@ -19,6 +20,7 @@ void RegisterSceneClasses() {
     host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
+    host::script::Describe<ScreenFollowMangager>("ScreenFollowMangager", &ScreenFollowMangager::Describe);
     host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
     host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);
 }

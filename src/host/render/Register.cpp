@@ -11,6 +11,7 @@
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteAtlas.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/render/Texture.h"
 #include "host/render/UIVertex.h"
 #include "host/script/Class.h"
@@ -146,6 +147,7 @@ void RegisterRenderClasses() {
     Describe<Camera>("Camera", &Camera::Describe);
     Describe<Renderer>("Renderer", &Renderer::Describe);
     Describe<ParticleSystem>("ParticleSystem", &ParticleSystem::Describe);
+    Describe<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::Describe);
 }
 
 }  // namespace host
