@@ -69,6 +69,10 @@ glm::mat4 Camera::WorldToCameraMatrix() const {
     return glm::inverse(cameraToWorld);
 }
 
+float Camera::FocalLength() const {
+    return pixelHeight() * 0.5f / std::tan(glm::radians(std::max(fieldOfView, kTiny)) * 0.5f);
+}
+
 glm::mat4 Camera::WorldToScreenMatrix() const {
     const glm::mat4 view = WorldToCameraMatrix();
     const float halfWidth = pixelWidth() * 0.5f;
@@ -79,7 +83,7 @@ glm::mat4 Camera::WorldToScreenMatrix() const {
         return glm::scale(centre, glm::vec3(pixelsPerUnit, pixelsPerUnit, 1.0f)) * view;
     }
     // Camera space to pixels times the distance: x' = x * f + w/2 * z, w' = z, keeping z as it is.
-    const float focal = halfHeight / std::tan(glm::radians(std::max(fieldOfView, kTiny)) * 0.5f);
+    const float focal = FocalLength();
     glm::mat4 project(0.0f);
     project[0][0] = focal;
     project[1][1] = focal;
@@ -103,8 +107,10 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     if (orthographic) {
         return glm::vec3(glm::inverse(WorldToScreenMatrix()) * glm::vec4(screen, 1.0f));
     }
-    const glm::vec4 projective(screen.x * screen.z, screen.y * screen.z, screen.z, screen.z);
-    return glm::vec3(glm::inverse(WorldToScreenMatrix()) * projective);
+    const float focal = FocalLength();
+    const glm::vec3 inCamera((screen.x - pixelWidth() * 0.5f) * screen.z / focal,
+                             (screen.y - pixelHeight() * 0.5f) * screen.z / focal, screen.z);
+    return glm::vec3(glm::inverse(WorldToCameraMatrix()) * glm::vec4(inCamera, 1.0f));
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {

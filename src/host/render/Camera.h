@@ -66,6 +66,9 @@ public:
     static void Describe(script::Class<Camera>& c);
 
 private:
+    // Pixels per unit of height at distance 1 in perspective.
+    float FocalLength() const;
+
     ImageEffect imageEffect_;
 };
 
