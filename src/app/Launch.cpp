@@ -4,8 +4,10 @@
 #include "framework/AppFacade.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
+#include "host/assets/BuiltinAssets.h"
 #include "host/core/Error.h"
 #include "host/core/Files.h"
+#include "host/graph/Template.h"
 #include "host/script/Class.h"
 #include "host/script/LuaState.h"
 
@@ -40,6 +42,14 @@ void Launch::RunSample(const std::string& name) {
     lua->GetLuaState()->DoString(*code, "@samples/" + name + "/main.lua");
 }
 
+host::GameObject* Launch::Instantiate(const std::string& name, host::Transform* parent) {
+    const auto found = host::BuiltinAssets::Instance().Load<host::Template>(name);
+    if (!found) {
+        host::Fail("there is no template '{}'", name);
+    }
+    return found->Instantiate(parent);
+}
+
 }  // namespace app
 
 namespace host::script {
@@ -54,6 +64,7 @@ void Launch::Register() {
         c.StaticProperty("Sample", &Launch::Sample);
         c.Static("HasScene", &Launch::HasScene);
         c.Static("RunSample", &Launch::RunSample);
+        c.Static("Instantiate", &Launch::Instantiate, host::script::Defaults(static_cast<host::Transform*>(nullptr)));
     });
 }
 

@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace host {
+class GameObject;
+class Transform;
+}  // namespace host
+
 namespace app {
 
 // What the scripts learn of how the client was started.
@@ -11,6 +16,8 @@ public:
     static bool HasScene(const std::string& name);
     // Runs a sample's script (samples/NAME/main.lua) in the client's Lua state.
     static void RunSample(const std::string& name);
+    // Makes a shipped template ("templates/samples/runner_ui") under `parent`; samples build their scenes so.
+    static host::GameObject* Instantiate(const std::string& name, host::Transform* parent);
     static void Register();
 };
 
