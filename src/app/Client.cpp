@@ -25,6 +25,7 @@
 #include "host/http/CurlTransport.h"
 #include "host/http/HttpRouter.h"
 #include "host/input/EventSystem.h"
+#include "host/physics/Register.h"
 #include "host/platform/Application.h"
 #include "host/render/Screen.h"
 #include "host/tween/Register.h"
@@ -148,6 +149,7 @@ void Client::RegisterClasses() {
     host::RegisterGraphClasses();
     host::RegisterAssetTypes();
     host::RegisterWidgetClasses();
+    host::RegisterPhysicsClasses();
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();

@@ -7,6 +7,7 @@
 #include "scene/ScreenFollowMangager.h"
 #include "scene/SortGroup.h"
 #include "scene/TargetDragger.h"
+#include "scene/TileLand2D.h"
 
 #include <utility>
 
@@ -23,6 +24,7 @@ void RegisterSceneClasses() {
     host::script::Describe<ScreenFollowMangager>("ScreenFollowMangager", &ScreenFollowMangager::Describe);
     host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
     host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);
+    host::script::Describe<TileLand2D>("TileLand2D", &TileLand2D::Describe);
 }
 
 }  // namespace scene

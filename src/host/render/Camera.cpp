@@ -126,6 +126,8 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 void Camera::Describe(script::Class<Camera>& c) {
     c.Extends<Component>();
     c.Field("orthographic", &Camera::orthographic);
+    c.Field("transparencySortMode", &Camera::transparencySortMode);
+    c.Field("transparencySortAxis", &Camera::transparencySortAxis);
     c.Field("orthographicSize", &Camera::orthographicSize);
     c.Field("fieldOfView", &Camera::fieldOfView);
     c.Field("nearClipPlane", &Camera::nearClipPlane);

@@ -32,7 +32,13 @@ public:
     static Camera* main();
     static const std::vector<Camera*>& all();
 
+    // How world renderers of one sorting order are ordered: in hierarchy order, or back to front along
+    // `transparencySortAxis` (the one furthest along it is drawn first).
+    enum class TransparencySortMode : int32_t { Default = 0, CustomAxis = 3 };
+
     bool orthographic = true;
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    glm::vec3 transparencySortAxis{0.0f, 0.0f, 1.0f};
     float orthographicSize = 5.0f;
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;

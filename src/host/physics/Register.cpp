@@ -1,0 +1,20 @@
+#include "host/physics/Register.h"
+
+#include "host/graph/Register.h"
+#include "host/physics/BoxCollider2D.h"
+#include "host/script/Class.h"
+
+#include <utility>
+
+namespace host {
+
+void RegisterPhysicsClasses() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    RegisterGraphClasses();
+    script::Describe<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::Describe);
+}
+
+}  // namespace host
