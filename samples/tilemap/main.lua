@@ -54,8 +54,8 @@ local function plant(x, y)
 end
 
 plant(3, 9); plant(4, 9); plant(10, 3); plant(9, 10)
-TileMapSample.build(2, 3)
-TileMapSample.build(4, 2)
+TileMapSample.build(3, 7)
+TileMapSample.build(7, 9)
 land:SetUIRoot(sample.transform:Find("map_labels"), 1)
 sample.transform:Find("map_labels/lbl_pond").localPosition = (tiles.localPosition + centre(6, 5, 8, 7)) * 100 + Vector3.New(0, 60, 0)
 
