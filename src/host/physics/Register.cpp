@@ -1,6 +1,8 @@
 #include "host/physics/Register.h"
 
 #include "host/graph/Register.h"
+#include "host/navigation/NavMeshAgent.h"
+#include "host/navigation/NavMeshSurface2D.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/script/Class.h"
 
@@ -15,6 +17,8 @@ void RegisterPhysicsClasses() {
     }
     RegisterGraphClasses();
     script::Describe<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::Describe);
+    script::Describe<NavMeshSurface2D>("NavMeshSurface2D", &NavMeshSurface2D::Describe);
+    script::Describe<NavMeshAgent>("NavMeshAgent", &NavMeshAgent::Describe);
 }
 
 }  // namespace host
