@@ -4,6 +4,7 @@
 #include "scene/BarrierElement.h"
 #include "scene/FollowPath.h"
 #include "scene/LiteCollider.h"
+#include "scene/LumberyardNavigationManager.h"
 #include "scene/ScreenFollowMangager.h"
 #include "scene/SortGroup.h"
 #include "scene/TargetDragger.h"
@@ -21,6 +22,10 @@ void RegisterSceneClasses() {
     host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
+    host::script::Describe<LumberyardNavigationManager>("LumberyardNavigationManager",
+                                                        &LumberyardNavigationManager::Describe);
+    host::script::Describe<LumberyardDynamicSortingOrder>("LumberyardDynamicSortingOrder",
+                                                          &LumberyardDynamicSortingOrder::Describe);
     host::script::Describe<ScreenFollowMangager>("ScreenFollowMangager", &ScreenFollowMangager::Describe);
     host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
     host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);

@@ -13,6 +13,7 @@
 #include "host/render/SpriteAtlas.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture.h"
+#include "host/render/Tilemap.h"
 #include "host/render/UIVertex.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -148,6 +149,7 @@ void RegisterRenderClasses() {
     Describe<Renderer>("Renderer", &Renderer::Describe);
     Describe<ParticleSystem>("ParticleSystem", &ParticleSystem::Describe);
     Describe<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::Describe);
+    Describe<Tilemap>("Tilemap", &Tilemap::Describe);
 }
 
 }  // namespace host
