@@ -10,7 +10,6 @@
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshSurface2D.h"
 #include "host/physics/BoxCollider2D.h"
-#include "host/render/Renderer.h"
 #include "host/render/Tilemap.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -36,7 +35,6 @@ constexpr float kSpawnFallbackReach = 4.0f;
 constexpr int32_t kSpacingTries = 10;
 constexpr int32_t kTreesBetweenPauses = 3;
 constexpr float kTreePause = 0.1f;
-constexpr int32_t kSortTop = 10000;
 const glm::vec3 kNoPosition{-1.0f, -1.0f, -1.0f};
 
 glm::vec2 InsideUnitCircle() {
@@ -409,49 +407,6 @@ void LumberyardNavigationManager::Describe(host::script::Class<LumberyardNavigat
     c.Method("GetPlayerTilemapIndex", &LumberyardNavigationManager::GetPlayerTilemapIndex);
     c.Method("GetSpawnerPos", &LumberyardNavigationManager::GetSpawnerPos);
     c.Method("GetNearestTreeToPlayer", &LumberyardNavigationManager::GetNearestTreeToPlayer);
-}
-
-void LumberyardDynamicSortingOrder::Awake() {
-    _renderer = gameObject().GetComponent<host::Renderer>();
-    if (!_renderer) {
-        host::LogError("Missing Renderer on {}", gameObject().name());
-        setEnabled(false);
-        return;
-    }
-    UpdateSortingOrder(true);
-}
-
-void LumberyardDynamicSortingOrder::OnEnable() {
-    if (_renderer) {
-        UpdateSortingOrder(true);
-    }
-}
-
-void LumberyardDynamicSortingOrder::LateUpdate() {
-    if (std::fabs(transform().position().y - _lastYPosition) > updateThreshold) {
-        UpdateSortingOrder(false);
-    }
-}
-
-void LumberyardDynamicSortingOrder::UpdateSortingOrder(bool forceUpdate) {
-    auto* renderer = dynamic_cast<host::Renderer*>(_renderer.get());
-    if (!renderer) {
-        return;
-    }
-    _lastYPosition = transform().position().y;
-    const int32_t order =
-        kSortTop - static_cast<int32_t>(std::trunc((_lastYPosition + yOffset) * static_cast<float>(precision)));
-    if (forceUpdate || order != _lastSortOrder) {
-        renderer->sortingOrder = order;
-        _lastSortOrder = order;
-    }
-}
-
-void LumberyardDynamicSortingOrder::Describe(host::script::Class<LumberyardDynamicSortingOrder>& c) {
-    c.Extends<host::Component>();
-    c.Saved("yOffset", &LumberyardDynamicSortingOrder::yOffset);
-    c.Saved("precision", &LumberyardDynamicSortingOrder::precision);
-    c.Saved("updateThreshold", &LumberyardDynamicSortingOrder::updateThreshold);
 }
 
 }  // namespace scene

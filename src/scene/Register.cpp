@@ -4,6 +4,8 @@
 #include "scene/BarrierElement.h"
 #include "scene/FollowPath.h"
 #include "scene/LiteCollider.h"
+#include "scene/LumbertardAdaptiveBg.h"
+#include "scene/LumberyardDynamicSortingOrder.h"
 #include "scene/LumberyardNavigationManager.h"
 #include "scene/ScreenFollowMangager.h"
 #include "scene/SortGroup.h"
@@ -22,6 +24,7 @@ void RegisterSceneClasses() {
     host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
+    host::script::Describe<LumbertardAdaptiveBg>("LumbertardAdaptiveBg", &LumbertardAdaptiveBg::Describe);
     host::script::Describe<LumberyardNavigationManager>("LumberyardNavigationManager",
                                                         &LumberyardNavigationManager::Describe);
     host::script::Describe<LumberyardDynamicSortingOrder>("LumberyardDynamicSortingOrder",

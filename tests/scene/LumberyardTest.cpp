@@ -6,6 +6,9 @@
 #include "host/physics/Register.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Tilemap.h"
+#include "host/text/TextRenderer.h"
+#include "scene/LumbertardAdaptiveBg.h"
+#include "scene/LumberyardDynamicSortingOrder.h"
 #include "scene/LumberyardNavigationManager.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +165,31 @@ TEST_F(LumberyardTest, DrawOrdersFollowHeightAndAMissingSpriteIsAnError) {
     ExpectError("Missing Renderer on Bare");
     auto* bare = host::GameObject::Create("Bare")->AddComponent<LumberyardDynamicSortingOrder>();
     EXPECT_FALSE(bare->enabled());
+}
+
+TEST_F(LumberyardTest, ABubbleGrowsToItsTextWithinItsLimitsAndPinsItByAlignment) {
+    auto& bubble = *host::GameObject::Create("Bubble");
+    bubble.SetActive(false);
+    auto* background = bubble.AddComponent<host::SpriteRenderer>();
+    background->drawMode = host::SpriteRenderer::DrawMode::Sliced;
+    background->setSize({2.0f, 1.0f});
+    auto* text = host::GameObject::Create("Text", &bubble.transform())->AddComponent<host::TextRenderer>();
+    text->text = "Timber!";
+    auto* fit = bubble.AddComponent<LumbertardAdaptiveBg>();
+    fit->enableSmoothTransition = false;
+    bubble.SetActive(true);
+    Frames(1);
+    const host::Rect b = text->bounds();
+    ASSERT_GT(b.width, 0.0f);
+    EXPECT_NEAR(background->size().x, std::clamp(b.width + 1.0f, 1.0f, 10.0f), 1e-4f);
+    EXPECT_NEAR(background->size().y, std::clamp(b.height + 0.6f, 0.5f, 5.0f), 1e-4f);
+    text->alignment = host::TextAnchor::MiddleLeft;
+    fit->SetText(std::string(60, 'W'));
+    Frames(1);
+    EXPECT_FLOAT_EQ(background->size().x, 10.0f);  // held at the widest
+    EXPECT_FLOAT_EQ(text->transform().localPosition().x, -(5.0f - 0.5f));
+    fit->ResetBackgroundSize();
+    EXPECT_EQ(background->size(), glm::vec2(2.0f, 1.0f));
 }
 
 }  // namespace

@@ -15,18 +15,26 @@ class Sprite;
 // picture bends with the view instead of breaking along the quad's diagonal.
 class SpriteRenderer : public Renderer {
 public:
+    // Simple draws the sprite at its own size; Sliced stretches it to `size` keeping its borders unscaled.
+    enum class DrawMode : int32_t { Simple = 0, Sliced = 1 };
+
     std::shared_ptr<Sprite> sprite;
+    DrawMode drawMode = DrawMode::Simple;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     int32_t subdivisions = 1;
 
     const UIVertexList* mesh() override;
     std::shared_ptr<Texture> mainTexture() const override;
-    // The sprite's size in world units (zero without a sprite).
+    // The drawn size in world units: the sprite's own when simple (zero without a sprite), else as set.
     glm::vec2 size() const;
+    void setSize(glm::vec2 size) { slicedSize_ = size; }
     static void Describe(script::Class<SpriteRenderer>& c);
 
 private:
+    void SlicedMesh();
+
     UIVertexList mesh_;
+    glm::vec2 slicedSize_{1.0f, 1.0f};
 };
 
 }  // namespace host
