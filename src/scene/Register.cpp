@@ -2,12 +2,15 @@
 
 #include "host/script/Class.h"
 #include "scene/BarrierElement.h"
+#include "scene/CityTraffic.h"
+#include "scene/CityVehicle.h"
 #include "scene/FollowPath.h"
 #include "scene/LiteCollider.h"
 #include "scene/LumbertardAdaptiveBg.h"
 #include "scene/LumberyardDynamicSortingOrder.h"
 #include "scene/LumberyardNavigationManager.h"
 #include "scene/ScreenFollowMangager.h"
+#include "scene/SiblingSwitchLink.h"
 #include "scene/SortGroup.h"
 #include "scene/TargetDragger.h"
 #include "scene/TileLand2D.h"
@@ -22,6 +25,9 @@ void RegisterSceneClasses() {
         return;
     }
     host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
+    host::script::Describe<CityTraffic>("CityTraffic", &CityTraffic::Describe);
+    host::script::Describe<CityVehicle>("CityVehicle", &CityVehicle::Describe);
+    host::script::Describe<SiblingSwitchLink>("SiblingSwitchLink", &SiblingSwitchLink::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
     host::script::Describe<LumbertardAdaptiveBg>("LumbertardAdaptiveBg", &LumbertardAdaptiveBg::Describe);
