@@ -1,9 +1,6 @@
 -- City traffic: cars enter at the road ends, wait for their lights, keep their distance and leave at another
 -- end to come back later; the city's own walker crosses the roads, and the cars stop for her.
-local ui_root = GameObject.FindWithTag("UIRoot")
-if ui_root:GetComponent(typeof(GraphicRaycaster)) == nil then
-    ui_root:AddComponent(typeof(GraphicRaycaster))
-end
+local ui_root = Launch.InputRoot()
 local sample = Launch.Instantiate("templates/samples/city_ui", ui_root.transform)
 local traffic = sample.transform:Find("Traffic"):GetComponent(typeof(CityTraffic))
 local walkers = sample.transform:Find("Traffic/walkers")

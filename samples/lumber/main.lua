@@ -1,9 +1,6 @@
 -- The lumber yard: trees grow on their block, and the lumberjack walks to the tree that is nearest by the way
 -- round the rocks, not as the crow flies. A dropped rock changes the paths once the yard has been baked again.
-local ui_root = GameObject.FindWithTag("UIRoot")
-if ui_root:GetComponent(typeof(GraphicRaycaster)) == nil then
-    ui_root:AddComponent(typeof(GraphicRaycaster))
-end
+local ui_root = Launch.InputRoot()
 local world = Launch.Instantiate("templates/samples/lumber_world")
 local ui = Launch.Instantiate("templates/samples/lumber_ui", ui_root.transform)
 local yard = world.transform

@@ -1,8 +1,5 @@
 -- The crowd runner: drag to start and steer the squad through count gates, a fight and the finish line.
-local ui_root = GameObject.FindWithTag("UIRoot")
-if ui_root:GetComponent(typeof(GraphicRaycaster)) == nil then
-    ui_root:AddComponent(typeof(GraphicRaycaster))  -- the play area takes drags
-end
+local ui_root = Launch.InputRoot()
 Launch.Instantiate("templates/samples/runner_road")
 local sample = Launch.Instantiate("templates/samples/runner_ui", ui_root.transform)
 local area = sample.transform:Find("Area")

@@ -1,9 +1,6 @@
 -- The tile map: drag to pan, pinch to zoom; "New house" shows a 2 x 2 selector that snaps to the tiles and turns
 -- green where it fits; "Build here" places the house, which then draws in front of what lies behind it.
-local ui_root = GameObject.FindWithTag("UIRoot")
-if ui_root:GetComponent(typeof(GraphicRaycaster)) == nil then
-    ui_root:AddComponent(typeof(GraphicRaycaster))
-end
+local ui_root = Launch.InputRoot()
 local world = Launch.Instantiate("templates/samples/tilemap_world")
 local sample = Launch.Instantiate("templates/samples/tilemap_ui", ui_root.transform)
 local land = sample.transform:Find("TileLand"):GetComponent(typeof(TileLand2D))

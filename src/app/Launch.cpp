@@ -8,8 +8,10 @@
 #include "host/core/Error.h"
 #include "host/core/Files.h"
 #include "host/graph/Template.h"
+#include "host/graph/World.h"
 #include "host/script/Class.h"
 #include "host/script/LuaState.h"
+#include "host/widgets/GraphicRaycaster.h"
 
 #include <filesystem>
 
@@ -50,6 +52,17 @@ host::GameObject* Launch::Instantiate(const std::string& name, host::Transform* 
     return found->Instantiate(parent);
 }
 
+host::GameObject* Launch::InputRoot() {
+    host::GameObject* root = host::World::Instance().FindWithTag("UIRoot");
+    if (!root) {
+        host::Fail("there is no canvas tagged 'UIRoot'");
+    }
+    if (!root->GetComponent<host::GraphicRaycaster>()) {
+        root->AddComponent<host::GraphicRaycaster>();
+    }
+    return root;
+}
+
 }  // namespace app
 
 namespace host::script {
@@ -64,6 +77,7 @@ void Launch::Register() {
         c.StaticProperty("Sample", &Launch::Sample);
         c.Static("HasScene", &Launch::HasScene);
         c.Static("RunSample", &Launch::RunSample);
+        c.Static("InputRoot", &Launch::InputRoot);
         c.Static("Instantiate", &Launch::Instantiate, host::script::Defaults(static_cast<host::Transform*>(nullptr)));
     });
 }

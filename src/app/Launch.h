@@ -18,6 +18,8 @@ public:
     static void RunSample(const std::string& name);
     // Makes a shipped template ("templates/samples/runner_ui") under `parent`; samples build their scenes so.
     static host::GameObject* Instantiate(const std::string& name, host::Transform* parent);
+    // The canvas tagged "UIRoot", made to take touches: the scene a sample builds goes under it.
+    static host::GameObject* InputRoot();
     static void Register();
 };
 
