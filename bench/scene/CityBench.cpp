@@ -8,8 +8,8 @@
 #include "host/render/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasUpdates.h"
-#include "host/widgets/Register.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Register.h"
 #include "scene/CityTraffic.h"
 #include "scene/CityVehicle.h"
 #include "scene/Register.h"
@@ -30,9 +30,12 @@ int Index(int i, int j) {
         return i * kGrid + j;
     }
     const int edge = kGrid * kGrid;
-    if (j < 0) return edge + i;
-    if (j >= kGrid) return edge + kGrid + i;
-    if (i < 0) return edge + 2 * kGrid + j;
+    if (j < 0)
+        return edge + i;
+    if (j >= kGrid)
+        return edge + kGrid + i;
+    if (i < 0)
+        return edge + 2 * kGrid + j;
     return edge + 3 * kGrid + j;
 }
 
