@@ -125,6 +125,40 @@ TEST_F(CityTrafficTest, OnlyTheAllowedAxisMovesAndEmptyPhasesAreSkipped) {
     EXPECT_TRUE(traffic->moveAcross(other, 1));
 }
 
+TEST_F(CityTrafficTest, CarsYieldToTheWalkerWithinTheirBandAndTheWalkerHoldsBeyondIt) {
+    CityVehicle& car = Car(0);
+    car._rest = false;
+    car.setPosition({0, 0});
+    car.targets = {{100, 100}};
+    car.targetDir = 3;
+    car.checkDir({0, 0}, {100, 100});
+    ASSERT_EQ(car._dirType, 3);
+    auto& walkerObject = *host::GameObject::Create("walker", car.transform().parent(), true);
+    auto& walker = *walkerObject.AddComponent<CityVehicle>();
+    walker._ntag = CityVehicle::kOwnWalker;
+    walker._dirType = 2;  // crossing the car's way, heading down-right
+    // Offset o from the car's line x - y = 0: a point (x, y) has o = x - y.
+    const struct {
+        glm::vec2 at;
+        bool yields, walkerHolds;
+    } cases[] = {
+        {{60, 40}, true, false},     // o = 20, inside [-120, 160]
+        {{-50, 100}, false, true},   // o = -150: the walker waits
+        {{120, -50}, false, false},  // o = 170: past the band
+        {{40, 300}, false, false},   // too far ahead
+    };
+    for (const auto& c : cases) {
+        walker._wait = false;
+        walker.setPosition(c.at);
+        EXPECT_EQ(traffic->shouldYield(car, walker), c.yields) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(walker._wait, c.walkerHolds) << c.at.x << "," << c.at.y;
+    }
+    walker._idle = true;
+    walker._wait = true;
+    EXPECT_FALSE(traffic->shouldYield(car, walker));
+    EXPECT_FALSE(walker._wait);
+}
+
 TEST_F(CityTrafficTest, ZeroLengthSegmentsHaveNoDirectionAndCoverAtOnce) {
     CityVehicle& car = Car(0);
     car._rest = false;

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "host/input/Input.h"
 #include "host/input/PointerEventData.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/physics/Register.h"
@@ -173,6 +174,45 @@ TEST_F(TileLandTest, ZoomAndPanStayWithinTheLandAndScaleBounds) {
     EXPECT_FLOAT_EQ(Camera().localPosition().x, land->camBounds.x);  // 8.125 lies below the lower bound 65
     land->MoveTo({100.0f, 0.0f, 0.0f}, 0.05f, 0.0f, false);
     EXPECT_FLOAT_EQ(Camera().localPosition().x, land->camBounds.y);
+}
+
+TEST_F(TileLandTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    land->camSizeBounds = {0.5f, 20.0f};
+    land->SetContentScale(2.0f);
+    Camera().setLocalPosition({0.5f, 0.2f, -10.0f});
+    const glm::vec2 a(200.0f, 700.0f), b(400.0f, 700.0f);
+    const glm::vec2 mid = (a + b) * 0.5f - glm::vec2(375.0f, 667.0f);
+    // The world point under the fingers' midpoint, as the component reckons it.
+    auto under = [&] {
+        return glm::vec2(Camera().localPosition()) + mid * land->cam->orthographicSize / land->screenFit;
+    };
+    const glm::vec2 before = under();
+    host::Input::FingerDown(0, a);
+    host::Input::FingerDown(1, b);
+    host::Input::Sample();
+    land->LateUpdate();  // the pinch starts
+    EXPECT_FLOAT_EQ(land->zoomStartDist, 200.0f);
+    host::Input::FingerMove(0, a - glm::vec2(50.0f, 0.0f));
+    host::Input::FingerMove(1, b + glm::vec2(50.0f, 0.0f));
+    host::Input::Sample();
+    land->LateUpdate();
+    EXPECT_NEAR(land->cam->orthographicSize, 6.67f / 2.0f * 200.0f / 300.0f, 1e-3f);
+    EXPECT_NEAR(under().x, before.x, 1e-3f);
+    EXPECT_NEAR(under().y, before.y, 1e-3f);
+    // A finger outside the screen holds the pinch as it is.
+    host::Input::FingerMove(1, {900.0f, 700.0f});
+    host::Input::Sample();
+    const float size = land->cam->orthographicSize;
+    land->LateUpdate();
+    EXPECT_FLOAT_EQ(land->cam->orthographicSize, size);
+    EXPECT_FLOAT_EQ(land->zoomStartDist, 200.0f);
+    host::Input::FingerUp(0, a);
+    host::Input::FingerUp(1, b);
+    host::Input::Sample();
+    host::Input::Sample();  // ended touches are gone a sample later
+    land->LateUpdate();
+    EXPECT_FLOAT_EQ(land->zoomStartDist, -1.0f);
+    host::Input::Reset();
 }
 
 TEST_F(TileLandTest, TweenedMovesGiveInputBackEvenWhenInterrupted) {
