@@ -15,7 +15,7 @@ end
 traffic:SetVehicleCallback(function(tag, walker)
     if walker ~= nil then
         CitySample.walks = CitySample.walks + 1
-        walk()  -- another stroll across town
+        CitySample.walk_again = true  -- another stroll across town, once she has left
     else
         CitySample.trips = CitySample.trips + 1
     end
@@ -28,6 +28,13 @@ end, function()
         walk()
     end
 end)
+
+Vossel.LuaHelper.GetLuaManager():GetLuaLooper():AddUpdate(function()
+    if CitySample.walk_again then
+        CitySample.walk_again = false
+        walk()
+    end
+end, nil)
 
 sample.transform:Find("btn_more"):GetComponent(typeof(Button)).onClick:AddListener(function()
     CitySample.per_source = CitySample.per_source + 1

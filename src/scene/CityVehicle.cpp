@@ -203,6 +203,7 @@ void CityVehicle::Describe(host::script::Class<CityVehicle>& c) {
     c.Saved("speed", &CityVehicle::speed);
     c.Saved("attached", &CityVehicle::attached);
     c.Saved("attached_scale", &CityVehicle::attached_scale);
+    c.Saved("_hierachy_unit", &CityVehicle::_hierachy_unit);
 }
 
 }  // namespace scene

@@ -66,12 +66,17 @@ for k = 0, #starts - 1 do cars[#cars + 1] = car(k) end
 
 -- The pavement: from the left edge across the middle of the city to the right edge; connectors where it meets
 -- a road, so that cars yield to the walker there.
-local path = { { 20, 560 }, { 150, 560, true }, { 260, 560, true }, { 340, 560 }, { 410, 560, true },
-               { 490, 560, true }, { 600, 560 }, { 740, 560, true }, { 770, 560 } }
+local path = { { 20, 610 }, { 130, 610, true }, { 240, 610, true }, { 320, 610 }, { 430, 610 },
+               { 510, 610, true }, { 620, 610, true }, { 730, 610, true }, { 770, 610 } }
 local nodes = {}
 for n, p in ipairs(path) do
     nodes[n] = { pos = { p[1], p[2] }, nexts = n < #path and { n } or {}, outlets = {}, isConnector = p[3] == true,
                  isLower = false }
+end
+
+-- A drawing layer in the city's frame: the panel's lower-left corner is its origin.
+function layer(name, children)
+    return node { name = name, rect = true, anchor = { 0, 0, 0, 0 }, pivot = { 0, 0 }, size = { 0, 0 }, children = children }
 end
 
 return node {
@@ -79,7 +84,12 @@ return node {
     rect = true,
     anchor = "stretch",
     children = {
-        node { name = "roads", rect = true, anchor = { 0, 0, 0, 0 }, pivot = { 0, 0 }, size = { 0, 0 }, children = roads },
+        layer("roads", roads),
+        node { name = "node_hierachy", children = {
+            node { name = "unit_house", components = { component("SiblingSwitchLink", {
+                initTop = true, id = 0, switchesNodes = { 3, 4 },
+                layerL = ref("Traffic/walkers_back", "Transform"), layerU = ref("Traffic/walkers", "Transform") }) } },
+        } },
         node {
             name = "Traffic",
             rect = true,
@@ -88,14 +98,25 @@ return node {
                                                       walkStartBlocks = { { id = 0, corners = { 0, 1 } } },
                                                       walkNodes = nodes }) },
             children = {
+                layer("walkers_back"),
                 node { name = "node_vehicles", rect = true, anchor = { 0, 0, 0, 0 }, pivot = { 0, 0 }, size = { 0, 0 },
                        children = cars },
-                node { name = "walkers", rect = true, anchor = { 0, 0, 0, 0 }, pivot = { 0, 0 }, size = { 0, 0 },
-                       children = {
-                           node { name = "act_walker", rect = true, size = { 32, 48 }, active = false,
-                                  components = { component("CityVehicle", { speed = 60 }) },
-                                  children = { image { name = "pic", sprite = "tcity/walker", size = { 32, 48 } } } },
-                       } },
+                layer("buildings", {
+                    image { name = "house", sprite = "ttiles/house", size = { 110, 94 }, position = { 375, 592, 0 },
+                            pivot = { 0.5, 0 } },
+                    image { name = "roof", sprite = "ttiles/roof", size = { 110, 72 }, position = { 375, 640, 0 },
+                            pivot = { 0.5, 0 } },
+                }),
+                layer("walkers", {
+                    node { name = "act_walker", rect = true, size = { 32, 48 }, active = false,
+                           components = { component("CityVehicle", { speed = 60, _hierachy_unit = 1,
+                                                                     attached = ref("Traffic/walkers/act_walker/label", "Transform") }) },
+                           children = { image { name = "pic", sprite = "tcity/walker", size = { 32, 48 } },
+                                        label { name = "label", text = "Mia", fontSize = 26, color = "#FFFFFF",
+                                                box = { 90, 34 }, position = { 0, 44, 0 } } } },
+                }),
+                layer("traffic_top"),
+                layer("node_top"),
             },
         },
         label { name = "title", text = "City traffic", fontSize = 56, color = "#FFFFFF", anchor = "top", position = { 0, -90, 0 } },
