@@ -192,7 +192,12 @@ void LumberyardNavigationManager::Update() {
 host::Routine LumberyardNavigationManager::RunUpdate(NavMeshUpdateRequest request) {
     ++activeUpdateTasks;
     co_await host::NextFrame();
-    if (surface2D) {
+    // Before the first bake there is nothing to update: the request ends and frees its slot.
+    if (!surface2D || !surface2D->hasData()) {
+        --activeUpdateTasks;
+        co_return;
+    }
+    {
         host::NavMeshUpdate update = surface2D->UpdateNavMesh();
         while (!update.isDone()) {
             co_await host::NextFrame();

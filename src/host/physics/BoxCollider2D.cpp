@@ -4,9 +4,33 @@
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
+
+namespace {
+std::vector<BoxCollider2D*>& Enabled() {
+    static std::vector<BoxCollider2D*> colliders;
+    return colliders;
+}
+}  // namespace
+
+const std::vector<BoxCollider2D*>& BoxCollider2D::all() {
+    return Enabled();
+}
+
+BoxCollider2D::~BoxCollider2D() {
+    std::erase(Enabled(), this);
+}
+
+void BoxCollider2D::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void BoxCollider2D::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 bool BoxCollider2D::OverlapPoint(const glm::vec3& world) const {
     const glm::vec3 local = transform().InverseTransformPoint(world);

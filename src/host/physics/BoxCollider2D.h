@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace host {
 
 namespace script {
@@ -20,6 +22,11 @@ public:
     glm::vec2 offset{0.0f, 0.0f};
 
     bool OverlapPoint(const glm::vec3& world) const;
+    // Enabled colliders, in the order they were enabled.
+    static const std::vector<BoxCollider2D*>& all();
+    ~BoxCollider2D() override;
+    void OnEnable() override;
+    void OnDisable() override;
     static void Describe(script::Class<BoxCollider2D>& c);
 };
 

@@ -1,9 +1,12 @@
 #include "host/physics/Register.h"
 
 #include "host/graph/Register.h"
+#include "host/input/Register.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshSurface2D.h"
 #include "host/physics/BoxCollider2D.h"
+#include "host/physics/Physics2DRaycaster.h"
+#include "host/render/Register.h"
 #include "host/script/Class.h"
 
 #include <utility>
@@ -16,7 +19,10 @@ void RegisterPhysicsClasses() {
         return;
     }
     RegisterGraphClasses();
+    RegisterInputClasses();
+    RegisterRenderClasses();
     script::Describe<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::Describe);
+    script::Describe<Physics2DRaycaster>("Physics2DRaycaster", &Physics2DRaycaster::Describe);
     script::Describe<NavMeshSurface2D>("NavMeshSurface2D", &NavMeshSurface2D::Describe);
     script::Describe<NavMeshAgent>("NavMeshAgent", &NavMeshAgent::Describe);
 }

@@ -1,8 +1,13 @@
 #include "host/graph/GameObject.h"
+#include "host/input/PointerEventData.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshSurface2D.h"
 #include "host/physics/BoxCollider2D.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/physics/Register.h"
+#include "host/render/Camera.h"
+#include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +92,28 @@ TEST_F(NavMeshTest, AnUpdateTakesANewObstacleInALaterPollAndAgentsWalkTheMesh) {
     Frames(120);
     EXPECT_NEAR(glm::distance(glm::vec2(agentObject.transform().position()), glm::vec2(-3, 2)), 0.0f, 0.05f);
     EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(NavMeshTest, PointersHitTheCollidersUnderThemTopSpriteFirst) {
+    Screen::SetSize(750, 1334);
+    auto& eye = *GameObject::Create("Eye");
+    eye.transform().setPosition({0, 0, -10});
+    eye.AddComponent<Camera>();
+    auto* caster = eye.AddComponent<Physics2DRaycaster>();
+    wall->AddComponent<SpriteRenderer>()->sortingOrder = 5;
+    PointerEventData e;
+    std::vector<RaycastResult> hits;
+    // The wall's centre (0, 1) on screen: 100 pixels a unit around the centre.
+    e.position = {375.0f, 667.0f + 1334.0f / 10.0f};
+    caster->Raycast(e, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject.get(), wall);
+    EXPECT_EQ(hits[1].gameObject->name(), "ground");
+    EXPECT_NEAR(hits[0].worldPosition.y, 1.0f, 1e-3f);
+    hits.clear();
+    e.position = {5.0f, 5.0f};  // outside the yard
+    caster->Raycast(e, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 }  // namespace
