@@ -102,6 +102,15 @@ TEST_F(LumberyardTest, QueuedUpdatesMergeAndStartOneAnInterval) {
     EXPECT_EQ(manager->activeUpdateTasks, 0);
 }
 
+TEST_F(LumberyardTest, AnUpdateBeforeTheFirstBakeEndsAndFreesItsSlot) {
+    manager->RequestNavMeshUpdate({1.0f, 1.0f});
+    Frames(40);  // past the first interval, and a frame for the routine
+    EXPECT_TRUE(manager->updateQueue.empty());
+    EXPECT_EQ(manager->activeUpdateTasks, 0);
+    EXPECT_FALSE(manager->surface2D->hasData());
+    EXPECT_EQ(Logged("Async update completed"), 0u);
+}
+
 TEST_F(LumberyardTest, TheNearestTreeIsNearestByPathAndUnreachableTreesArePassedOver) {
     Bake();
     auto& player = *host::GameObject::Create("Player");
