@@ -1,6 +1,6 @@
 -- Gestures: drag the board, pinch it with two fingers (Ctrl-drag with the mouse), press the button briefly, for
 -- a second and a half, or for longer, and tap the toggle.
-local root = Launch.Instantiate("samples/gestures")
+local root = Launch.Instantiate("templates/samples/gestures")
 local t = root.transform
 
 local function say(path, value)

@@ -2,7 +2,7 @@
 -- the work) and drag its thumb.
 local colours = { "#FF5D6C", "#FF9F43", "#4CD97B", "#2ED3D0", "#9B6BFF" }
 
-local root = Launch.Instantiate("samples/lists")
+local root = Launch.Instantiate("templates/samples/lists")
 local t = root.transform
 
 local function hex(code)

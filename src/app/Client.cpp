@@ -163,6 +163,7 @@ void Client::RegisterClasses() {
     host::RegisterGraphClasses();
     host::RegisterAssetTypes();
     host::RegisterWidgetClasses();
+    host::RegisterPhysicsClasses();
     host::tween::RegisterTweenClasses();
     host::audio::RegisterAudioClasses();
     host::clips::RegisterClipClasses();

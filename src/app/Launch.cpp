@@ -4,12 +4,15 @@
 #include "framework/AppFacade.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
+#include "host/assets/BuiltinAssets.h"
 #include "host/core/Error.h"
 #include "host/core/Files.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Template.h"
+#include "host/graph/World.h"
 #include "host/script/Class.h"
 #include "host/script/LuaState.h"
+#include "host/widgets/GraphicRaycaster.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,12 +48,22 @@ void Launch::RunSample(const std::string& name) {
 }
 
 host::GameObject* Launch::Instantiate(const std::string& name, host::Transform* parent) {
-    const auto path = std::filesystem::path(Client::ContentFolder()) / "templates" / (name + ".json");
-    auto text = host::files::ReadText(path);
-    if (!text) {
-        host::Fail("there is no template '{}' ({})", name, path.string());
+    const auto found = host::BuiltinAssets::Instance().Load<host::Template>(name);
+    if (!found) {
+        host::Fail("there is no template '{}'", name);
     }
-    return host::Template(name, nlohmann::json::parse(*text)).Instantiate(parent);
+    return found->Instantiate(parent);
+}
+
+host::GameObject* Launch::InputRoot() {
+    host::GameObject* root = host::World::Instance().FindWithTag("UIRoot");
+    if (!root) {
+        host::Fail("there is no canvas tagged 'UIRoot'");
+    }
+    if (!root->GetComponent<host::GraphicRaycaster>()) {
+        root->AddComponent<host::GraphicRaycaster>();
+    }
+    return root;
 }
 
 }  // namespace app
@@ -67,6 +80,7 @@ void Launch::Register() {
         c.StaticProperty("Sample", &Launch::Sample);
         c.Static("HasScene", &Launch::HasScene);
         c.Static("RunSample", &Launch::RunSample);
+        c.Static("InputRoot", &Launch::InputRoot);
         c.Static("Instantiate", &Launch::Instantiate, host::script::Defaults(static_cast<host::Transform*>(nullptr)));
     });
 }

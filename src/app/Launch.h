@@ -16,9 +16,10 @@ public:
     static bool HasScene(const std::string& name);
     // Runs a sample's script (samples/NAME/main.lua) in the client's Lua state.
     static void RunSample(const std::string& name);
-    // Makes an object from a packed template of the content folder ("samples/lists"), under `parent` or at the
-    // root of the scene; samples build their screens with it.
+    // Makes a shipped template ("templates/samples/runner_ui") under `parent`; samples build their scenes so.
     static host::GameObject* Instantiate(const std::string& name, host::Transform* parent);
+    // The canvas tagged "UIRoot", made to take touches: the scene a sample builds goes under it.
+    static host::GameObject* InputRoot();
     static void Register();
 };
 

@@ -2,10 +2,18 @@
 
 #include "host/script/Class.h"
 #include "scene/BarrierElement.h"
+#include "scene/CityTraffic.h"
+#include "scene/CityVehicle.h"
 #include "scene/FollowPath.h"
 #include "scene/LiteCollider.h"
+#include "scene/LumbertardAdaptiveBg.h"
+#include "scene/LumberyardDynamicSortingOrder.h"
+#include "scene/LumberyardNavigationManager.h"
+#include "scene/ScreenFollowMangager.h"
+#include "scene/SiblingSwitchLink.h"
 #include "scene/SortGroup.h"
 #include "scene/TargetDragger.h"
+#include "scene/TileLand2D.h"
 
 #include <utility>
 
@@ -17,10 +25,20 @@ void RegisterSceneClasses() {
         return;
     }
     host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
+    host::script::Describe<CityTraffic>("CityTraffic", &CityTraffic::Describe);
+    host::script::Describe<CityVehicle>("CityVehicle", &CityVehicle::Describe);
+    host::script::Describe<SiblingSwitchLink>("SiblingSwitchLink", &SiblingSwitchLink::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
+    host::script::Describe<LumbertardAdaptiveBg>("LumbertardAdaptiveBg", &LumbertardAdaptiveBg::Describe);
+    host::script::Describe<LumberyardNavigationManager>("LumberyardNavigationManager",
+                                                        &LumberyardNavigationManager::Describe);
+    host::script::Describe<LumberyardDynamicSortingOrder>("LumberyardDynamicSortingOrder",
+                                                          &LumberyardDynamicSortingOrder::Describe);
+    host::script::Describe<ScreenFollowMangager>("ScreenFollowMangager", &ScreenFollowMangager::Describe);
     host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
     host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);
+    host::script::Describe<TileLand2D>("TileLand2D", &TileLand2D::Describe);
 }
 
 }  // namespace scene

@@ -107,7 +107,7 @@ Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding) {
         Blit(atlas.sheet, source.picture, slot.x + padding, slot.y + padding, padding);
         atlas.sprites[slot.sprite] =
             PlacedSprite{source.name,           slot.x + padding, slot.y + padding, source.picture.width,
-                         source.picture.height, source.border,    source.pivot};
+                         source.picture.height, source.border,    source.pivot,     source.pixelsPerUnit};
     }
     return atlas;
 }
@@ -121,7 +121,8 @@ nlohmann::json Atlas::ToJson() const {
                         {"w", s.w},
                         {"h", s.h},
                         {"border", s.border},
-                        {"pivot", s.pivot}});
+                        {"pivot", s.pivot},
+                        {"pixelsPerUnit", s.pixelsPerUnit}});
     }
     return {{"width", sheet.width}, {"height", sheet.height}, {"sprites", list}};
 }

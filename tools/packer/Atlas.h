@@ -17,6 +17,7 @@ struct SpriteSource {
     Picture picture;
     std::array<int32_t, 4> border{0, 0, 0, 0};
     std::array<float, 2> pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;  // pixels of the sheet to one world unit
 };
 
 struct PlacedSprite {
@@ -24,6 +25,7 @@ struct PlacedSprite {
     int32_t x = 0, y = 0, w = 0, h = 0;  // pixels, origin top-left
     std::array<int32_t, 4> border{};
     std::array<float, 2> pivot{};
+    float pixelsPerUnit = 100.0f;
 };
 
 struct Atlas {

@@ -70,6 +70,10 @@ void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::p
             if (auto pivot = hint->find("pivot"); pivot != hint->end()) {
                 sprite.pivot = {pivot->at(0).get<float>(), pivot->at(1).get<float>()};
             }
+            // Given for the sprite as drawn in the source; the raster scale keeps its world size.
+            if (auto ppu = hint->find("pixelsPerUnit"); ppu != hint->end()) {
+                sprite.pixelsPerUnit = ppu->get<float>() * scale;
+            }
         }
         sprites.push_back(std::move(sprite));
     }

@@ -1,9 +1,13 @@
 #include "host/physics/Collider2D.h"
 
 #include "host/graph/GameObject.h"
+#include "host/graph/Transform.h"
 #include "host/physics/Physics2D.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -25,9 +29,41 @@ void Collider2D::Describe(script::Class<Collider2D>& c) {
     c.Field("isTrigger", &Collider2D::isTrigger);
 }
 
+namespace {
+std::vector<BoxCollider2D*>& EnabledBoxes() {
+    static std::vector<BoxCollider2D*> boxes;
+    return boxes;
+}
+}  // namespace
+
+BoxCollider2D::~BoxCollider2D() {
+    std::erase(EnabledBoxes(), this);
+}
+
+void BoxCollider2D::OnEnable() {
+    Collider2D::OnEnable();
+    EnabledBoxes().push_back(this);
+}
+
+void BoxCollider2D::OnDisable() {
+    Collider2D::OnDisable();
+    std::erase(EnabledBoxes(), this);
+}
+
+const std::vector<BoxCollider2D*>& BoxCollider2D::all() {
+    return EnabledBoxes();
+}
+
+bool BoxCollider2D::OverlapPoint(const Vector3& world) const {
+    const Vector3 local = transform().InverseTransformPoint(world);
+    const Vector2 d = Vector2(local) - offset;
+    return std::fabs(d.x) <= size.x * 0.5f && std::fabs(d.y) <= size.y * 0.5f;
+}
+
 void BoxCollider2D::Describe(script::Class<BoxCollider2D>& c) {
     c.Extends<Collider2D>();
     c.Field("size", &BoxCollider2D::size);
+    c.Method("OverlapPoint", &BoxCollider2D::OverlapPoint);
 }
 
 void CircleCollider2D::Describe(script::Class<CircleCollider2D>& c) {

@@ -3,6 +3,8 @@
 #include "host/core/Math.h"
 #include "host/graph/Component.h"
 
+#include <vector>
+
 namespace host {
 
 namespace script {
@@ -24,9 +26,19 @@ public:
     static void Describe(script::Class<Collider2D>& c);
 };
 
+// A box `size` wide and high around `offset`. Besides the physics step, scenes use it to mark out an area.
 class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1.0f, 1.0f};
+
+    ~BoxCollider2D() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Whether a world point lies on the box, in its object's plane.
+    bool OverlapPoint(const Vector3& world) const;
+    // Enabled boxes, in the order they were enabled.
+    static const std::vector<BoxCollider2D*>& all();
+
     static void Describe(script::Class<BoxCollider2D>& c);
 };
 

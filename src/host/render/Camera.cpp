@@ -8,10 +8,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
 namespace {
+
+constexpr float kTiny = 1e-6f;
 
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;
@@ -60,24 +63,54 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
-glm::mat4 Camera::WorldToScreenMatrix() const {
-    // Camera space (rotation and position only) to pixels.
+glm::mat4 Camera::WorldToCameraMatrix() const {
     glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform().position());
     cameraToWorld *= glm::mat4_cast(transform().rotation());
-    const glm::mat4 view = glm::inverse(cameraToWorld);
-    const float halfHeight = std::max(orthographicSize, 1e-6f);
-    const float pixelsPerUnit = static_cast<float>(pixelHeight()) / (2.0f * halfHeight);
-    glm::mat4 toScreen = glm::translate(glm::mat4(1.0f), glm::vec3(pixelWidth() * 0.5f, pixelHeight() * 0.5f, 0.0f));
-    toScreen = glm::scale(toScreen, glm::vec3(pixelsPerUnit, pixelsPerUnit, 1.0f));
-    return toScreen * view;
+    return glm::inverse(cameraToWorld);
+}
+
+float Camera::FocalLength() const {
+    return pixelHeight() * 0.5f / std::tan(glm::radians(std::max(fieldOfView, kTiny)) * 0.5f);
+}
+
+glm::mat4 Camera::WorldToScreenMatrix() const {
+    const glm::mat4 view = WorldToCameraMatrix();
+    const float halfWidth = pixelWidth() * 0.5f;
+    const float halfHeight = pixelHeight() * 0.5f;
+    const glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(halfWidth, halfHeight, 0.0f));
+    if (orthographic) {
+        const float pixelsPerUnit = halfHeight / std::max(orthographicSize, kTiny);
+        return glm::scale(centre, glm::vec3(pixelsPerUnit, pixelsPerUnit, 1.0f)) * view;
+    }
+    // Camera space to pixels times the distance: x' = x * f + w/2 * z, w' = z, keeping z as it is.
+    const float focal = FocalLength();
+    glm::mat4 project(0.0f);
+    project[0][0] = focal;
+    project[1][1] = focal;
+    project[2][0] = halfWidth;
+    project[2][1] = halfHeight;
+    project[2][2] = 1.0f;
+    project[2][3] = 1.0f;
+    return project * view;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToScreenMatrix() * glm::vec4(world, 1.0f));
+    const glm::vec4 p = WorldToScreenMatrix() * glm::vec4(world, 1.0f);
+    if (orthographic) {
+        return glm::vec3(p);
+    }
+    const float w = std::fabs(p.w) < kTiny ? kTiny : p.w;
+    return {p.x / w, p.y / w, p.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    return glm::vec3(glm::inverse(WorldToScreenMatrix()) * glm::vec4(screen, 1.0f));
+    if (orthographic) {
+        return glm::vec3(glm::inverse(WorldToScreenMatrix()) * glm::vec4(screen, 1.0f));
+    }
+    const float focal = FocalLength();
+    const glm::vec3 inCamera((screen.x - pixelWidth() * 0.5f) * screen.z / focal,
+                             (screen.y - pixelHeight() * 0.5f) * screen.z / focal, screen.z);
+    return glm::vec3(glm::inverse(WorldToCameraMatrix()) * glm::vec4(inCamera, 1.0f));
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -92,7 +125,13 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 
 void Camera::Describe(script::Class<Camera>& c) {
     c.Extends<Component>();
+    c.Field("orthographic", &Camera::orthographic);
+    c.Field("transparencySortMode", &Camera::transparencySortMode);
+    c.Field("transparencySortAxis", &Camera::transparencySortAxis);
     c.Field("orthographicSize", &Camera::orthographicSize);
+    c.Field("fieldOfView", &Camera::fieldOfView);
+    c.Field("nearClipPlane", &Camera::nearClipPlane);
+    c.Field("farClipPlane", &Camera::farClipPlane);
     c.Field("backgroundColor", &Camera::backgroundColor);
     c.Field("depth", &Camera::depth);
     c.Field("cullingMask", &Camera::cullingMask);

@@ -19,9 +19,10 @@ class Class;
 class Material;
 class Texture;
 
-// An orthographic view of the world: it looks along its local +z, x to the right and y up, and shows
-// 2 x orthographicSize world units from the bottom of the screen to the top (10 by default). Screen points are
-// pixels from the lower-left corner; their z is the distance in front of the camera.
+// A view of the world: it looks along its local +z, x to the right and y up. Orthographic, it shows
+// 2 x orthographicSize world units from the bottom of the screen to the top (10 by default); in perspective it
+// shows `fieldOfView` degrees from bottom to top. Screen points are pixels from the lower-left corner; their z is
+// the distance in front of the camera.
 class Camera : public Component {
 public:
     ~Camera() override;
@@ -31,7 +32,17 @@ public:
     static Camera* main();
     static const std::vector<Camera*>& all();
 
+    // How world renderers of one sorting order are ordered: in hierarchy order, or back to front along
+    // `transparencySortAxis` (the one furthest along it is drawn first).
+    enum class TransparencySortMode : int32_t { Default = 0, CustomAxis = 3 };
+
+    bool orthographic = true;
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    glm::vec3 transparencySortAxis{0.0f, 0.0f, 1.0f};
     float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
     Color backgroundColor = Color::FromHex(0x1B2150);
     float depth = 0.0f;
     int32_t cullingMask = -1;
@@ -44,8 +55,11 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
-    // World to screen pixels (z kept as distance).
+    // World to screen pixels. Orthographic, z is the distance; in perspective the result is projective: divide
+    // by w (the distance) to reach pixels.
     glm::mat4 WorldToScreenMatrix() const;
+    // World to the camera's own axes (x right, y up, z ahead).
+    glm::mat4 WorldToCameraMatrix() const;
 
     // Image effect: given the camera's finished picture, answers the material to draw it through onto the
     // screen, or nothing to copy it unchanged. One hook a camera; set it to nothing to stop.
@@ -58,6 +72,9 @@ public:
     static void Describe(script::Class<Camera>& c);
 
 private:
+    // Pixels per unit of height at distance 1 in perspective.
+    float FocalLength() const;
+
     ImageEffect imageEffect_;
 };
 

@@ -1,6 +1,13 @@
 #include "host/render/DrawList.h"
 
+#include <algorithm>
+
 namespace host {
+
+namespace {
+// Points at or behind the eye are pushed this close in front of it, which throws them far off the screen.
+constexpr float kNearestW = 1e-4f;
+}  // namespace
 
 void DrawList::Clear() {
     vertices_.clear();
@@ -24,7 +31,9 @@ void DrawList::Add(const Item& item) {
     vertices_.insert(vertices_.end(), item.vertices->begin(), item.vertices->end());
     for (size_t i = start; i < vertices_.size(); ++i) {
         UIVertex& v = vertices_[i];
-        v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+        // A perspective view hands projective positions: the divide by w gives pixels (1 for flat views).
+        const glm::vec4 p = m * glm::vec4(v.position, 1.0f);
+        v.position = glm::vec3(p) / std::max(p.w, kNearestW);
         if (fade) {
             v.color.a = static_cast<uint8_t>(static_cast<float>(v.color.a) * item.alpha + 0.5f);
         }

@@ -11,7 +11,9 @@
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteAtlas.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/render/Texture.h"
+#include "host/render/Tilemap.h"
 #include "host/render/UIVertex.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
@@ -157,6 +159,8 @@ void RegisterRenderClasses() {
     Describe<Camera>("Camera", &Camera::Describe);
     Describe<Renderer>("Renderer", &Renderer::Describe);
     Describe<ParticleSystem>("ParticleSystem", &ParticleSystem::Describe);
+    Describe<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::Describe);
+    Describe<Tilemap>("Tilemap", &Tilemap::Describe);
 }
 
 }  // namespace host

@@ -49,8 +49,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string name, std::span<con
             if (auto p = entry.find("pivot"); p != entry.end()) {
                 pivot = {p->at(0).get<float>(), p->at(1).get<float>()};
             }
-            auto sprite =
-                std::make_shared<Sprite>(texture, Rect{x, height - y - h, w, h}, Four(entry, "border"), pivot);
+            const float ppu = entry.value("pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
+            auto sprite = std::make_shared<Sprite>(texture, Rect{x, height - y - h, w, h}, Four(entry, "border"), pivot,
+                                                   ppu > 0.0f ? ppu : Sprite::kDefaultPixelsPerUnit);
             sprite->setPadding(Four(entry, "trim"));
             sprite->setName(entry.at("name").get<std::string>());
             atlas->sprites_.push_back(std::move(sprite));

@@ -11,6 +11,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,6 +71,18 @@ struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
         const glm::vec4 v = ParseVector(value, N);
         for (int i = 0; i < N; ++i) {
             out[i] = v[i];
+        }
+    }
+};
+
+// Integer vectors, as tile coordinates and footprints are written: [x, y], [x, y, z], [x, y, z, w].
+template <int N>
+struct FieldTraits<glm::vec<N, int32_t, glm::defaultp>> {
+    static constexpr bool kHasReferences = false;
+    static void Load(glm::vec<N, int32_t, glm::defaultp>& out, const json& value, LoadContext&) {
+        const glm::vec4 v = ParseVector(value, N);
+        for (int i = 0; i < N; ++i) {
+            out[i] = static_cast<int32_t>(std::lround(v[i]));
         }
     }
 };

@@ -370,6 +370,16 @@ Table LuaState::GetTable(const std::string& dottedName) const {
     return t;
 }
 
+Table LuaState::NewTable() const {
+    if (closed()) {
+        return {};
+    }
+    lua_newtable(raw());
+    Table t(raw(), -1);
+    lua_pop(raw(), 1);
+    return t;
+}
+
 void LuaState::Collect() {
     if (!closed()) {
         lua_gc(raw(), LUA_GCCOLLECT, 0);

@@ -71,6 +71,8 @@ public:
     // A global function by dotted name ("Zunder.OnEvent"), or an empty handle.
     Function GetFunction(const std::string& dottedName) const;
     Table GetTable(const std::string& dottedName) const;
+    // A new empty table (an empty handle once the state is closed).
+    Table NewTable() const;
     void Collect();
 
     Beat& updateBeat() { return update_; }

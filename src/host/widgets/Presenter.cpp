@@ -55,6 +55,7 @@ std::vector<int32_t> HierarchyPath(const Transform& t) {
 struct Entry {
     int32_t layer = 0;  // 0: seen by the camera; 1: overlay, above everything the camera sees
     int32_t order = 0;
+    float back = 0.0f;  // renderers of one order along the camera's sort axis: larger draws first
     std::vector<int32_t> path;
     Canvas* canvas = nullptr;
     Renderer* renderer = nullptr;
@@ -159,13 +160,16 @@ std::vector<Entry> SortedEntries() {
         }
         Entry e;
         e.order = renderer->sortingOrder;
+        if (camera && camera->transparencySortMode == Camera::TransparencySortMode::CustomAxis) {
+            e.back = -glm::dot(renderer->transform().position(), camera->transparencySortAxis);
+        }
         e.path = HierarchyPath(renderer->transform());
         e.renderer = renderer;
         e.toTarget = cameraToTarget;
         entries.push_back(e);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, a.path) < std::tie(b.layer, b.order, b.path);
+        return std::tie(a.layer, a.order, a.back, a.path) < std::tie(b.layer, b.order, b.back, b.path);
     });
     return entries;
 }

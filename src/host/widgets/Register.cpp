@@ -7,6 +7,7 @@
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 #include "host/text/Font.h"
+#include "host/text/TextRenderer.h"
 #include "host/widgets/BaseMeshEffect.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Canvas.h"
@@ -148,6 +149,7 @@ void RegisterWidgetClasses() {
     Describe<std::shared_ptr<Font>>("Font", DescribeFont);
     Describe<Text>("Text", &Text::Describe);
     Describe<ClickableText>("ClickableText", &ClickableText::Describe);
+    Describe<TextRenderer>("TextRenderer", &TextRenderer::Describe);
     Describe<Shadow>("Shadow", &Shadow::Describe);
     Describe<Outline>("Outline", &Outline::Describe);
     RegisterInteraction();
