@@ -7,6 +7,7 @@
 #include "net/HttpDownloader.h"
 #include "net/NetManager.h"
 #include "net/PackDownloadSetting.h"
+#include "net/PushNotificator.h"
 #include "net/VerifyQueue.h"
 
 namespace Vossel {
@@ -202,6 +203,9 @@ void RegisterNetClasses() {
     Describe<HttpDownloaderRef>("HttpDownloader", &DescribeDownloader);
     Describe<DownloadManagerStatics>("DownloadManager", &DescribeDownloadManager);
     Describe<PackDownloadSetting>("PackDownloadSetting", &DescribePackSetting);
+    Describe<PushNotificator>("PushNotificator", &PushNotificator::Describe);
+    Describe<UIDeviceOrientation>("UIDeviceOrientation",
+                                  [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
 }
 
 }  // namespace Vossel
