@@ -12,6 +12,7 @@
 #include "host/core/Time.h"
 #include "host/graph/World.h"
 #include "host/platform/Application.h"
+#include "host/platform/Messaging.h"
 
 #include <charconv>
 #include <filesystem>
@@ -103,7 +104,10 @@ void GameManager::Awake() {
     Util::SetAssetsVersion(host::Application::version());
     Util::InitDataPath();
     LogWriter::InstallEngineHook();
+    host::CrashReports::Current().Init(AppConst::Instance()._buglyAndroid);
+    StartServices("attribution", Services().startAttribution);
     CheckExtractResource();
+    StartServices("advertisement", Services().startAds);
     S_PauseStamp = host::Time::realtimeSinceStartup();
     InitFirebase();
 }
