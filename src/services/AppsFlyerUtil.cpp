@@ -83,8 +83,8 @@ void AppsFlyerUtil::StartService() {
     if (!callbacks) {
         throw std::runtime_error(std::string("no ") + kCallbackObject + " object in the scene");
     }
-    callbacks->rcvConvertionCallBack.push_back(&AppsFlyerUtil::RcvConversionData);
     const Vossel::AppConst& config = Vossel::AppConst::Instance();
+    callbacks->rcvConvertionCallBack.push_back(&AppsFlyerUtil::RcvConversionData);
     Attribution::Backend& service = Attribution::Current();
     service.Init(config._appsflyerKey, config._appsflyerAppID, kCallbackObject);
     service.SubscribeDeepLink(&AppsFlyerUtil::OnDeepLink);
