@@ -73,7 +73,38 @@ void DescribeInteAdManager(Class<InteAdManager>& c) {
 
 #undef VOSSEL_AD_TEXT
 
+void DescribeFacebookUtilSocial(Class<FacebookUtil>& c) {
+    using F = FacebookUtil;
+    c.Static("Instance", [] { return &F::Instance(); });
+    c.Constructor([] {
+        static std::vector<std::unique_ptr<F>> made;
+        made.push_back(std::make_unique<F>());
+        return made.back().get();
+    });
+    c.Method("RegisterRcvListener", &F::RegisterRcvListener);
+    c.Method("InitSDK", &F::InitSDK);
+    c.Method("Login", &F::Login);
+    c.Method("IsLogined", &F::IsLogined);
+    c.Method("Logout", &F::Logout);
+    c.Method("GetAceessToken", &F::GetAceessToken);
+    c.Method("GetUserId", &F::GetUserId);
+    c.Method("CheckFBToken", &F::CheckFBToken);
+    c.Method("GetProfile", &F::GetProfile);
+    c.Method("GetTokenForBusiness", &F::GetTokenForBusiness);
+    c.Method("hasUserFriendPermission", &F::hasUserFriendPermission);
+    c.Method("GetInstalledFriend", &F::GetInstalledFriend, Defaults(std::string()));
+    c.Method("Share", &F::Share, Defaults(Fn()));
+    c.Method("Share_callback_contain_cancel", &F::Share_callback_contain_cancel, Defaults(Fn()));
+    c.Method("inviteDlg", &F::inviteDlg, Defaults(Fn()));
+    c.Method("appRequest", &F::appRequest, Defaults(Fn()));
+    c.Static("LogEvent", &F::LogEvent, Defaults(nlohmann::json(), std::optional<float>()));
+    c.Static("LogPurchase", &F::LogPurchase, Defaults(nlohmann::json()));
+    c.Static("LogGAEvent", &F::LogGAEvent, Defaults(nlohmann::json()));
+    c.Static("LogGAPurchaseEvent", &F::LogGAPurchaseEvent);
+}
+
 void DescribeFacebookUtilDevice(Class<FacebookUtil>& c) {
+    DescribeFacebookUtilSocial(c);
     c.Static("GetUniqueID", &FacebookUtil::GetUniqueID);
     c.Static("GetIOSUniqueID", &FacebookUtil::GetIOSUniqueID);
     c.Static("GetFinalUniqueID", &FacebookUtil::GetFinalUniqueID);
