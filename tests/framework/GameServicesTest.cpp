@@ -150,6 +150,10 @@ TEST_F(GameServicesTest, SmallServices) {
         EXPECT_EQ(GameManager::DexVersion(c.version), c.number) << c.version.value_or("(none)");
     }
     EXPECT_EQ(game->FileSize("nothing.txt"), -1);
+    for (const char* member : {"FileSize", "FCM_TOKEN", "CaptureScreen", "Ping", "PostData",
+                               "OnDeviceOrientationChanged", "OnATTAuthStatus", "InitFirebase"}) {
+        EXPECT_EQ(Eval(std::string("type(Vossel.LuaHelper.GetGameManager().") + member + ")"), "function") << member;
+    }
     EXPECT_EQ(Eval("Vossel.GameManager.DexVersion('1.2.3')"), "10203");
 
     const std::string written = (root_ / "deep/er/file.bin").string();
