@@ -5,12 +5,15 @@
 #include "host/platform/Application.h"
 #include "host/script/LuaState.h"
 #include "services/AppsFlyerUtil.h"
+#include "services/FacebookUtil.h"
 #include "services/GoogleSignInUtil.h"
 #include "services/Register.h"
 #include "services/SignInWithApple.h"
+#include "support/FakeAndroid.h"
 #include "support/FakeIdentity.h"
 #include "support/HostFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +21,7 @@
 namespace {
 
 using host::AccountSignIn;
+using host::Android;
 using host::Attribution;
 using vossel::testing::FakeAttribution;
 using vossel::testing::FakeSignIn;
@@ -137,6 +141,30 @@ TEST_F(IdentityTest, TheOtherSignInSplitsItsAnswerAndKeepsItOutOfTheLog) {
     LogWriter::Update();
     EXPECT_EQ(LogText().find("secret-cred"), std::string::npos);
     EXPECT_NE(LogText().find("SignInWithApple Init"), std::string::npos);
+}
+
+TEST_F(IdentityTest, TheSupportMailsLogArchiveHoldsNoCredentials) {
+    LogWriter::InstallEngineHook();
+    auto android = std::make_unique<vossel::testing::FakeAndroid>();
+    auto* mail = android.get();
+    Android::Install(std::move(android));
+    host::GameObject::Create("GameManager");
+    Run("g = GoogleSignInUtil.Instance() g:RegisterRcvListener(function() end) g:LoginGoogle() "
+        "SignInWithApple.GetInstance():OnLoginCallback('u|cred-apple-93|b|c|d|')");
+    signIn_->Answer(Success("tok-google-51", "user-7"));
+    EventProcessor::RunPending();
+    LogWriter::Update();
+    Run("FacebookUtil.SendEmail('Help', 'user-7', 'help@example.com', 'body', true)");
+    ASSERT_EQ(mail->calls.size(), 1u);
+    const std::string archive = std::get<std::string>(mail->calls[0].arguments[3]);
+    const std::string out = (data_ / "unzipped.txt").string();
+    ASSERT_EQ(std::system(("unzip -p " + archive + " > " + out + " 2>/dev/null").c_str()), 0);
+    std::ifstream in(out);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("OnLoginCallback"), std::string::npos) << "the archive holds the log";
+    EXPECT_EQ(log.find("tok-google-51"), std::string::npos);
+    EXPECT_EQ(log.find("cred-apple-93"), std::string::npos);
+    Android::Install(nullptr);
 }
 
 TEST_F(IdentityTest, AttributionStartsWithTheSceneComponentAndHandsOnLinksAndData) {
