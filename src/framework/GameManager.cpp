@@ -2,6 +2,7 @@
 
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
+#include "framework/CommonUtils.h"
 #include "framework/LogWriter.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
@@ -35,17 +36,6 @@ const char* const kCopiedLists[] = {"lua/lua_bundles.txt", "lua/lua_bundles_lite
 std::function<void()>& NetworkUnload() {
     static std::function<void()> unload;
     return unload;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 std::optional<int64_t> ParseInteger(const std::string& text) {
@@ -186,7 +176,7 @@ void GameManager::ReadShippedList(const std::string& text) {
         if (raw.empty()) {
             return;
         }
-        const auto fields = Split(raw, '|');
+        const auto fields = CommonUtils::SplitKeepingEmpty(raw, '|');
         if (fields.size() < kListFields) {
             host::LogWarning("a shipped list line has too few fields: {}", raw);
             return;

@@ -1,6 +1,7 @@
 // The social side of FacebookUtil: the social service's sign-in, graph requests, sharing, app requests and app
 // events, and the analytics events.
 #include "services/FacebookUtil.h"
+#include "framework/CommonUtils.h"
 #include "framework/GameManager.h"
 #include "framework/LogWriter.h"
 #include "host/core/Error.h"
@@ -86,17 +87,6 @@ std::string Joined(const std::vector<std::string>& parts) {
         text += (i ? "," : "") + parts[i];
     }
     return text;
-}
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 std::string DateTimeText(std::chrono::system_clock::time_point at) {
@@ -322,7 +312,7 @@ void FacebookUtil::inviteDlg(const std::string& title, const std::string& messag
 
 void FacebookUtil::appRequest(const std::string& to, const std::string& title, const std::string& message,
                               host::script::Function callback) {
-    SendAppRequest(message, SplitAtCommas(to), title, std::move(callback), false);
+    SendAppRequest(message, CommonUtils::SplitKeepingEmpty(to, ','), title, std::move(callback), false);
 }
 
 void FacebookUtil::SendAppRequest(const std::string& message, const std::optional<std::vector<std::string>>& to,

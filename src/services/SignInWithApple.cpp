@@ -1,5 +1,6 @@
 #include "services/SignInWithApple.h"
 
+#include "framework/CommonUtils.h"
 #include "framework/LogWriter.h"
 #include "host/core/Error.h"
 #include "host/graph/GameObject.h"
@@ -15,17 +16,6 @@ constexpr size_t kAccountFields = 5;
 host::Ref<SignInWithApple>& Instance() {
     static host::Ref<SignInWithApple> instance;
     return instance;
-}
-
-std::vector<std::string> Fields(const std::string& text) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
-        fields.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    fields.push_back(text.substr(start));
-    return fields;
 }
 
 }  // namespace
@@ -58,7 +48,7 @@ void SignInWithApple::Login() {
 void SignInWithApple::OnLoginCallback(const std::string& text) {
     // The answer carries the credentials: it stays out of the log, which is mailed to support.
     LogWriter::LuaPrint("OnLoginCallback ");
-    const std::vector<std::string> fields = Fields(text);
+    const std::vector<std::string> fields = CommonUtils::SplitKeepingEmpty(text, '|');
     const bool succeeded = fields.size() <= kFailureField || fields[kFailureField].empty();
     if (succeeded) {
         if (!succeedCallback) {
