@@ -12,7 +12,9 @@
 #include "host/core/Preferences.h"
 #include "host/core/Time.h"
 #include "host/render/GraphicsDevice.h"
+#include "host/render/Screen.h"
 #include "host/render/Texture.h"
+#include "host/widgets/Presenter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,6 +48,16 @@ host::Messaging::Backend*& SubscribedBackend() {
 
 GameManager* CurrentGameManager() {
     return AppFacade::Instance().GetManager<GameManager>(ManagerName::Game);
+}
+
+// The device that draws the screen, or, where nothing does, one of the capture's own at the screen's size.
+host::GraphicsDevice& CaptureDevice() {
+    static std::unique_ptr<host::GraphicsDevice> own;
+    if (host::GraphicsDevice* current = host::GraphicsDevice::Current()) {
+        return *current;
+    }
+    own = host::GraphicsDevice::CreateHeadless(host::Screen::width(), host::Screen::height());
+    return *own;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -251,18 +263,16 @@ void GameManager::CaptureScreen(int32_t uid, const host::Rect& rect, const std::
 
 host::Routine GameManager::Capture(int32_t uid, host::Rect rect, std::string path) {
     co_await host::EndOfFrame();
-    host::GraphicsDevice* device = host::GraphicsDevice::Current();
-    if (!device) {
-        host::LogError("CaptureScreen: nothing is drawn");
-        co_return;
-    }
+    host::GraphicsDevice& device = CaptureDevice();
+    // The frame is drawn again for the picture: a host that draws only on request (the driver) has no fresh one.
+    host::Presenter::DrawFrame(device);
     const int32_t width = static_cast<int32_t>(rect.width);
     const int32_t height = static_cast<int32_t>(rect.height);
     const int32_t left = static_cast<int32_t>(rect.x);
     const int32_t bottom = static_cast<int32_t>(rect.y);
-    const std::vector<uint8_t> frame = device->ReadPixels();
-    const int32_t frameWidth = device->width();
-    const int32_t frameHeight = device->height();
+    const std::vector<uint8_t> frame = device.ReadPixels();
+    const int32_t frameWidth = device.width();
+    const int32_t frameHeight = device.height();
     host::Texture picture(width, height);
     std::vector<uint8_t>& pixels = picture.mutablePixels();
     // The picture's rows and the rectangle count from the bottom, the frame's bytes from the top. Pixels outside
