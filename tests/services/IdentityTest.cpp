@@ -1,3 +1,4 @@
+#include "BridgeFixture.h"
 #include "framework/AppConst.h"
 #include "framework/EventProcessor.h"
 #include "framework/LogWriter.h"
@@ -11,7 +12,6 @@
 #include "services/SignInWithApple.h"
 #include "support/FakeAndroid.h"
 #include "support/FakeIdentity.h"
-#include "support/HostFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,16 +27,10 @@ using vossel::testing::FakeAttribution;
 using vossel::testing::FakeSignIn;
 using Outcome = AccountSignIn::Answer::Outcome;
 
-class IdentityTest : public vossel::testing::HostTest {
+class IdentityTest : public vossel::testing::BridgeTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Vossel::RegisterServiceClasses();
-        data_ = std::filesystem::temp_directory_path() /
-                ("vossel-identity-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(data_);
-        host::Application::SetPersistentDataPath(data_.string());
-        LogWriter::Reset();
+        BridgeTest::SetUp();
         EventProcessor::Clear();
         GoogleSignInUtil::ResetInstance();
         SignInWithApple::ResetInstance();
@@ -47,26 +41,16 @@ protected:
         auto attribution = std::make_unique<FakeAttribution>();
         attribution_ = attribution.get();
         Attribution::Install(std::move(attribution));
-        lua_ = std::make_unique<host::script::LuaState>();
         Run("results = ''");
     }
     void TearDown() override {
         AppsFlyerUtil::Reset();
         GoogleSignInUtil::ResetInstance();
         SignInWithApple::ResetInstance();
-        lua_.reset();
         EventProcessor::Clear();
         AccountSignIn::Install(nullptr);
         Attribution::Install(nullptr);
-        LogWriter::Reset();
-        HostTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
-    }
-    void Run(const std::string& code) { lua_->DoString(code, "=test"); }
-    std::string Eval(const std::string& expression) {
-        Run("function __eval() return tostring(" + expression + ") end");
-        return lua_->GetFunction("__eval").Invoke<std::string>();
+        BridgeTest::TearDown();
     }
     static AccountSignIn::Answer Success(const std::string& token, const std::string& user) {
         AccountSignIn::Answer answer;
@@ -74,15 +58,8 @@ protected:
         answer.account = {"Ada", token, user};
         return answer;
     }
-    std::string LogText() {
-        std::ifstream in(LogWriter::LogPath(0));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path data_;
     FakeSignIn* signIn_ = nullptr;
     FakeAttribution* attribution_ = nullptr;
-    std::unique_ptr<host::script::LuaState> lua_;
 };
 
 TEST_F(IdentityTest, SignInAnswersOnTheMainThreadAndAFailureKeepsTheEarlierToken) {

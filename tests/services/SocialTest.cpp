@@ -1,3 +1,4 @@
+#include "BridgeFixture.h"
 #include "framework/GameManager.h"
 #include "framework/LogWriter.h"
 #include "host/platform/Application.h"
@@ -6,7 +7,6 @@
 #include "services/Register.h"
 #include "support/FakeAdvertising.h"
 #include "support/FakeSocial.h"
-#include "support/HostFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,40 +27,24 @@ constexpr const char* kListener = R"(
         tostring(t.result or t.reason) .. ':' .. (t.data and count(t.data) or '-') end)
 )";
 
-class SocialTest : public vossel::testing::HostTest {
+class SocialTest : public vossel::testing::BridgeTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Vossel::RegisterServiceClasses();
-        data_ = std::filesystem::temp_directory_path() /
-                ("vossel-social-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(data_);
-        host::Application::SetPersistentDataPath(data_.string());
-        LogWriter::Reset();
+        BridgeTest::SetUp();
         auto social = std::make_unique<FakeSocial>();
         social_ = social.get();
         Social::Install(std::move(social));
         auto analytics = std::make_unique<FakeAnalytics>();
         analytics_ = analytics.get();
         host::Analytics::Install(std::move(analytics));
-        lua_ = std::make_unique<host::script::LuaState>();
         Run(kListener);
     }
     void TearDown() override {
         Run("fb:RegisterRcvListener(nil)");
-        lua_.reset();
         Social::Install(nullptr);
         host::Analytics::Install(nullptr);
         Vossel::GameManager::FirebaseUtilityEnabled = false;
-        LogWriter::Reset();
-        HostTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
-    }
-    void Run(const std::string& code) { lua_->DoString(code, "=test"); }
-    std::string Eval(const std::string& expression) {
-        Run("function __eval() return tostring(" + expression + ") end");
-        return lua_->GetFunction("__eval").Invoke<std::string>();
+        BridgeTest::TearDown();
     }
     static Social::Result Page(int first, int count, bool more) {
         Social::Result page;
@@ -76,16 +60,8 @@ protected:
         }
         return page;
     }
-    std::string LogText() {
-        LogWriter::Update();
-        std::ifstream in(LogWriter::LogPath(0));
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path data_;
     FakeSocial* social_ = nullptr;
     FakeAnalytics* analytics_ = nullptr;
-    std::unique_ptr<host::script::LuaState> lua_;
 };
 
 TEST_F(SocialTest, SignInFirstStartsTheServiceThenAsksForTwoPermissions) {
