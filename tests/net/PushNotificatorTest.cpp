@@ -1,7 +1,10 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/GameManager.h"
 #include "host/core/Time.h"
+#include "host/render/Screen.h"
 #include "host/widgets/CanvasScaler.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Register.h"
 #include "net/PushNotificator.h"
 #include "net/Register.h"
 
@@ -146,6 +149,24 @@ TEST_F(PushNotificatorTest, TheTokenStaysOutOfTheLogAndAMobileAgentStopsTheLog) 
     Send("OnMobileAgent");
     EXPECT_TRUE(LogWriter::SkipWrite());
     LogWriter::SetSkipWrite(false);
+}
+
+TEST_F(PushNotificatorTest, TheOrientationLogFollowsTheRectanglesSize) {
+    host::RegisterWidgetClasses();
+    host::Screen::SetSize(750, 1334);
+    host::Ref<host::GameObject> object = host::GameObject::Create("Oriented", nullptr, true);
+    object->AddComponent<UIDeviceOrientation>();
+    Frames(1);
+    auto* rect = dynamic_cast<host::RectTransform*>(&object->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->setSizeDelta({300.0f, 200.0f});
+    Frames(1);
+    auto count = [&](const std::string& text) {
+        return std::count_if(lines().begin(), lines().end(),
+                             [&](const std::string& line) { return line.find(text) == 0; });
+    };
+    EXPECT_EQ(count("Add UIDeviceOrientation"), 1);
+    EXPECT_EQ(count("Device Oriented toPortrait Input Unknown"), 1);
 }
 
 }  // namespace
