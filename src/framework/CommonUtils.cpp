@@ -129,3 +129,14 @@ void CommonUtils::ActiveChildren(host::Transform* transform, int32_t start, int3
         transform->GetChild(i)->gameObject().SetActive(i < end);
     }
 }
+
+std::vector<std::string> CommonUtils::SplitKeepingEmpty(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}

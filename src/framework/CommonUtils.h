@@ -26,6 +26,9 @@ public:
     // Every non-digit becomes "." before parsing, so "1,5" reads 1.5; what does not parse gives 0 and an error.
     static float trim_convert_float(const std::string& text);
 
+    // The pieces between the separators, empty ones kept: "a,,b" gives "a", "" and "b".
+    static std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator);
+
     // Platform side: addresses and other applications.
     // Opens a web or mail address with the platform's default handler.
     static void OpenURL(const std::string& url);

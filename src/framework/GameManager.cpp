@@ -2,6 +2,7 @@
 
 #include "framework/AppConst.h"
 #include "framework/AppFacade.h"
+#include "framework/CommonUtils.h"
 #include "framework/LogWriter.h"
 #include "framework/LuaManager.h"
 #include "framework/NotiConst.h"
@@ -12,6 +13,7 @@
 #include "host/core/Time.h"
 #include "host/graph/World.h"
 #include "host/platform/Application.h"
+#include "host/platform/Messaging.h"
 
 #include <charconv>
 #include <filesystem>
@@ -91,7 +93,10 @@ void GameManager::Awake() {
     Util::SetAssetsVersion(host::Application::version());
     Util::InitDataPath();
     LogWriter::InstallEngineHook();
+    host::CrashReports::Current().Init(AppConst::Instance()._buglyAndroid);
+    StartServices("attribution", Services().startAttribution);
     CheckExtractResource();
+    StartServices("advertisement", Services().startAds);
     S_PauseStamp = host::Time::realtimeSinceStartup();
     InitFirebase();
 }

@@ -3,11 +3,15 @@
 #include "framework/Base.h"
 #include "framework/ContentLinks.h"
 #include "framework/Uab.h"
+#include "host/core/Math.h"
 #include "host/graph/Routine.h"
+#include "host/platform/Messaging.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +40,40 @@ public:
     void CheckExtractResource();
     void CheckClearCache();
     void ClearCache(bool restart);
-    void InitFirebase() {}
+    // Push messaging and analytics: asks the service whether it is ready and subscribes the push handlers once;
+    // nothing while `FirebaseUtilityEnabled` is set.
+    void InitFirebase();
+    void OnApplicationPause(bool paused) override;
+
+    // The outside services that live above the script host; the network and service layers fill them in.
+    struct ServiceHooks {
+        std::function<void()> startAttribution;  // may throw; the boot logs it and goes on
+        std::function<void()> startAds;
+        std::function<void(bool)> adsPause;
+        // A GET: `done(error, body)` on the main thread, the error empty on success.
+        std::function<void(const std::string& url, std::function<void(std::string, std::string)> done)> get;
+        std::function<void(const std::string&, const std::string&, host::script::Function, host::Component*)> post;
+    };
+    static ServiceHooks& Services();
+
+    // The size in the shipped-files table, or -1.
+    int32_t FileSize(const std::string& name) const;
+    static void WriteAllBytes(const std::string& path, const std::string& bytes);
+    // "1.2.3" gives 10203: two digits a part; 0 for an empty text or a part that is no number below 100.
+    static int32_t DexVersion(const std::optional<std::string>& version);
+    // The push token known so far; when it is empty, fetches it and "FCM_TOKEN" follows.
+    std::string FCM_TOKEN();
+    static void SetUserID(const std::string& id);
+    void CaptureScreen(int32_t uid, const host::Rect& rect, const std::string& path);
+    void Ping(const std::string& url, host::script::Function callback);
+    void PostData(const std::string& url, const std::string& data, host::script::Function callback);
+    void OnDeviceOrientationChanged(const std::string& text) { OnMessage("OnOrientationChanged", text); }
+    void OnATTAuthStatus(const std::string& text) { OnMessage("OnATTAuthStatus", text); }
+    void OnSendEmail(const std::string& text) { OnMessage("OnSendEmail", text); }
+    void OnSaveImageToPhoto(const std::string& text) { OnMessage("OnSaveImageToPhoto", text); }
+
+    virtual void OnMessageReceived(const host::Messaging::Message& message);
+    virtual void OnTokenReceived(const std::string& token);
     bool Reloading() const { return _reloading; }
     void SetReloading(bool reloading) { _reloading = reloading; }
     static std::string platformName() { return "Android"; }
@@ -63,7 +100,7 @@ public:
     // Called once `Game.OnInitOK` has returned (the driver starts its script there).
     static void SetGameStartedHook(std::function<void()> hook);
 
-    static inline bool FirebaseUtilityEnabled = false;
+    static inline std::atomic<bool> FirebaseUtilityEnabled = false;
     static inline bool initialize = false;
     static inline float S_PauseStamp = 0;
     const std::map<std::string, Uab>& shippedFiles() const { return localFileUabs; }
@@ -100,6 +137,11 @@ private:
     std::string SceneKeyOf(const std::string& folder);
     void ReadSceneSubversions(const std::vector<std::string>& lines);
     host::Routine OnExtractResource();
+    void StartServices(const char* what, const std::function<void()>& start);
+    void SubscribePush();
+    host::Routine FetchToken();
+    host::Routine Capture(int32_t uid, host::Rect rect, std::string path);
+    host::Routine PingRoutine(std::string url, host::script::Function callback);
     void ReadShippedList(const std::string& text);
     void OnInitialize();
     void LuaStartLogic();
@@ -108,6 +150,7 @@ private:
     bool _reloading = false;
     bool _verify_failed = false;
     std::string fcm_token;
+    bool fetchingToken_ = false;
     std::map<std::string, int32_t> remote_scene_subvers;
     std::map<std::string, int32_t> local_scene_subvers;
     std::map<std::string, Uab> localFileUabs;

@@ -405,8 +405,22 @@ void DescribeGameManager(Class<GameManager>& c) {
     c.Method("CheckClearCache", &GameManager::CheckClearCache);
     c.Method("ClearCache", &GameManager::ClearCache);
     c.Method("InitFirebase", &GameManager::InitFirebase);
+    c.Method("FileSize", &GameManager::FileSize);
+    c.Static("WriteAllBytes", &GameManager::WriteAllBytes);
+    c.Static("DexVersion", &GameManager::DexVersion);
+    c.Method("FCM_TOKEN", &GameManager::FCM_TOKEN);
+    c.Static("SetUserID", &GameManager::SetUserID);
+    c.Method("CaptureScreen", &GameManager::CaptureScreen);
+    c.Method("Ping", &GameManager::Ping);
+    c.Method("PostData", &GameManager::PostData);
+    c.Method("OnDeviceOrientationChanged", &GameManager::OnDeviceOrientationChanged);
+    c.Method("OnATTAuthStatus", &GameManager::OnATTAuthStatus);
+    c.Message("OnSendEmail", &GameManager::OnSendEmail);
+    c.Message("OnSaveImageToPhoto", &GameManager::OnSaveImageToPhoto);
     c.StaticProperty(
-        "FirebaseUtilityEnabled", [] { return GameManager::FirebaseUtilityEnabled; },
+        "S_PauseStamp", [] { return GameManager::S_PauseStamp; }, [](float v) { GameManager::S_PauseStamp = v; });
+    c.StaticProperty(
+        "FirebaseUtilityEnabled", [] { return GameManager::FirebaseUtilityEnabled.load(); },
         [](bool v) { GameManager::FirebaseUtilityEnabled = v; });
     c.Property("Reloading", &GameManager::Reloading, &GameManager::SetReloading);
     c.StaticProperty("platformName", &GameManager::platformName);

@@ -1,12 +1,15 @@
 #include "net/Register.h"
 
+#include "framework/GameManager.h"
 #include "host/script/Class.h"
 #include "net/APIRequest.h"
 #include "net/APIRequestSetting.h"
 #include "net/DownloadManager.h"
 #include "net/HttpDownloader.h"
 #include "net/NetManager.h"
+#include "net/NetTransport.h"
 #include "net/PackDownloadSetting.h"
+#include "net/PushNotificator.h"
 #include "net/TypedValues.h"
 #include "net/VerifyQueue.h"
 
@@ -318,6 +321,18 @@ void RegisterNetClasses() {
     Describe<HttpDownloaderRef>("HttpDownloader", &DescribeDownloader);
     Describe<DownloadManagerStatics>("DownloadManager", &DescribeDownloadManager);
     Describe<PackDownloadSetting>("PackDownloadSetting", &DescribePackSetting);
+    Describe<PushNotificator>("PushNotificator", &PushNotificator::Describe);
+    GameManager::ServiceHooks& services = GameManager::Services();
+    services.get = [](const std::string& url, std::function<void(std::string, std::string)> done) {
+        host::http::HttpRequest request;
+        request.url = url;
+        NetTransport::Get().Start(std::move(request), [done = std::move(done)](const host::http::HttpCall& call) {
+            done(call.response().error, call.response().body);
+        });
+    };
+    services.post = &NetManager::PostData;
+    Describe<UIDeviceOrientation>("UIDeviceOrientation",
+                                  [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
 }
 
 }  // namespace Vossel

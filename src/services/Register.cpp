@@ -1,11 +1,17 @@
 #include "services/Register.h"
 
+#include "framework/GameManager.h"
+#include "framework/Register.h"
 #include "host/render/UIVertex.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
+#include "services/AppsFlyerUtil.h"
 #include "services/FacebookUtil.h"
+#include "services/GoogleSignInUtil.h"
 #include "services/InteAdManager.h"
+#include "services/InviteFriend.h"
 #include "services/LocalNotification.h"
+#include "services/SignInWithApple.h"
 
 #include <utility>
 #include <vector>
@@ -13,6 +19,10 @@
 namespace host::script {
 template <>
 struct IsValueClass<LocalNotification> : std::true_type {};
+template <>
+struct IsValueClass<InviteFriend> : std::true_type {};
+template <>
+struct IsValueClass<AppsFlyerUtil> : std::true_type {};
 }  // namespace host::script
 
 namespace Vossel {
@@ -63,7 +73,38 @@ void DescribeInteAdManager(Class<InteAdManager>& c) {
 
 #undef VOSSEL_AD_TEXT
 
+void DescribeFacebookUtilSocial(Class<FacebookUtil>& c) {
+    using F = FacebookUtil;
+    c.Static("Instance", [] { return &F::Instance(); });
+    c.Constructor([] {
+        static std::vector<std::unique_ptr<F>> made;
+        made.push_back(std::make_unique<F>());
+        return made.back().get();
+    });
+    c.Method("RegisterRcvListener", &F::RegisterRcvListener);
+    c.Method("InitSDK", &F::InitSDK);
+    c.Method("Login", &F::Login);
+    c.Method("IsLogined", &F::IsLogined);
+    c.Method("Logout", &F::Logout);
+    c.Method("GetAceessToken", &F::GetAceessToken);
+    c.Method("GetUserId", &F::GetUserId);
+    c.Method("CheckFBToken", &F::CheckFBToken);
+    c.Method("GetProfile", &F::GetProfile);
+    c.Method("GetTokenForBusiness", &F::GetTokenForBusiness);
+    c.Method("hasUserFriendPermission", &F::hasUserFriendPermission);
+    c.Method("GetInstalledFriend", &F::GetInstalledFriend, Defaults(std::string()));
+    c.Method("Share", &F::Share, Defaults(Fn()));
+    c.Method("Share_callback_contain_cancel", &F::Share_callback_contain_cancel, Defaults(Fn()));
+    c.Method("inviteDlg", &F::inviteDlg, Defaults(Fn()));
+    c.Method("appRequest", &F::appRequest, Defaults(Fn()));
+    c.Static("LogEvent", &F::LogEvent, Defaults(nlohmann::json(), std::optional<float>()));
+    c.Static("LogPurchase", &F::LogPurchase, Defaults(nlohmann::json()));
+    c.Static("LogGAEvent", &F::LogGAEvent, Defaults(nlohmann::json()));
+    c.Static("LogGAPurchaseEvent", &F::LogGAPurchaseEvent);
+}
+
 void DescribeFacebookUtilDevice(Class<FacebookUtil>& c) {
+    DescribeFacebookUtilSocial(c);
     c.Static("GetUniqueID", &FacebookUtil::GetUniqueID);
     c.Static("GetIOSUniqueID", &FacebookUtil::GetIOSUniqueID);
     c.Static("GetFinalUniqueID", &FacebookUtil::GetFinalUniqueID);
@@ -122,6 +163,88 @@ void DescribeLocalNotification(Class<LocalNotification>& c) {
                  std::optional<std::vector<int64_t>>()));
 }
 
+void DescribeGoogleSignIn(Class<GoogleSignInUtil>& c) {
+    using G = GoogleSignInUtil;
+    c.Static("Instance", [] { return &G::Instance(); });
+    // Instances made by scripts live as long as the process, as the shared one does.
+    c.Constructor([] {
+        static std::vector<std::unique_ptr<G>> made;
+        made.push_back(std::make_unique<G>());
+        return made.back().get();
+    });
+    c.Property("webClientId", &G::webClientId);
+    c.Method("RegisterRcvListener", &G::RegisterRcvListener);
+    c.Method("LoginGoogle", &G::LoginGoogle);
+    c.Method("GetAceessToken", &G::GetAceessToken);
+    c.Method("GetUserId", &G::GetUserId);
+    c.Method("OnSignOut", &G::OnSignOut);
+    c.Method("Update", &G::Update);
+}
+
+void DescribeSignInWithApple(Class<SignInWithApple>& c) {
+    using S = SignInWithApple;
+    c.Extends<Manager>();
+    c.Static("GetInstance", &S::GetInstance);
+    c.Method("ReqLogin", &S::ReqLogin);
+    c.Method("Login", &S::Login);
+    c.Method("CheckAuth", &S::CheckAuth);
+    c.Method("OnLoginCallback", &S::OnLoginCallback);
+    c.Method("OnAuthCallback", &S::OnAuthCallback);
+    c.Message("OnLoginCallback", &S::OnLoginCallback);
+    c.Message("OnAuthCallback", &S::OnAuthCallback);
+}
+
+void DescribeAppsFlyerUtil(Class<AppsFlyerUtil>& c) {
+    using A = AppsFlyerUtil;
+    c.Constructor([] { return AppsFlyerUtil(); });
+    c.Static("GenerateInviteLink", &A::GenerateInviteLink, Defaults(std::string()));
+    c.Static("SetConvertionCallback", &A::SetConvertionCallback);
+    c.Static("RcvConversionData", &A::RcvConversionData);
+    c.Static("GetConversionData", &A::GetConversionData);
+    c.Static("SetUserID", &A::SetUserID);
+    c.Static("SetDeepLinkCallback", &A::SetDeepLinkCallback);
+    c.Static("GetDeepLink", &A::GetDeepLink);
+}
+
+void DescribeInviteFriend(Class<InviteFriend>& c) {
+    using I = InviteFriend;
+    c.Constructor([] { return InviteFriend(); });
+    c.Static("openSMS", &I::openSMS);
+    c.Static("openWhatsApp", &I::openWhatsApp);
+    c.Static("openFacebookMsg", &I::openFacebookMsg);
+    c.Static("openEMail", &I::openEMail);
+    c.Static("openInstagram", &I::openInstagram);
+    c.Static("openTumblr", &I::openTumblr);
+    c.Static("openTwitter", &I::openTwitter);
+    c.Static("openTelegram", &I::openTelegram);
+    c.Static("openDiscord", &I::openDiscord);
+    c.Static("openPinterest", &I::openPinterest);
+    c.Static("openFacebook", &I::openFacebook);
+    c.Static("commonShareWithImage", &I::commonShareWithImage);
+    c.Static("Toast", &I::Toast);
+    c.Static("IsFacebookMsgInstalled", &I::IsFacebookMsgInstalled);
+    c.Static("IsWhatsappInstalled", &I::IsWhatsappInstalled);
+    c.Static("IsFacebookInstalled", &I::IsFacebookInstalled);
+    c.Static("IsTwitterInstalled", &I::IsTwitterInstalled);
+    c.Static("IsTelegramInstalled", &I::IsTelegramInstalled);
+    c.Static("IsDiscordInstalled", &I::IsDiscordInstalled);
+    c.Static("IsSMSEnabled", &I::IsSMSEnabled);
+    c.Static("IsEmailEnabled", &I::IsEmailEnabled);
+}
+
+void DescribeZendeskManager(Class<ZendeskManager>& c) {
+    using Z = ZendeskManager;
+    c.Extends<host::Component>();
+    c.Static("init", &Z::init);
+    c.Static("setUserInfo", &Z::setUserInfo);
+    c.Static("openHelpCenter", &Z::openHelpCenter);
+    c.Static("openRequestList", &Z::openRequestList);
+    c.Static("CheckHasHintCount", &Z::CheckHasHintCount);
+    c.Static("SetHintCallBack", &Z::SetHintCallBack);
+    c.Static("iosFunc", &Z::iosFunc);
+    c.Static("op_Equality", [](host::Component* a, host::Component* b) { return a == b; });
+}
+
 }  // namespace
 
 void RegisterServiceClasses() {
@@ -129,9 +252,20 @@ void RegisterServiceClasses() {
     if (std::exchange(done, true)) {
         return;
     }
+    RegisterFrameworkClasses();  // the bases some of these extend
     Describe<InteAdManager>("InteAdManager", &DescribeInteAdManager);
     Describe<FacebookUtil>("FacebookUtil", &DescribeFacebookUtilDevice);
     Describe<LocalNotification>("LocalNotification", &DescribeLocalNotification);
+    Describe<InviteFriend>("InviteFriend", &DescribeInviteFriend);
+    Describe<GoogleSignInUtil>("GoogleSignInUtil", &DescribeGoogleSignIn);
+    Describe<SignInWithApple>("SignInWithApple", &DescribeSignInWithApple);
+    Describe<AppsFlyerUtil>("AppsFlyerUtil", &DescribeAppsFlyerUtil);
+    Describe<AppsFlyerTrackerCallbacks>("AppsFlyerTrackerCallbacks", &AppsFlyerTrackerCallbacks::Describe);
+    Describe<ZendeskManager>("ZendeskManager", &DescribeZendeskManager);
+    GameManager::ServiceHooks& services = GameManager::Services();
+    services.startAttribution = &AppsFlyerUtil::StartService;
+    services.startAds = [] { InteAdManager::getInstance(); };
+    services.adsPause = [](bool paused) { InteAdManager::getInstance().OnApplicationPause(paused); };
 }
 
 }  // namespace Vossel

@@ -2,6 +2,7 @@
 
 #include "host/platform/Android.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ public:
     std::vector<std::string> installed;
     std::vector<std::string> settings;
     host::Android::DisplayMetrics metrics{400.0f, 400.0f};
+    std::map<std::string, host::Android::Value> answers;  // by method; nothing for the others
 
     host::Android::Value CallStatic(const std::string& className, const std::string& method,
                                     const host::Android::Arguments& arguments) override {
         FailIfNamed(method);
         calls.push_back({className, method, arguments});
-        return {};
+        const auto answer = answers.find(method);
+        return answer == answers.end() ? host::Android::Value{} : answer->second;
     }
     void OpenSettings(const std::string& action, const std::string& packageExtra) override {
         settings.push_back(action + "|" + packageExtra);

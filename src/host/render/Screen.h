@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -13,6 +14,10 @@ public:
     static float dpi() { return state().dpi; }
     static void SetSize(int32_t width, int32_t height);
     static void SetDpi(float dpi) { state().dpi = dpi; }
+    // The screen's orientation by its shape: "Portrait" when taller than wide, else "LandscapeLeft".
+    static std::string orientationName() { return height() > width() ? "Portrait" : "LandscapeLeft"; }
+    // How the device is held; a desktop has no sensor for it.
+    static std::string deviceOrientationName() { return "Unknown"; }
 
     static constexpr int32_t kReferenceWidth = 750;
     static constexpr int32_t kReferenceHeight = 1334;
