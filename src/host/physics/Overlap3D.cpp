@@ -114,7 +114,7 @@ void Overlap3D::Step() {
             if (&a.gameObject() == &b.gameObject() || (!Moves(a) && !Moves(b)) || !Overlap(Place(a), Place(b))) {
                 continue;
             }
-            const auto key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
+            const std::pair<int32_t, int32_t> key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
             now.insert(key);
             if (!touching_.count(key)) {
                 began.push_back({Ref<Collider>(&a), Ref<Collider>(&b), a.isTrigger || b.isTrigger});

@@ -100,7 +100,7 @@ TEST_F(RichTextTest, LinksAndBoxesTakeTheirGlyphsFromTheLayout) {
 TEST_F(RichTextTest, AWrappedLinkHasTwoUnderlinesBothClickable) {
     LinksMixText& t = Mix<LinksMixText>("tap <alink=shop>the shop of wonders</a> <1.5> now", 30, {260, 300});
     ASSERT_EQ(t._mLinkInfos.size(), 1u);
-    const auto& boxes = t._mLinkInfos[0].Boxes;
+    const std::vector<host::Rect> boxes = t._mLinkInfos[0].Boxes;  // a copy: clearing the text frees them
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(UnderlineQuads(t), 2);
     host::script::LuaState lua;
