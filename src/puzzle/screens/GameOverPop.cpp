@@ -421,8 +421,9 @@ void GameOverPop::DefaultClose() {
 }
 
 void GameOverPop::CheckBoxState(std::function<void()> callback) {
-    if (boxProgress >= 1.0f) {
-        UIManager& panels = UIManager::Instance();
+    UIManager& panels = UIManager::Instance();
+    // Without the reward box in this build the way out goes on as if the box were not full yet.
+    if (boxProgress >= 1.0f && panels.CanShow(UIPanelName::BoxBonusPop)) {
         panels.ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::move(callback)});
         panels.CloseUI(UIPanelName::GamePanel);
         return;

@@ -1,5 +1,6 @@
 #include "puzzle/services/UIManager.h"
 
+#include "host/assets/BuiltinAssets.h"
 #include "host/core/Log.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Template.h"
@@ -66,6 +67,13 @@ float UIManager::GetInch() const {
 float UIManager::GetDPI(int32_t) const {
     // The display's own figure serves every kind here: this host has no separate x and y densities.
     return host::Screen::dpi();
+}
+
+bool UIManager::CanShow(UIPanelName id) const {
+    if (const auto found = uiInterfaces.find(id); found != uiInterfaces.end() && found->second) {
+        return true;
+    }
+    return host::BuiltinAssets::Instance().Contains(std::string("templates/") + kPanelFolder + UIEnum::NameOf(id) + ".json");
 }
 
 void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback) {
