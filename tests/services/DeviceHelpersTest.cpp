@@ -72,7 +72,7 @@ TEST_F(DeviceHelpersTest, ApiLevelComesFromTheSystemDescription) {
     EXPECT_EQ(Eval("FacebookUtil.GetUniqueID() == FacebookUtil.GetFinalUniqueID()"), "true");
     EXPECT_EQ(Eval("FacebookUtil.GetAppVersion() .. FacebookUtil.Get_IOS_IDFA() .. FacebookUtil.UserInterfaceStyle()"),
               "1.2.5-1");
-    EXPECT_EQ(Eval("FacebookUtil.Check64Bit()"), "true");
+    EXPECT_EQ(Eval("FacebookUtil.Check64Bit()"), sizeof(void*) == 8 ? "true" : "false");
 }
 
 TEST_F(DeviceHelpersTest, TheDiagonalComesFromTheDensity) {

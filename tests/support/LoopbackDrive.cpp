@@ -230,10 +230,10 @@ int main(int argc, char** argv) {
     const auto& certificates = vossel::testing::TestCertificates::Shared();
     int result = 0;
     for (auto run : options->runs) {
-        run.insert(run.begin() + 1,
-                   {"--set", "ContentHost=" + content->Url(""), "--set", "DevAddressPrefix=127.0.0.1", "--set",
-                    "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()), "--set",
-                    "TrustedRoots=" + certificates.rootFile().string()});
+        // After the run's own words: a driver started under an emulator is not the run's first word.
+        run.insert(run.end(), {"--set", "ContentHost=" + content->Url(""), "--set", "DevAddressPrefix=127.0.0.1",
+                               "--set", "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()),
+                               "--set", "TrustedRoots=" + certificates.rootFile().string()});
         result = Run(std::move(run));
         if (result != 0) {
             break;
