@@ -18,9 +18,12 @@ local function slotPath(slot)
     return "GamePanel/node_bottom/node_block/pos_" .. slot .. "/img_block"
 end
 
--- The board as occupied[x][y], x to the right and y upwards, from the cells' own state.
+-- The board as occupied[x][y], x to the right and y upwards, from the cells' own state; nothing while it is made.
 local function readBoard()
     local cells = drive.find(cubes).transform
+    if cells.childCount < 64 then
+        return nil  -- the board is being made
+    end
     local occupied = {}
     for x = 0, 7 do
         occupied[x] = {}
@@ -155,7 +158,7 @@ local function playToDeadEnd()
             return placed
         end
         local board, moves = readBoard(), {}
-        for slot = 1, HOLD do
+        for slot = 1, board and HOLD or 0 do
             local piece = readPiece(slot)
             if piece then
                 for ax = 0, 7 - piece.width do
@@ -167,14 +170,29 @@ local function playToDeadEnd()
                 end
             end
         end
-        if #moves == 0 and not readPiece(HOLD) then
+        if not board then
+            drive.seconds(0.5)
+        elseif #moves == 0 and not readPiece(HOLD) then
             toHold()  -- a piece that fits nowhere waits in the hold slot, and the tray is dealt again
         elseif #moves == 0 then
             drive.seconds(1)  -- no move left: the game's own check ends it
         else
             local m = moves[math.random(#moves)]
+            local holdEmpty = m.slot ~= HOLD and not readPiece(HOLD)
             place(m.slot, m.piece, m.x, m.y)
-            assert(gameEnded() or changed(board, readBoard()),
+            local after = readBoard()
+            -- A tall piece let go low on the right may fall into the empty hold slot beside the board instead.
+            local held = function() return holdEmpty and readPiece(HOLD) ~= nil end
+            -- A piece let go while a game still starts or the board settles goes back to its slot: again, later.
+            for _ = 1, 3 do
+                if gameEnded() or not after or changed(board, after) or held() then
+                    break
+                end
+                drive.seconds(1.5)
+                place(m.slot, m.piece, m.x, m.y)
+                after = readBoard()
+            end
+            assert(gameEnded() or not after or changed(board, after) or held(),
                    "a legal drop left the board as it was at " .. m.x .. "," .. m.y)
             placed = placed + 1
         end
