@@ -198,6 +198,7 @@ void Minigame6GameManager::StartChallenge() {
     auto& data = DataManager::Instance();
     sameColorIndex = kCyclingColour;
     playGameoverAnim = false;
+    levelDecided = false;
     reviveNum = 1;
     const int32_t year = data.SelectedChallengeDate.Year();
     const int32_t month = data.SelectedChallengeDate.Month();
@@ -448,6 +449,9 @@ void Minigame6GameManager::CreateCube(const std::optional<std::vector<BlockData>
     }
     for (int32_t slot = 0; slot < 3 && slot < static_cast<int32_t>(ids.size()); ++slot) {
         CreateCube(slot, ids[slot], -1, false, anim);
+    }
+    if (GameMode == Mode::Challange) {
+        CreateGemInDragableCube();
     }
 }
 
