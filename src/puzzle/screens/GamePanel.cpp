@@ -350,9 +350,8 @@ void GamePanel::StartGuide(GameMode mode) {
     RefreshComboClassic(-1, 3);
 }
 
-void GamePanel::InitChallengeLv(int32_t /*level*/) {
-    // The challenge levels are built by the controller's challenge set-up; until it is there, a challenge
-    // start shows its bar and an empty board.
+void GamePanel::InitChallengeLv(int32_t level) {
+    Game().InitChallengeLevel(level);
 }
 
 // --- Scores ---
