@@ -31,6 +31,7 @@ constexpr float kCopyStep = 0.1f;
 constexpr float kFade = 0.1f;
 constexpr float kHop = 0.2f;
 constexpr float kFlight = 0.3f;
+constexpr float kPopSpacing = 150.0f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
@@ -277,24 +278,57 @@ void Minigame6GameManager::IntroduceGoals(const std::vector<LevelGoal>& goals) {
     if (TargetParent) {
         TargetParent->gameObject().SetActive(true);
     }
+    const auto open = static_cast<int32_t>(std::ranges::count_if(goals, [](const LevelGoal& g) { return g.Num > 0; }));
     int32_t copies = 0;
     for (const LevelGoal& goal : goals) {
         const int32_t order = goal.Num > 0 ? copies++ : -1;
-        AddCounter(goal, true, nullptr);
-        if (order < 0) {
-            continue;
-        }
-        // Each open goal's copy lands on its counter one after the other.
-        const auto index = GoalList.size() - 1;
-        Later(kIntroWait + static_cast<float>(order) * kCopyStep + kFade + kHop + kFlight, [this, index] {
-            PlayLinks::PlaySound("gem_fly");
-            if (index < GoalItems.size() && GoalItems[index]) {
-                GoalItems[index]->ShowTargetAnim();
+        AddCounter(goal, true, [this, order, open](TargetItem& counter) {
+            if (order >= 0) {
+                FlyGoalCopy(counter, order, open);
             }
         });
     }
     const float last = static_cast<float>(std::max(0, copies - 1)) * kCopyStep;
     Later(kIntroWait + last + kFade + kHop + kFlight, [this] { EndIntroduction(); });
+}
+
+void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32_t count) {
+    host::Transform* row = Panel().GoalPopRow();
+    if (!row) {
+        return;
+    }
+    host::GameObject* made = host::World::Instance().Instantiate(counter.gameObject(), row);
+    auto* copy = made->GetComponent<TargetItem>();
+    if (!copy) {
+        host::World::Instance().Destroy(made);
+        return;
+    }
+    const float x = (static_cast<float>(order) - static_cast<float>(count - 1) / 2.0f) * kPopSpacing;
+    made->transform().setLocalPosition({x, 0.0f, 0.0f});
+    made->transform().setLocalScale(host::Vector3(1.0f));
+    copy->Init(counter.GoalType, counter.Num, counter.GemIndex, true);
+    host::Transform& t = made->transform();
+    auto target = host::Ref<TargetItem>(&counter);
+    auto self = host::Ref<Minigame6GameManager>(this);
+    Tween flight = Tween::Sequence().AppendInterval(kIntroWait + static_cast<float>(order) * kCopyStep);
+    flight.AppendCallback([] { PlayLinks::PlaySound("gem_fly"); })
+        .AppendInterval(kFade)
+        .AppendCallback([copy = host::Ref<TargetItem>(copy)] {
+            if (copy && copy->txt_num) {
+                copy->txt_num->gameObject().SetActive(false);
+            }
+        })
+        .Append(host::tween::Move(t, t.position() + host::Vector3(1.0f, -1.0f, 0.0f), kHop))
+        .Append(host::tween::Move(t, counter.transform().position(), kFlight).SetEase(Ease::InQuad))
+        .AppendCallback([target, made = host::Ref<host::GameObject>(made)] {
+            if (target) {
+                target->ShowTargetAnim();
+            }
+            if (made) {
+                host::World::Instance().Destroy(made.get());
+            }
+        });
+    Track(flight);
 }
 
 void Minigame6GameManager::EndIntroduction() {

@@ -278,6 +278,8 @@ private:
     void IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current);
     void IntroduceGoals(const std::vector<LevelGoal>& goals);
     void EndIntroduction();
+    // A pop-up copy of a goal counter that flies to it, `order` of `count` copies.
+    void FlyGoalCopy(TargetItem& counter, int32_t order, int32_t count);
     void PlaceObstacle(const std::string& name, int32_t layerIndex, int32_t x, int32_t y,
                        std::function<void(host::GameObject&, CubeItem&)> build);
     void CreateBoxInMap(bool firework, int32_t x, int32_t y, int32_t hits);

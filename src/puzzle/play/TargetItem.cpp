@@ -16,6 +16,8 @@ constexpr float kBeat = 0.16f;
 constexpr float kBig = 1.37f;
 constexpr float kSmall = 0.9f;
 constexpr float kNumberLag = 1.0f / 15.0f;
+// The pop-up's number stands on its light card.
+constexpr host::Color kPopNumberColour{0.16f, 0.18f, 0.33f, 1.0f};
 
 template <typename T>
 host::Ref<T> ChildOf(host::Transform& root, const char* name) {
@@ -82,6 +84,7 @@ void TargetItem::Init(minigame_6::GoalType type, int32_t num, int32_t gemIndex, 
         }
         if (txt_num) {
             txt_num->transform().setLocalPosition({0.0f, kPopNumberY, 0.0f});
+            txt_num->setColor(kPopNumberColour);
         }
     }
     UpdateState(type, num, gemIndex);

@@ -635,6 +635,7 @@ void GamePanel::Describe(host::script::Class<GamePanel>& c) {
     c.Method("SetMode",
              [](GamePanel& p, int32_t mode, bool afterGuide) { p.SetMode(static_cast<GameMode>(mode), afterGuide); });
     c.Method("StartGuide", [](GamePanel& p, int32_t mode) { p.StartGuide(static_cast<GameMode>(mode)); });
+    c.Method("InitChallengeLv", &GamePanel::InitChallengeLv);
     c.Method("RefreshCoins", &GamePanel::RefreshCoins);
     c.Method("AddCoin", &GamePanel::AddCoin);
     c.Method("ClickRotate", &GamePanel::ClickRotate);

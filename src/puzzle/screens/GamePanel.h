@@ -47,6 +47,7 @@ public:
     void StartGuide(GameMode mode);
     void InitChallengeLv(int32_t level) override;
     void ShowGoalIntro(bool show, bool scoreGoal, int32_t target) override;
+    host::Transform* GoalPopRow() override { return node_goalLayout.get(); }
     void ShowCompletePop(bool show, bool stopMusic) override;
 
     // Scores, combo and coins.

@@ -85,6 +85,19 @@ TEST_F(ChallengeTest, TheLastGemDecidesTheWinAtOnceAndTheResultFollowsTheBanner)
     EXPECT_EQ(Level(), 5);
 }
 
+TEST_F(ChallengeTest, PiecesWaitForTheGoalIntroduction) {
+    DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 2, kGemLevel);
+    Game().StartGame(GameMode::Challange, false);
+    Game().InitChallengeLevel(2);
+    Seconds(1.4f);
+    EXPECT_EQ(Game().GameSate, GameState::None);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 0);
+    Seconds(0.3f);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 1) << "1 s, one copy's fade, hop and flight";
+    Seconds(1.0f);
+    EXPECT_EQ(Game().GameSate, GameState::Playing);
+}
+
 TEST_F(ChallengeTest, CountersLandAndTheBannerLeadsToOneResult) {
     StartLevel(4, kGemLevel, {0, 0, 0});
     DropOn(0, 7, 0);
