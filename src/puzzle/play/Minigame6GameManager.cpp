@@ -67,6 +67,7 @@ void Minigame6GameManager::Describe(host::script::Class<Minigame6GameManager>& c
     c.Field("GuideStepIndex", &Minigame6GameManager::GuideStepIndex);
     c.Field("InRotate", &Minigame6GameManager::InRotate);
     c.Method("ReplayGame", &Minigame6GameManager::ReplayGame);
+    c.Method("ShowChallengeGameOverPop", &Minigame6GameManager::ShowChallengeGameOverPop);
     c.Method("EndGame", &Minigame6GameManager::EndGame);
     c.Method("CheckPromptBlock", &Minigame6GameManager::CheckPromptBlock);
 }

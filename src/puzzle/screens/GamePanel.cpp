@@ -14,6 +14,7 @@
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/PlayServices.h"
+#include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
@@ -92,6 +93,7 @@ void GamePanel::InstallLinks() {
         };
     }
     PlayLinks::Install(std::move(links));
+    ChallengeGameOverPop::InstallLink();
 }
 
 void GamePanel::InitComponent() {

@@ -3,6 +3,7 @@
 #include "host/clips/Register.h"
 #include "host/script/Class.h"
 #include "puzzle/play/Register.h"
+#include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
 #include "puzzle/screens/LoadingPanel.h"
@@ -26,6 +27,7 @@ void RegisterScreensClasses() {
     host::script::Describe<LoadingPanel>("minigame_6.LoadingPanel", &LoadingPanel::Describe);
     host::script::Describe<MainPanel>("minigame_6.MainPanel", &MainPanel::Describe);
     host::script::Describe<GamePanel>("minigame_6.GamePanel", &GamePanel::Describe);
+    host::script::Describe<ChallengeGameOverPop>("minigame_6.ChallengeGameOverPop", &ChallengeGameOverPop::Describe);
     host::script::Describe<PropBtnCtrl>("minigame_6.PropBtnCtrl", &PropBtnCtrl::Describe);
 }
 
