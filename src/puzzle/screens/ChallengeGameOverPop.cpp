@@ -38,11 +38,6 @@ struct Band {
 constexpr std::array<Band, 4> kBands{{{31, 5}, {51, 10}, {76, 20}, {91, 30}}};
 constexpr int32_t kTopCoins = 50;
 
-void Activate(host::GameObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
 void ScaleTo(host::GameObject* o, float s) {
     if (o) {
         o->transform().setLocalScale(host::Vector3(s));
@@ -113,7 +108,7 @@ void ChallengeGameOverPop::InitComponent() {
     txt_winDes = getChild<host::Text>("node_success/txt_des");
     node_targetWin = findChild("node_success/node_target");
     item_target = object("node_success/item_target");
-    Activate(item_target.get(), false);
+    SetActive(item_target.get(), false);
     node_scoreWin = object("node_success/node_score");
     slider_win = getChild<host::Slider>("node_success/node_score/node_slider");
     txt_titleFail = object("node_fail/txt_title");
@@ -187,8 +182,8 @@ void ChallengeGameOverPop::Init(const std::vector<LevelGoal>& list, bool win) {
     isScoreTarget = list.size() == 1 && list.front().GoalType == GoalType::Score;
     isCurrentMonth = data.IsCurrentMonth();
     currentLevel = data.GetCurrentLevel(date.Year(), date.Month());
-    Activate(node_scoreWin.get(), isScoreTarget && win);
-    Activate(node_scoreFail.get(), isScoreTarget && !win);
+    SetActive(node_scoreWin.get(), isScoreTarget && win);
+    SetActive(node_scoreFail.get(), isScoreTarget && !win);
     if (!isScoreTarget) {
         FillGoals(win ? node_targetWin.get() : node_targetFail.get());
     }
@@ -198,8 +193,8 @@ void ChallengeGameOverPop::Init(const std::vector<LevelGoal>& list, bool win) {
             SetText(getChild<host::Text>(&slider->transform(), "node_fill/txt_target"), target);
         }
     }
-    Activate(node_success.get(), win);
-    Activate(node_fail.get(), !win);
+    SetActive(node_success.get(), win);
+    SetActive(node_fail.get(), !win);
     if (!data.IsSignUnlock() && currentLevel > kSignUnlockLevel) {
         data.UnlockDailySign();
     }
@@ -221,7 +216,7 @@ void ChallengeGameOverPop::Init(const std::vector<LevelGoal>& list, bool win) {
     }
     StartAnim();
     SetText(txt_coins.get(), Utils::NumberSpFormat(data.GetCoinNum(), kCoinCap));
-    Activate(node_preMonth.get(), !isCurrentMonth);
+    SetActive(node_preMonth.get(), !isCurrentMonth);
 }
 
 int32_t ChallengeGameOverPop::CaculateCoinNum() const {
@@ -234,17 +229,17 @@ int32_t ChallengeGameOverPop::CaculateCoinNum() const {
 }
 
 void ChallengeGameOverPop::StartAnim() {
-    Activate(spine_light.get(), false);
+    SetActive(spine_light.get(), false);
     for (host::GameObject* o : {node_multiple.get(), btn_continue.get(), btn_ads.get(), btn_replay.get()}) {
         ScaleTo(o, 0.0f);
-        Activate(o, isCurrentMonth);
+        SetActive(o, isCurrentMonth);
     }
     for (host::GameObject* o : {node_preCoin.get(), btn_preBack.get(), btn_preReplay.get(), btn_preBack1.get()}) {
         ScaleTo(o, 0.0f);
-        Activate(o, !isCurrentMonth);
+        SetActive(o, !isCurrentMonth);
     }
     ScaleTo(btn_preNext.get(), 0.0f);
-    Activate(btn_preNext.get(), !isCurrentMonth && currentLevel <= kMonthLevels);
+    SetActive(btn_preNext.get(), !isCurrentMonth && currentLevel <= kMonthLevels);
     if (btn_preBack) {
         host::Vector3 at = btn_preBack->transform().localPosition();
         at.x = currentLevel > kMonthLevels ? 0.0f : kPreBackLeftX;
@@ -289,7 +284,7 @@ void ChallengeGameOverPop::StartAnim() {
     auto self = host::Ref<ChallengeGameOverPop>(this);
     if (isWin) {
         StartPoint();
-        Activate(txt_wintitle.get(), false);
+        SetActive(txt_wintitle.get(), false);
         if (txt_winDes) {
             txt_winDes->transform().setLocalScale(host::Vector3(0.0f));
         }
@@ -297,7 +292,7 @@ void ChallengeGameOverPop::StartAnim() {
             if (!self) {
                 return;
             }
-            Activate(self->txt_wintitle.get(), true);
+            self->SetActive(self->txt_wintitle.get(), true);
             PlayLinks::PlaySound("you win");
             if (self->txt_wintitle) {
                 host::Transform& t = self->txt_wintitle->transform();
@@ -312,7 +307,7 @@ void ChallengeGameOverPop::StartAnim() {
                                .Append(host::tween::Scale(t, 1.0f, kStep))
                                .AppendCallback([self] {
                                    if (self) {
-                                       Activate(self->spine_light.get(), true);
+                                       self->SetActive(self->spine_light.get(), true);
                                    }
                                }));
             }

@@ -21,22 +21,16 @@ constexpr float kBannerSettle = 0.2f;
 constexpr float kBannerScale = 1.5f;
 constexpr host::Vector3 kScoreRest{0.0f, -31.0f, 0.0f};
 
-void Activate(host::GameObject* object, bool show) {
-    if (object) {
-        object->SetActive(show);
-    }
-}
-
 }  // namespace
 
 void GamePanel::ShowGoalIntro(bool show, bool scoreGoal, int32_t target) {
-    Activate(node_goalPop.get(), show);
+    SetActive(node_goalPop.get(), show);
     if (!show) {
         return;
     }
-    Activate(node_goalLayout ? &node_goalLayout->gameObject() : nullptr, !scoreGoal);
-    Activate(node_goalScore.get(), scoreGoal);
-    Activate(node_targetScore ? &node_targetScore->gameObject() : nullptr, scoreGoal);
+    SetActive(node_goalLayout ? &node_goalLayout->gameObject() : nullptr, !scoreGoal);
+    SetActive(node_goalScore.get(), scoreGoal);
+    SetActive(node_targetScore ? &node_targetScore->gameObject() : nullptr, scoreGoal);
     if (node_goalScore) {
         node_goalScore->transform().setLocalPosition(kScoreRest);
     }
@@ -54,7 +48,7 @@ void GamePanel::ShowGoalIntro(bool show, bool scoreGoal, int32_t target) {
 }
 
 void GamePanel::ShowCompletePop(bool show, bool stopMusic) {
-    Activate(node_completePop.get(), show);
+    SetActive(node_completePop.get(), show);
     if (!show || !txt_completePop) {
         return;
     }
