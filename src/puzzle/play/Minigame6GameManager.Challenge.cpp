@@ -5,6 +5,7 @@
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/tween/TransformTweens.h"
+#include "host/widgets/Image.h"
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
@@ -32,6 +33,8 @@ constexpr float kFade = 0.1f;
 constexpr float kHop = 0.2f;
 constexpr float kFlight = 0.3f;
 constexpr float kPopSpacing = 150.0f;
+constexpr float kItemBeat = 0.16f;
+constexpr float kGemFlyScale = 1.2f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
@@ -508,7 +511,50 @@ bool Minigame6GameManager::CheckChallengeWin() const {
     return std::ranges::all_of(GoalList, [](const LevelGoal& g) { return g.Num <= 0; });
 }
 
-void Minigame6GameManager::GetGoalOne(host::Vector3 /*position*/, GoalType type, int32_t gem, int32_t /*colour*/,
+void Minigame6GameManager::FlyItem(GoalType type, int32_t gem, int32_t index, host::Vector3 position, size_t goal) {
+    host::Transform* counter = goal < GoalItems.size() && GoalItems[goal] ? &GoalItems[goal]->transform() : nullptr;
+    if (!counter) {
+        return;
+    }
+    const host::Vector3 end = counter->position();
+    const float total = LandingDelay(type, index);
+    const float wait = type == GoalType::Gem ? static_cast<float>(index) * kCopyStep : 0.0f;
+    const std::string sprite = TargetItem::IconName(type, gem);
+    auto self = host::Ref<Minigame6GameManager>(this);
+    Effect("Prefab/AddTarget", position, [self, type, end, total, wait, sprite](host::GameObject& effect) {
+        auto* image = effect.GetComponent<host::Image>();
+        if (image) {
+            PlayLinks::LoadSprite("tgamepanel", sprite, [image = host::Ref<host::Image>(image)](auto s) {
+                if (image && s) {
+                    image->setSprite(s);
+                }
+            });
+        }
+        PlayLinks::PlaySound(type == GoalType::Drink      ? "sound_drink"
+                             : type == GoalType::Firework ? "sound_firework"
+                                                          : "gem_fly",
+                             type != GoalType::Gem && type != GoalType::Bubble);
+        host::Transform& t = effect.transform();
+        t.setLocalScale(host::Vector3(0.0f));
+        const float side = end.x > t.position().x ? -0.2f : 0.2f;
+        const float travel = std::max(0.05f, total - wait - 2 * kItemBeat);
+        auto made = host::Ref<host::GameObject>(&effect);
+        self->Track(Tween::Sequence()
+                        .AppendInterval(wait)
+                        .Append(host::tween::Scale(t, type == GoalType::Gem ? kGemFlyScale : 1.0f, kItemBeat)
+                                    .SetEase(Ease::OutQuad))
+                        .Append(host::tween::Move(t, t.position() + host::Vector3(side, 0.4f, 0.0f), kItemBeat)
+                                    .SetEase(Ease::OutQuad))
+                        .Append(host::tween::Move(t, end, travel).SetEase(Ease::OutQuad))
+                        .AppendCallback([made] {
+                            if (made) {
+                                host::World::Instance().Destroy(made.get());
+                            }
+                        }));
+    });
+}
+
+void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t /*colour*/,
                                       int32_t index) {
     const GameState before = GameSate;
     const auto it = std::ranges::find_if(
@@ -541,6 +587,7 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 /*position*/, GoalType type,
         // Decided now: a quit while the item still flies keeps the win and leaves no run to resume.
         DecideLevel(true);
     }
+    FlyItem(type, gem, index, position, at);
     Later(LandingDelay(type, index), [this, refresh, ownsWin] {
         refresh();
         if (ownsWin) {

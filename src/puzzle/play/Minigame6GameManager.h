@@ -286,6 +286,8 @@ private:
     ObstacleLayers BoardObstacles() const;
     // The level is won or lost: the run is cleared and a win moves the month on.
     void DecideLevel(bool win);
+    // The effect of one collected item flying from the board to its goal's counter.
+    void FlyItem(GoalType type, int32_t gem, int32_t index, host::Vector3 position, size_t goal);
     void PlayWinBanner(bool stopMusic);
 
     ChallengeGenerator generator_;
