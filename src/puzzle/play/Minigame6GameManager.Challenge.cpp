@@ -276,6 +276,8 @@ void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target,
 
 void Minigame6GameManager::IntroduceGoals(const std::vector<LevelGoal>& goals) {
     TargetScore = 0;
+    // Copies of an introduction that a replay cut short go with it.
+    DestroyAllChildren(Panel().GoalPopRow());
     Panel().ShowGoalIntro(true, false, 0);
     PlayLinks::PlaySound("target_appear");
     if (TargetParent) {
