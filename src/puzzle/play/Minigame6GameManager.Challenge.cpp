@@ -6,6 +6,7 @@
 #include "host/graph/World.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
@@ -35,6 +36,10 @@ constexpr float kFlight = 0.3f;
 constexpr float kPopSpacing = 150.0f;
 constexpr float kItemBeat = 0.16f;
 constexpr float kGemFlyScale = 1.2f;
+constexpr float kPointsHold = 0.8f;
+constexpr float kPointsFlight = 0.33f;
+constexpr float kPointsRise = 3.0f;
+constexpr float kClearAllPointsWait = 1.46f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
@@ -639,6 +644,46 @@ void Minigame6GameManager::GetGoalScore() {
     playGameoverAnim = true;
     DecideLevel(true);
     Later(kWinBannerDelay, [this] { PlayWinBanner(false); });
+}
+
+void Minigame6GameManager::AddChallengeScoreShow(host::Vector3 position, int32_t addSocre, bool showCombo,
+                                                 bool showMultiText, bool showClearnUp) {
+    if (score + PendingScore() + addSocre >= TargetScore) {
+        GameSate = GameState::GameOver;  // the winning points are earned: no more drops
+    }
+    if (!showClearnUp) {
+        const float shift = showCombo && showMultiText ? -120.0f : showMultiText ? -20.0f : showCombo ? -40.0f : 100.0f;
+        Effect("Prefab/AddChallengeScore", position, [addSocre, shift](host::GameObject& object) {
+            host::Transform& t = object.transform();
+            t.setLocalPosition(t.localPosition() + host::Vector3(0.0f, shift, 0.0f));
+            t.setLocalScale(host::Vector3(0.0f));
+            if (auto* text = object.GetComponentInChildren<host::Text>()) {
+                text->setText("+" + std::to_string(addSocre));
+            }
+            auto made = host::Ref<host::GameObject>(&object);
+            Tween::Sequence()
+                .Append(host::tween::Scale(t, 1.1f, kItemBeat))
+                .Append(host::tween::Scale(t, 1.0f, kItemBeat))
+                .AppendInterval(kPointsHold)
+                .Append(host::tween::MoveY(t, t.position().y + kPointsRise, kPointsFlight))
+                .AppendCallback([made] {
+                    if (made) {
+                        host::World::Instance().Destroy(made.get());
+                    }
+                });
+        });
+    }
+    const float lands = showClearnUp ? kClearAllPointsWait : 2 * kItemBeat + kPointsHold + kPointsFlight;
+    const int32_t id = ++pendingId_;
+    auto& tween = Later(lands, [this, id] {
+        const auto it = std::ranges::find(pending_, id, &PendingPoints::id);
+        if (it != pending_.end()) {
+            const PendingPoints points = *it;
+            pending_.erase(it);
+            ScorePoints(points.points, points.clearAll);
+        }
+    });
+    pending_.push_back({id, tween, addSocre, showClearnUp});
 }
 
 void Minigame6GameManager::ShowChallengeGameOverPop(bool win) {

@@ -145,10 +145,7 @@ bool Minigame6GameManager::CheckBreakBlock(int32_t colorIndex, int32_t addScore,
     }
     if (total > 0) {
         if (scoreLevel) {
-            score += total;
-            bestScore = std::max(bestScore, score);
-            Panel().RefreshScore(score, bestScore, clearAll);
-            GetGoalScore();
+            AddChallengeScoreShow(effect, total, combo > 0, lines > 1, clearAll);
         } else if (!challenge) {
             AddScoreShow({std::clamp(effect.x, -1.3f, 1.3f), effect.y, pz}, total, delay2, lines > 1, combo > 0,
                          clearAll);
@@ -178,8 +175,12 @@ void Minigame6GameManager::AddScoreShow(host::Vector3 position, int32_t addSocre
 
 void Minigame6GameManager::ScorePoints(int32_t points, bool clearAll) {
     score += points;
-    DataManager::Instance().SetAchievement(score);
     bestScore = std::max(bestScore, score);
+    if (GameMode == Mode::Challange) {
+        GetGoalScore();
+        return;
+    }
+    DataManager::Instance().SetAchievement(score);
     Panel().RefreshScore(score, bestScore, clearAll);
 }
 

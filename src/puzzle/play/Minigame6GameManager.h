@@ -159,6 +159,9 @@ public:
     void GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t colour, int32_t index);
     bool CheckChallengeWin() const;
     void GetGoalScore();
+    // The points of a clear on a score level: a "+N" that adds them when it reaches the score.
+    void AddChallengeScoreShow(host::Vector3 position, int32_t addSocre, bool showCombo, bool showMultiText,
+                               bool showClearnUp);
     void ShowChallengeGameOverPop(bool win);
 
     // --- Tutorial ---

@@ -213,7 +213,9 @@ TEST_F(ChallengeTest, AScoreLevelEndsAtItsTarget) {
     StartLevel(7, "3_10#0,0_1_-1=1,0_1_-1=2,0_1_-1=3,0_1_-1=4,0_1_-1=5,0_1_-1=6,0_1_-1#", {0, 0, 0});
     ASSERT_EQ(Game().TargetScore, 10);
     DropOn(0, 7, 0);
-    EXPECT_EQ(Game().GameSate, GameState::GameOver);
+    EXPECT_EQ(Game().GameSate, GameState::GameOver) << "no drop once the winning points are earned";
+    EXPECT_EQ(Level(), 1) << "the points count when their text lands";
+    Seconds(1.5f);
     EXPECT_EQ(Game().GoalList[0].Num, 10) << "held at the target";
     EXPECT_GT(Game().score, 10);
     EXPECT_EQ(Level(), 8);

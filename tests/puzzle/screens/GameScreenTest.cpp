@@ -113,6 +113,7 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         {"Prefab/Obstacle_Drink", {"img_1", "img_2", "img_3", "img_4"}},
         {"Prefab/Obstacle_Bubble", {"img_icon"}},
         {"Prefab/AddTarget", {}},
+        {"Prefab/AddChallengeScore", {"txt_score"}},
         {"UIPanel/ChallengeGameOverPop",
          {"node_success/item_target/img_icon", "node_multiple/img_point", "btn_continue/node_layout/txt_count",
           "btn_ads/node_layout/txt_count", "node_success/node_score/node_slider/node_fill/txt_target",
