@@ -674,16 +674,7 @@ void Minigame6GameManager::AddChallengeScoreShow(host::Vector3 position, int32_t
         });
     }
     const float lands = showClearnUp ? kClearAllPointsWait : 2 * kItemBeat + kPointsHold + kPointsFlight;
-    const int32_t id = ++pendingId_;
-    auto& tween = Later(lands, [this, id] {
-        const auto it = std::ranges::find(pending_, id, &PendingPoints::id);
-        if (it != pending_.end()) {
-            const PendingPoints points = *it;
-            pending_.erase(it);
-            ScorePoints(points.points, points.clearAll);
-        }
-    });
-    pending_.push_back({id, tween, addSocre, showClearnUp});
+    PendPoints(lands, addSocre, showClearnUp);
 }
 
 void Minigame6GameManager::ShowChallengeGameOverPop(bool win) {

@@ -259,6 +259,8 @@ private:
     // Shows a cell's hint look in a piece colour (hint and tutorial targets).
     static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);
+    // Points that count after `seconds` (or at once when the game is saved, reset or ended).
+    void PendPoints(float seconds, int32_t points, bool clearAll);
     // The "+N" text of a clear; the points themselves land through AddScoreShow's timer.
     void ScoreText(host::Vector3 position, int32_t points, float wait, bool showMultiText, bool showCombo);
     // Instantiates an effect template under the effect layer at a world position, when both exist.
