@@ -107,7 +107,7 @@ local challengeTop = group {
                 group {
                     name = "node_fill", size = { 432, 32 },
                     children = {
-                        image { name = "img_bar", sprite = "tcommon/bar_fill", sliced = true, size = { 432, 32 } },
+                        image { name = "img_bar", sprite = "tcommon/bar_fill", sliced = true, size = { 0, 0 } },
                         label { name = "txt_target", text = "0", fontSize = 26, color = "#FFFFFF", box = { 120, 36 },
                                 position = { 270, 0, 0 } },
                         image { name = "img_score", sprite = "tcommon/pill", sliced = true, size = { 150, 56 },

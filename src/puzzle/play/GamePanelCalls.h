@@ -32,6 +32,14 @@ public:
     virtual void UpdateLogicTxt(std::string_view /*content*/) {}
     virtual void RefreshCoins() {}
 
+    // Challenge levels: the goal pop-up of the introduction (a score target or the goal row), the score
+    // bar and the level-complete banner.
+    virtual void ShowGoalIntro(bool /*show*/, bool /*scoreGoal*/, int32_t /*target*/) {}
+    // The pop-up's goal row, where the introduction shows the goals before they fly to the bar.
+    virtual host::Transform* GoalPopRow() { return nullptr; }
+    virtual void RefreshChallengeScore(int32_t /*score*/, int32_t /*target*/) {}
+    virtual void ShowCompletePop(bool /*show*/, bool /*stopMusic*/) {}
+
     // Scores and combos.
     virtual void RefreshScore(int32_t /*score*/, int32_t /*bestScore*/, bool /*clearAll*/) {}
     virtual void RefreshComboClassic(int32_t /*combo*/, int32_t /*placeNum*/) {}

@@ -145,10 +145,7 @@ bool Minigame6GameManager::CheckBreakBlock(int32_t colorIndex, int32_t addScore,
     }
     if (total > 0) {
         if (scoreLevel) {
-            score += total;
-            bestScore = std::max(bestScore, score);
-            Panel().RefreshScore(score, bestScore, clearAll);
-            GetGoalScore();
+            AddChallengeScoreShow(effect, total, combo > 0, lines > 1, clearAll);
         } else if (!challenge) {
             AddScoreShow({std::clamp(effect.x, -1.3f, 1.3f), effect.y, pz}, total, delay2, lines > 1, combo > 0,
                          clearAll);
@@ -164,22 +161,30 @@ void Minigame6GameManager::AddScoreShow(host::Vector3 position, int32_t addSocre
         ScoreText(position, addSocre, start, showMultiText, showCombo);
     }
     const float text = showClearnUp ? kClearAllTextSeconds : (showCombo ? 0.1f : 0.16f) + 0.16f + 0.36f + 0.1f;
+    PendPoints(start + text, addSocre, showClearnUp);
+}
+
+void Minigame6GameManager::PendPoints(float seconds, int32_t points, bool clearAll) {
     const int32_t id = ++pendingId_;
-    auto& tween = Later(start + text, [this, id] {
+    auto& tween = Later(seconds, [this, id] {
         const auto it = std::ranges::find(pending_, id, &PendingPoints::id);
         if (it != pending_.end()) {
-            const PendingPoints points = *it;
+            const PendingPoints pending = *it;
             pending_.erase(it);
-            ScorePoints(points.points, points.clearAll);
+            ScorePoints(pending.points, pending.clearAll);
         }
     });
-    pending_.push_back({id, tween, addSocre, showClearnUp});
+    pending_.push_back({id, tween, points, clearAll});
 }
 
 void Minigame6GameManager::ScorePoints(int32_t points, bool clearAll) {
     score += points;
-    DataManager::Instance().SetAchievement(score);
     bestScore = std::max(bestScore, score);
+    if (GameMode == Mode::Challange) {
+        GetGoalScore();
+        return;
+    }
+    DataManager::Instance().SetAchievement(score);
     Panel().RefreshScore(score, bestScore, clearAll);
 }
 

@@ -122,6 +122,9 @@ void Minigame6GameManager::ShowGameOver() {
 void Minigame6GameManager::PlayGameOverAnim() {
     // The game is over from here on: no drops, no second ending, no save of the lost board.
     GameSate = GameState::GameOver;
+    if (GameMode == Mode::Challange) {
+        DecideLevel(false);
+    }
     SettlePendingScore();
     const double seconds = (DateChecker::Instance().GetNowTime() - gameStartTime).TotalSeconds();
     const std::string time = fmt::format("{}s", static_cast<int64_t>(seconds));
@@ -262,6 +265,7 @@ void Minigame6GameManager::ClearGame(bool afterGuide) {
     breakRowList.clear();
     breakColumnList.clear();
     GoalList.clear();
+    GoalItems.clear();
     removePrompTwinkle = nullptr;
     RemovePromptBlockVibrate();
     DestroyAllChildren(MapTransform.get());
@@ -293,7 +297,7 @@ void Minigame6GameManager::SaveGame() {
         ExitRotateState();
     }
     SettlePendingScore();
-    if (!GameBuilt()) {
+    if (!GameBuilt() || (GameMode == Mode::Challange && levelDecided)) {
         return;  // a tutorial, or a game not yet built: the records stay as they are
     }
     auto& data = DataManager::Instance();
@@ -307,6 +311,7 @@ void Minigame6GameManager::SaveGame() {
     if (GameMode == Mode::Challange) {
         data.SaveGoalAndMapData(GoalList, Grid());
         data.SaveBlockDataChallenge(slots);
+        data.SaveObstacleChallenge(BoardObstacles());
         return;
     }
     data.SaveClassicMapData(Grid());
@@ -364,44 +369,5 @@ void Minigame6GameManager::SaveOnQuit() {
     }
     SaveGame();
 }
-
-void Minigame6GameManager::GetGoalOne(host::Vector3 /*position*/, GoalType type, int32_t gem, int32_t /*colour*/,
-                                      int32_t /*index*/) {
-    // The challenge goals count their items here; a classic game has none.
-    for (LevelGoal& goal : GoalList) {
-        if (goal.GoalType == type && (type != GoalType::Gem || goal.GemIndex == gem) && goal.Num > 0) {
-            goal.Num -= 1;
-            return;
-        }
-    }
-}
-
-void Minigame6GameManager::GetGoalScore() {}
-
-void Minigame6GameManager::CreateIceInMap(int32_t x, int32_t y) {
-    CubeItem* cell = MapCube(x, y);
-    if (!cell) {
-        return;
-    }
-    cell->SetIce(nullptr);
-    host::Transform* layer = ObstacleTrans.empty() ? nullptr : ObstacleTrans[0].get();
-    if (!layer) {
-        return;
-    }
-    PlayLinks::Load("Prefab/Obstacle_Ice", [cell = host::Ref<CubeItem>(cell), layer = host::Ref<host::Transform>(layer),
-                                            x, y](host::GameObject& original) {
-        if (!cell || !layer || cell->IceNum <= 0) {
-            return;
-        }
-        host::GameObject* ice = host::World::Instance().Instantiate(original, layer.get());
-        ice->transform().setPosition(cell->transform().position());
-        if (auto* obstacle = ice->GetComponent<ObstacleIce>()) {
-            obstacle->Init(x, y);
-        }
-        cell->iceObj = ice;
-    });
-}
-
-void Minigame6GameManager::ShowChallengeGameOverPop(bool /*win*/) {}
 
 }  // namespace minigame_6

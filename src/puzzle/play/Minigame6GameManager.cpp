@@ -67,6 +67,7 @@ void Minigame6GameManager::Describe(host::script::Class<Minigame6GameManager>& c
     c.Field("GuideStepIndex", &Minigame6GameManager::GuideStepIndex);
     c.Field("InRotate", &Minigame6GameManager::InRotate);
     c.Method("ReplayGame", &Minigame6GameManager::ReplayGame);
+    c.Method("ShowChallengeGameOverPop", &Minigame6GameManager::ShowChallengeGameOverPop);
     c.Method("EndGame", &Minigame6GameManager::EndGame);
     c.Method("CheckPromptBlock", &Minigame6GameManager::CheckPromptBlock);
 }
@@ -198,6 +199,7 @@ void Minigame6GameManager::StartChallenge() {
     auto& data = DataManager::Instance();
     sameColorIndex = kCyclingColour;
     playGameoverAnim = false;
+    levelDecided = false;
     reviveNum = 1;
     const int32_t year = data.SelectedChallengeDate.Year();
     const int32_t month = data.SelectedChallengeDate.Month();
@@ -448,6 +450,9 @@ void Minigame6GameManager::CreateCube(const std::optional<std::vector<BlockData>
     }
     for (int32_t slot = 0; slot < 3 && slot < static_cast<int32_t>(ids.size()); ++slot) {
         CreateCube(slot, ids[slot], -1, false, anim);
+    }
+    if (GameMode == Mode::Challange) {
+        CreateGemInDragableCube();
     }
 }
 

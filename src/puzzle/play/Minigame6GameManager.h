@@ -37,6 +37,8 @@ namespace minigame_6 {
 
 class CubeItem;
 class DraggableBlock;
+class TargetItem;
+struct ObstacleLayers;
 
 // The mode type under a name that the controller's field `GameMode` does not hide.
 using Mode = GameMode;
@@ -140,12 +142,27 @@ public:
     // --- Hint ---
     void CheckPromptBlock();
 
-    // --- Challenge hooks (the challenge set-up and goals complete these) ---
-    void GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t colour, int32_t index);
-    void GetGoalScore();
-    void ShowChallengeGameOverPop(bool win);
-    // Puts ice on board cell [x, y] (its overlay comes from "Prefab/Obstacle_Ice" under the ice layer).
+    // --- Challenge levels ---
+    // Builds a level of the selected month on the started board: the saved run, else the level's text.
+    void InitChallengeLevel(int32_t level);
+    // One obstacle on board cell [x, y]; the cell is taken at once, its look arrives with its template.
     void CreateIceInMap(int32_t x, int32_t y);
+    void CreateFireworkInMap(int32_t x, int32_t y, int32_t num);
+    void CreateDrinkInMap(int32_t x, int32_t y, int32_t num);
+    void CreateBubbleInMap(int32_t x, int32_t y);
+    // Puts the gems that the gem goals still lack on the fresh pieces, one a piece.
+    void CreateGemInDragableCube();
+    std::map<int32_t, int32_t> GetMapGems(const std::vector<int32_t>& gemlist) const;
+    int32_t GetGemGoalNum(int32_t gemIndex) const;
+    host::Vector3 GetMapCubePos(int32_t xIndex, int32_t yIndex) const;
+    // One collected item of a kind at a world point; the last one wins the level.
+    void GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t colour, int32_t index);
+    bool CheckChallengeWin() const;
+    void GetGoalScore();
+    // The points of a clear on a score level: a "+N" that adds them when it reaches the score.
+    void AddChallengeScoreShow(host::Vector3 position, int32_t addSocre, bool showCombo, bool showMultiText,
+                               bool showClearnUp);
+    void ShowChallengeGameOverPop(bool win);
 
     // --- Tutorial ---
     void StartGuide(int32_t gameMode);
@@ -188,6 +205,10 @@ public:
     int32_t reviveNum = 0;
     int32_t refreshCubeTimes = 0;
     std::vector<LevelGoal> GoalList;
+    // The goal bar's counters, one per goal in GoalList (none until its template arrives).
+    std::vector<host::Ref<TargetItem>> GoalItems;
+    // The running level is won or lost: its run is no longer saved.
+    bool levelDecided = false;
     int32_t currentLevel = 0;
     int32_t cleanUpCount = 0;
     int32_t cubeCountInMap = 0;
@@ -238,6 +259,8 @@ private:
     // Shows a cell's hint look in a piece colour (hint and tutorial targets).
     static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);
+    // Points that count after `seconds` (or at once when the game is saved, reset or ended).
+    void PendPoints(float seconds, int32_t points, bool clearAll);
     // The "+N" text of a clear; the points themselves land through AddScoreShow's timer.
     void ScoreText(host::Vector3 position, int32_t points, float wait, bool showMultiText, bool showCombo);
     // Instantiates an effect template under the effect layer at a world position, when both exist.
@@ -252,6 +275,25 @@ private:
     // A timer of the running game: cancelled by ClearGame.
     host::tween::Tween& Later(float seconds, std::function<void()> action);
     host::tween::Tween& Track(host::tween::Tween tween);
+
+    void ResumeChallenge(const LevelData& saved);
+    void RefuseChallenge();
+    void PlaceLevelCubes(const std::optional<std::vector<LevelCube>>& cubes);
+    void AddCounter(const LevelGoal& goal, bool shown, std::function<void(TargetItem&)> then);
+    void IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current);
+    void IntroduceGoals(const std::vector<LevelGoal>& goals);
+    void EndIntroduction();
+    // A pop-up copy of a goal counter that flies to it, `order` of `count` copies.
+    void FlyGoalCopy(TargetItem& counter, int32_t order, int32_t count);
+    void PlaceObstacle(const std::string& name, int32_t layerIndex, int32_t x, int32_t y,
+                       std::function<void(host::GameObject&, CubeItem&)> build);
+    void CreateBoxInMap(bool firework, int32_t x, int32_t y, int32_t hits);
+    ObstacleLayers BoardObstacles() const;
+    // The level is won or lost: the run is cleared and a win moves the month on.
+    void DecideLevel(bool win);
+    // The effect of one collected item flying from the board to its goal's counter.
+    void FlyItem(GoalType type, int32_t gem, int32_t index, host::Vector3 position, size_t goal);
+    void PlayWinBanner(bool stopMusic);
 
     ChallengeGenerator generator_;
     std::unique_ptr<SeededRandom> random_;

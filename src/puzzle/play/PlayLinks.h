@@ -34,6 +34,11 @@ struct PlayLinks {
     // Closes the in-game bar and opens the classic result with (mode, reviveNum, score, bestScore).
     std::function<void(GameMode mode, int32_t reviveNum, int32_t score, int32_t bestScore)> showGameOverPop;
 
+    // Closes the in-game bar and opens the challenge result of the running level.
+    std::function<void(bool win)> showChallengeGameOverPop;
+    // Leaves a challenge level that cannot be played, back to the monthly map.
+    std::function<void()> leaveChallenge;
+
     // The jigsaw more-pieces pop-up for a picture index.
     std::function<void(int32_t picture)> showJigsawTipsPop;
 

@@ -44,6 +44,11 @@ void InstallPlayServiceLinks() {
     links.showRevivePop = [](std::function<void()> declined) {
         UIManager::Instance().ShowUI(UIEnum::UIPanelName::RevivePop, std::vector<PanelArg>{std::move(declined)});
     };
+    // Until a level can be played, its month waits on the home screen.
+    links.leaveChallenge = [] {
+        UIManager::Instance().CloseUI(UIEnum::UIPanelName::GamePanel);
+        UIManager::Instance().ShowUI(UIEnum::UIPanelName::MainPanel);
+    };
     PlayLinks::Install(std::move(links));
 }
 

@@ -9,6 +9,7 @@
 #include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleBubble.h"
 #include "puzzle/play/ObstacleIce.h"
+#include "puzzle/play/TargetItem.h"
 
 #include <utility>
 
@@ -27,6 +28,7 @@ void RegisterPlayClasses() {
     host::script::Describe<ObstacleBubble>("minigame_6.ObstacleBubble", &ObstacleBubble::Describe);
     host::script::Describe<ObstacleFirework>("minigame_6.ObstacleFirework");
     host::script::Describe<ObstacleDrink>("minigame_6.ObstacleDrink");
+    host::script::Describe<TargetItem>("minigame_6.TargetItem");
     host::script::Describe<Minigame6GameManager>("minigame_6.Minigame6GameManager", &Minigame6GameManager::Describe);
 }
 

@@ -14,6 +14,7 @@
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/PlayServices.h"
+#include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
@@ -92,6 +93,7 @@ void GamePanel::InstallLinks() {
         };
     }
     PlayLinks::Install(std::move(links));
+    ChallengeGameOverPop::InstallLink();
 }
 
 void GamePanel::InitComponent() {
@@ -350,9 +352,8 @@ void GamePanel::StartGuide(GameMode mode) {
     RefreshComboClassic(-1, 3);
 }
 
-void GamePanel::InitChallengeLv(int32_t /*level*/) {
-    // The challenge levels are built by the controller's challenge set-up; until it is there, a challenge
-    // start shows its bar and an empty board.
+void GamePanel::InitChallengeLv(int32_t level) {
+    Game().InitChallengeLevel(level);
 }
 
 // --- Scores ---
@@ -636,6 +637,7 @@ void GamePanel::Describe(host::script::Class<GamePanel>& c) {
     c.Method("SetMode",
              [](GamePanel& p, int32_t mode, bool afterGuide) { p.SetMode(static_cast<GameMode>(mode), afterGuide); });
     c.Method("StartGuide", [](GamePanel& p, int32_t mode) { p.StartGuide(static_cast<GameMode>(mode)); });
+    c.Method("InitChallengeLv", &GamePanel::InitChallengeLv);
     c.Method("RefreshCoins", &GamePanel::RefreshCoins);
     c.Method("AddCoin", &GamePanel::AddCoin);
     c.Method("ClickRotate", &GamePanel::ClickRotate);

@@ -47,6 +47,9 @@ public:
     void SetMode(GameMode mode, bool afterGuide) override;
     void StartGuide(GameMode mode);
     void InitChallengeLv(int32_t level) override;
+    void ShowGoalIntro(bool show, bool scoreGoal, int32_t target) override;
+    host::Transform* GoalPopRow() override { return node_goalLayout.get(); }
+    void ShowCompletePop(bool show, bool stopMusic) override;
 
     // Scores, combo and coins.
     void RefreshScore(int32_t score, int32_t bestScore, bool clearUp) override;

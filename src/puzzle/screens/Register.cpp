@@ -4,6 +4,7 @@
 #include "host/script/Class.h"
 #include "puzzle/play/Register.h"
 #include "puzzle/screens/AttentionPop.h"
+#include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
@@ -42,6 +43,7 @@ void RegisterScreensClasses() {
     host::script::Describe<LoadingPanel>("minigame_6.LoadingPanel", &LoadingPanel::Describe);
     host::script::Describe<MainPanel>("minigame_6.MainPanel", &MainPanel::Describe);
     host::script::Describe<GamePanel>("minigame_6.GamePanel", &GamePanel::Describe);
+    host::script::Describe<ChallengeGameOverPop>("minigame_6.ChallengeGameOverPop", &ChallengeGameOverPop::Describe);
     host::script::Describe<PropBtnCtrl>("minigame_6.PropBtnCtrl", &PropBtnCtrl::Describe);
     host::script::Describe<SoundSwitchPanel>("minigame_6.SoundSwitchPanel", &SoundSwitchPanel::Describe);
     host::script::Describe<RevivePop>("minigame_6.RevivePop", &RevivePop::Describe);

@@ -108,6 +108,18 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         {"Prefab/Spine/Spine_Star", {}},
         {"Prefab/Star", {}},
         {"Prefab/Spine/Spine_ObatacleOrBoom", {}},
+        {"Prefab/TargetItem", {"img_icon", "img_highlight", "txt_num", "img_icon/img_ice", "spine_tick"}},
+        {"Prefab/Obstacle_Firework", {"img_1", "img_2", "img_3"}},
+        {"Prefab/Obstacle_Drink", {"img_1", "img_2", "img_3", "img_4"}},
+        {"Prefab/Obstacle_Bubble", {"img_icon"}},
+        {"Prefab/AddTarget", {}},
+        {"Prefab/AddChallengeScore", {"txt_score"}},
+        {"UIPanel/ChallengeGameOverPop",
+         {"node_success/item_target/img_icon", "node_multiple/img_point", "btn_continue/node_layout/txt_count",
+          "btn_ads/node_layout/txt_count", "node_success/node_score/node_slider/node_fill/txt_target",
+          "node_fail/node_score/node_slider/node_fill/img_score/txt_score", "node_success/node_coins/img_icon",
+          "node_preMonth/btn_back", "node_preMonth/btn_back1", "node_preMonth/btn_next", "node_preMonth/btn_replay",
+          "node_preMonth/node_coin/txt_count"}},
     };
     for (const auto& [name, parts] : templates) {
         auto prefab = assets.LoadPrefab(name);
@@ -136,7 +148,11 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     for (int32_t g = 1; g <= 5; ++g) {
         sprites["tgamepanel"].push_back(fmt::format("block_gem{}", g));
     }
-    for (const char* s : {"block_10", "img_combo1", "img_combo2", "img_combo3"}) {
+    for (int32_t g = 1; g <= 5; ++g) {
+        sprites["tgamepanel"].push_back(fmt::format("target_gem{}", g));
+    }
+    for (const char* s : {"block_10", "img_combo1", "img_combo2", "img_combo3", "target_type2", "target_type3",
+                          "block_obstacle3", "goal_tick"}) {
         sprites["tgamepanel"].push_back(s);
     }
     for (int32_t d = 0; d <= 9; ++d) {

@@ -1,0 +1,156 @@
+-- The end of a challenge level: the goals as they stood, won or failed, the coins and the way on.
+local green, red = "#3CC46B", "#E8505B"
+
+local function goalRow()
+    return group { name = "node_target", size = { 520, 140 }, position = { 0, 10, 0 },
+                   components = { component("HorizontalLayoutGroup", { spacing = 30, childAlignment = 4,
+                                                                       childForceExpandWidth = false,
+                                                                       childForceExpandHeight = false }) } }
+end
+
+local function scoreBar(path)
+    return group {
+        name = "node_score", size = { 460, 120 }, position = { 0, 10, 0 }, active = false,
+        children = {
+            node {
+                name = "node_slider", rect = true, size = { 440, 40 },
+                components = { component("Slider", { minValue = 0, maxValue = 1, value = 0,
+                                                     fillRect = ref(path .. "/node_score/node_slider/node_fill/img_bar",
+                                                                    "RectTransform") }) },
+                children = {
+                    image { name = "img_bg", sprite = "tcommon/bar_bg", sliced = true, size = { 440, 40 } },
+                    group {
+                        name = "node_fill", size = { 432, 32 },
+                        children = {
+                            image { name = "img_bar", sprite = "tcommon/bar_fill", sliced = true, size = { 0, 0 } },
+                            label { name = "txt_target", text = "0", fontSize = 26, color = "#FFFFFF",
+                                    box = { 120, 36 }, position = { 270, 0, 0 } },
+                            image { name = "img_score", sprite = "tcommon/pill", sliced = true, size = { 150, 56 },
+                                    position = { 0, 46, 0 },
+                                    children = { label { name = "txt_score", text = "0", fontSize = 32, color = gold,
+                                                         box = { 140, 50 } } } },
+                        },
+                    },
+                },
+            },
+        },
+    }
+end
+
+local function reward(name, sprite, text, icon, x, y)
+    return button {
+        name = name, sprite = sprite, size = { 300, 120 }, position = { x, y, 0 },
+        children = {
+            label { name = "txt_btn", text = text, fontSize = 38, color = "#FFFFFF", position = { 0, 22, 0 } },
+            group {
+                name = "node_layout", size = { 200, 50 }, position = { 0, -24, 0 },
+                children = {
+                    image { name = "img_coin", sprite = icon, size = { 44, 44 }, position = { -40, 0, 0 } },
+                    label { name = "txt_count", text = "+0", fontSize = 36, color = "#FFFFFF", box = { 120, 50 },
+                            position = { 30, 0, 0 } },
+                },
+            },
+        },
+    }
+end
+
+local function zone(text, x, width, colour)
+    return image { name = "img_zone", sprite = "tcommon/white", color = colour, size = { width, 56 },
+                   position = { x, 0, 0 },
+                   children = { label { name = "txt", text = text, fontSize = 30, color = "#FFFFFF",
+                                        box = { width, 50 } } } }
+end
+
+return node {
+    name = "ChallengeGameOverPop", rect = true, anchor = "stretch",
+    components = { component("minigame_6.ChallengeGameOverPop") },
+    children = {
+        image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2ADD", anchor = "stretch" },
+        image { name = "spine_light", sprite = "tgamepanel/rays", size = { 900, 900 }, color = "#FFE68155",
+                position = { 0, 330, 0 }, active = false },
+        group {
+            name = "node_success", size = { 640, 760 }, position = { 0, 160, 0 },
+            children = {
+                image { name = "img_bg", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 460 },
+                        position = { 0, 40, 0 } },
+                label { name = "txt_title", text = "Level Complete!", fontSize = 64, color = green,
+                        box = { 600, 90 }, position = { 0, 200, 0 } },
+                label { name = "txt_des", text = "Every goal reached", fontSize = 36, position = { 0, 120, 0 } },
+                goalRow(),
+                node {
+                    name = "item_target", rect = true, size = { 100, 110 },
+                    components = { component("minigame_6.TargetItem") },
+                    children = {
+                        image { name = "img_icon", sprite = "tgamepanel/block_10", size = { 72, 72 },
+                                position = { 0, 14, 0 },
+                                children = { image { name = "img_ice", sprite = "tgamepanel/ice", size = { 72, 72 },
+                                                     active = false } } },
+                        image { name = "img_highlight", sprite = "tgamepanel/block_10", size = { 72, 72 },
+                                position = { 0, 14, 0 }, active = false },
+                        label { name = "txt_num", text = "0", fontSize = 30, color = ink, box = { 100, 40 },
+                                position = { 0, -38, 0 } },
+                        image { name = "spine_tick", sprite = "tgamepanel/goal_tick", size = { 48, 48 },
+                                position = { 0, -36, 0 }, active = false },
+                    },
+                },
+                scoreBar("node_success"),
+                group {
+                    name = "effect_deco", size = { 10, 10 },
+                    children = { group { name = "effect_1", size = { 10, 10 } }, group { name = "effect_2", size = { 10, 10 } } },
+                },
+                button {
+                    name = "node_coins", sprite = "tcommon/pill", size = { 240, 88 }, position = { 0, 440, 0 },
+                    children = {
+                        image { name = "img_icon", sprite = "tcommon/coin", size = { 72, 72 }, position = { -90, 2, 0 } },
+                        label { name = "txt_count", text = "0", fontSize = 40, color = gold, box = { 150, 60 },
+                                position = { 22, 2, 0 } },
+                    },
+                },
+            },
+        },
+        group {
+            name = "node_fail", size = { 640, 560 }, position = { 0, 160, 0 }, active = false,
+            children = {
+                image { name = "img_bg", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 460 },
+                        position = { 0, 40, 0 } },
+                label { name = "txt_title", text = "Level Failed", fontSize = 64, color = red, box = { 600, 90 },
+                        position = { 0, 200, 0 } },
+                label { name = "txt_des", text = "No more room on the board", fontSize = 36, position = { 0, 120, 0 } },
+                goalRow(),
+                scoreBar("node_fail"),
+            },
+        },
+        group {
+            name = "node_multiple", size = { 520, 80 }, position = { 0, -200, 0 },
+            children = {
+                zone("x2", -165.5, 75, "#5A8DEE"), zone("x3", -86, 84, "#9B6BEA"), zone("x5", 0, 88, "#F2A93B"),
+                zone("x3", 84.5, 81, "#9B6BEA"), zone("x2", 162.5, 75, "#5A8DEE"),
+                image { name = "img_point", sprite = "tcommon/star", size = { 56, 56 }, position = { -203, 46, 0 } },
+            },
+        },
+        reward("btn_continue", "tcommon/btn_green", "Next", "tcommon/coin", -160, -360),
+        reward("btn_ads", "tcommon/btn_orange", "Multiply", "tcommon/icon_video", 160, -360),
+        button { name = "btn_replay", text = "Replay", sprite = "tcommon/btn_green", size = { 360, 120 },
+                 icon = "tcommon/icon_replay", position = { 0, -300, 0 } },
+        group {
+            name = "node_preMonth", size = { 640, 400 }, position = { 0, -300, 0 }, active = false,
+            children = {
+                image {
+                    name = "node_coin", sprite = "tcommon/pill", sliced = true, size = { 220, 80 }, position = { 0, 120, 0 },
+                    children = {
+                        image { name = "img_coin", sprite = "tcommon/coin", size = { 56, 56 }, position = { -60, 0, 0 } },
+                        label { name = "txt_count", text = "+0", fontSize = 40, color = gold, box = { 120, 60 },
+                                position = { 30, 0, 0 } },
+                    },
+                },
+                button { name = "btn_back", text = "Map", sprite = "tcommon/btn_blue", size = { 300, 120 },
+                         position = { -164.5, 0, 0 } },
+                button { name = "btn_back1", text = "Map", sprite = "tcommon/btn_blue", size = { 300, 120 },
+                         position = { -164.5, 0, 0 } },
+                reward("btn_next", "tcommon/btn_green", "Next", "tcommon/icon_video", 164.5, 0),
+                button { name = "btn_replay", text = "Replay", sprite = "tcommon/btn_green", size = { 300, 120 },
+                         position = { 164.5, 0, 0 } },
+            },
+        },
+    },
+}
