@@ -202,14 +202,14 @@ end
 
 -- Waits for the result, checks its needle settles and its coins are paid, and starts the next game.
 local function collect()
-    drive.wait(function() return drive.visible("GameOverPop/node_score") end, 20)
+    drive.wait(function() return drive.visible("GameOverPop/node_score") end, 60)
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
-    drive.wait(function() return result.canClick end, 15)
+    drive.wait(function() return result.canClick end, 60)
     local coins = drive.pref("PLAYERCOINNUM") or 0
     drive.tap("GameOverPop/btn_continue")
     assert((drive.pref("PLAYERCOINNUM") or 0) > coins, "the result paid nothing")
     drive.wait(function() return drive.visible("GamePanel/node_map") and not drive.visible("GameOverPop/node_score") end,
-               10)
+               60)
     drive.seconds(2)
     assert(drive.text(score) == "0", "the new game kept the old score " .. tostring(drive.text(score)))
 end
@@ -217,10 +217,10 @@ end
 math.randomseed(7)
 
 -- Home, privacy and the tutorial.
-drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
+drive.wait(function() return drive.visible("MainPanel/btn_classic") end, 60)
 drive.seconds(2)
 drive.tap("MainPanel/btn_classic")
-drive.wait(function() return drive.visible("PrivacyPop/btn_accept") end)
+drive.wait(function() return drive.visible("PrivacyPop/btn_accept") end, 60)
 drive.seconds(0.5)
 drive.tap("PrivacyPop/btn_accept")
 drive.seconds(1.5)

@@ -73,7 +73,8 @@ bool UIManager::CanShow(UIPanelName id) const {
     if (const auto found = uiInterfaces.find(id); found != uiInterfaces.end() && found->second) {
         return true;
     }
-    return host::BuiltinAssets::Instance().Contains(std::string("templates/") + kPanelFolder + UIEnum::NameOf(id) + ".json");
+    return host::BuiltinAssets::Instance().Contains(std::string("templates/") + kPanelFolder + UIEnum::NameOf(id) +
+                                                    ".json");
 }
 
 void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback) {
