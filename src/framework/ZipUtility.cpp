@@ -46,7 +46,9 @@ bool Unzip(zip_t* archive, const std::string& outputFolder, const std::string& p
     std::vector<char> chunk(kUnzipChunk);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-        const std::string name = raw ? raw : "";
+        // Our archives name a file added on its own "/name": it goes into the output folder like any other.
+        std::string name = raw ? raw : "";
+        name.erase(0, name.find_first_not_of('/'));
         if (name.empty() || (callback && !callback->OnPreUnzip(name)) || UnsafeEntry(name)) {
             continue;
         }

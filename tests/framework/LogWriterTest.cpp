@@ -137,6 +137,11 @@ TEST_F(LogWriterTest, FailedZipLeavesNoArchiveAndUnzipStaysInsideItsFolder) {
     ASSERT_TRUE(ZipUtility::Zip({(root_ / "dir").string()}, good, "", nullptr));
     ASSERT_TRUE(ZipUtility::UnzipFile(good, (root_ / "x").string(), "", nullptr));
     EXPECT_EQ(ReadFile(root_ / "x/dir/sub/b.txt"), "b");
+    // A file zipped on its own is named "/a.txt" in the archive, and still comes out.
+    const std::string single = (root_ / "single.zip").string();
+    ASSERT_TRUE(ZipUtility::Zip({(root_ / "dir/a.txt").string()}, single, "", nullptr));
+    ASSERT_TRUE(ZipUtility::UnzipFile(single, (root_ / "z").string(), "", nullptr));
+    EXPECT_EQ(ReadFile(root_ / "z/a.txt"), "a");
     EXPECT_FALSE(ZipUtility::UnzipFile((root_ / "missing.zip").string(), (root_ / "y").string(), "", nullptr));
 }
 
