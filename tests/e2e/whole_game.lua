@@ -62,6 +62,9 @@ local function readPiece(slot)
             end
         end
     end
+    if not step and #points > 1 then
+        return nil  -- a piece still being dealt has its cells on one spot
+    end
     step = step or 1
     local minX, minY = math.huge, math.huge
     for _, p in ipairs(points) do
@@ -251,7 +254,7 @@ assert(drive.pref("GUIDE_STEP") == 99, "the tutorial is not done")
 
 -- Classic games to their dead ends, until one is offered a revive.
 local offered = false
-for game = 1, 4 do
+for game = 1, 8 do
     local placed = playToDeadEnd()
     assert(placed > 0, "game " .. game .. " placed nothing")
     print(string.format("game %d: %d pieces, score %s", game, placed, drive.text(score)))
