@@ -35,6 +35,11 @@ std::shared_ptr<Asset> AssetSource::Load(std::type_index type, std::string_view 
     return made;
 }
 
+bool AssetSource::Contains(std::type_index type, std::string_view name) const {
+    const AssetType* assetType = AssetTypes::Find(type);
+    return assetType && !assetType->container && FindFile(*assetType, name).has_value();
+}
+
 std::optional<std::string> AssetSource::FindFile(const AssetType& type, std::string_view name) const {
     if (auto file = Resolve(name)) {
         return file;

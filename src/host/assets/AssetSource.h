@@ -28,6 +28,12 @@ public:
     std::shared_ptr<T> Load(std::string_view name) {
         return std::dynamic_pointer_cast<T>(Load(typeid(T), name));
     }
+    // Whether a file of that name and type is here (the look-up of Load, without reading the file).
+    bool Contains(std::type_index type, std::string_view name) const;
+    template <typename T>
+    bool Contains(std::string_view name) const {
+        return Contains(typeid(T), name);
+    }
     // Every asset of the type here; `typeid(Asset)` gives every file of any registered type.
     std::vector<std::shared_ptr<Asset>> LoadAll(std::type_index type);
 

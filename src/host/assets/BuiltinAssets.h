@@ -24,8 +24,6 @@ public:
     const std::filesystem::path& root() const;
     const std::string& sourceName() const override { return name_; }
 
-    // Whether a file is shipped.
-    bool Contains(std::string_view path) const { return Resolve(path).has_value(); }
     // A shipped file's bytes, or nothing.
     std::optional<std::vector<uint8_t>> ReadFile(std::string_view path) const;
     // The same, delivered in a later frame.

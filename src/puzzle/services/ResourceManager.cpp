@@ -53,6 +53,10 @@ std::type_index ResourceManager::DefaultType() {
     return typeid(host::Template);
 }
 
+bool ResourceManager::Contains(const std::string& path, std::type_index type) {
+    return host::BuiltinAssets::Instance().Contains(type, StoragePath(path, type));
+}
+
 std::string ResourceManager::StoragePath(const std::string& path, std::type_index type) {
     if (type == typeid(host::Template)) {
         return "templates/" + path;

@@ -93,6 +93,8 @@ public:
     // Synchronous loads of built-in resources: the asset or nothing.
     std::shared_ptr<host::Asset> Load(const std::string& path, std::type_index type);
     std::shared_ptr<host::Template> LoadPrefab(const std::string& path);
+    // Whether such a built-in resource ships, without loading it.
+    static bool Contains(const std::string& path, std::type_index type);
 
     // Where a resource path lives among the packed content, by the type asked for: templates below
     // "templates/", sprite atlases below "art/", sound clips in "sounds/".

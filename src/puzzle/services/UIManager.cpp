@@ -1,6 +1,5 @@
 #include "puzzle/services/UIManager.h"
 
-#include "host/assets/BuiltinAssets.h"
 #include "host/core/Log.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Template.h"
@@ -29,6 +28,11 @@ constexpr float kTallRatio = 0.47f;
 constexpr float kUnknownScreenInches = 5.0f;
 constexpr int32_t kMeanDpi = 3;
 constexpr const char* kPanelFolder = "UIPanel/";
+
+// The template a panel is made from.
+std::string PanelPath(UIPanelName id) {
+    return kPanelFolder + UIEnum::NameOf(id);
+}
 constexpr const char* kOpenLog = ">>>>>>>>>>>>>>>>>>>>>open panel:";
 constexpr const char* kCloseLog = ">>>>>>>>>>>>>>>>>>>>>close panel:";
 
@@ -73,8 +77,7 @@ bool UIManager::CanShow(UIPanelName id) const {
     if (const auto found = uiInterfaces.find(id); found != uiInterfaces.end() && found->second) {
         return true;
     }
-    return host::BuiltinAssets::Instance().Contains(std::string("templates/") + kPanelFolder + UIEnum::NameOf(id) +
-                                                    ".json");
+    return ResourceManager::Contains(PanelPath(id), typeid(host::Template));
 }
 
 void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback) {
@@ -89,8 +92,7 @@ void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback)
         return;  // the template is on its way; the panel it makes serves this request too
     }
     ResourceManager::Instance().Load<host::Template>(
-        kPanelFolder + UIEnum::NameOf(id),
-        host::Bind(this, [id](UIManager& self, const std::shared_ptr<host::Template>& panel) {
+        PanelPath(id), host::Bind(this, [id](UIManager& self, const std::shared_ptr<host::Template>& panel) {
             self.OnPanelLoaded(id, panel);
         }));
 }
