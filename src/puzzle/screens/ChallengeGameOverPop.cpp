@@ -6,6 +6,7 @@
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/PlayLinks.h"
 #include "puzzle/play/TargetItem.h"
+#include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
@@ -64,16 +65,6 @@ void SetText(host::Text* text, const std::string& value) {
     if (text) {
         text->setText(value);
     }
-}
-// The needle's zone: the ends pay twice, the middle five times.
-int32_t ZoneMultiplier(float x) {
-    if (x <= -128.0f || x >= 125.0f) {
-        return 2;
-    }
-    if (x <= -44.0f || x >= 44.0f) {
-        return 3;
-    }
-    return 5;
 }
 
 }  // namespace
@@ -354,7 +345,7 @@ void ChallengeGameOverPop::StartPoint() {
     host::Vector3 at = img_point->transform().localPosition();
     at.x = LEFT_X;
     img_point->transform().setLocalPosition(at);
-    RefreshMultipleData(ZoneMultiplier(at.x));
+    RefreshMultipleData(GameOverPop::MultiplierAt(at.x));
 }
 
 void ChallengeGameOverPop::Update() {
@@ -369,7 +360,7 @@ void ChallengeGameOverPop::Update() {
             needle_ = host::tween::LocalMoveX(img_point->transform(), LEFT_X, kSweepSeconds).SetEase(Ease::InOutQuad);
         }
     }
-    RefreshMultipleData(ZoneMultiplier(x));
+    RefreshMultipleData(GameOverPop::MultiplierAt(x));
 }
 
 void ChallengeGameOverPop::RefreshMultipleData(int32_t mul) {
