@@ -20,7 +20,6 @@ namespace {
 constexpr float kReviveOfferDelay = 0.33f;
 constexpr float kOutOfMovesDelay = 0.8f;
 constexpr float kResultDelay = 2.0f;
-constexpr float kRowWaveStep = 1.0f / 15.0f;
 constexpr float kReviveCellStep = 0.016f;
 constexpr int32_t kReviveDraws = 12;
 constexpr int32_t kTraySlots = 3;
@@ -161,14 +160,7 @@ void Minigame6GameManager::PlayGameOverAnim() {
             host::World::Instance().Destroy(banner, 1.5f);
         });
     });
-    const std::vector<int32_t> rows = RowsWithEmptyCells();
-    for (size_t p = 0; p < rows.size(); ++p) {
-        for (int32_t x = 0; x < ROW; ++x) {
-            if (CubeItem* cell = MapCube(x, rows[p]); cell && cell->isEmpty) {
-                cell->PlayAnim(static_cast<float>(p) * kRowWaveStep, true);
-            }
-        }
-    }
+    PlayRowWave(RowsWithEmptyCells(), true);
     Later(kOutOfMovesDelay + kResultDelay, [this] {
         Panel().HoldFingerCtrl(false, host::Vector3(0.0f), true);
         if (GameMode == Mode::Challange) {

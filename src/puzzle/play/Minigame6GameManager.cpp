@@ -27,7 +27,6 @@ namespace {
 constexpr float kBeginDelay = 0.16f;
 constexpr float kSlotAppearStep = 0.16f;
 constexpr float kSlotAppearSeconds = 0.2f;
-constexpr float kRowWaveStep = 1.0f / 15.0f;
 constexpr float kRingStep = 0.08f;
 constexpr float kCentreWaveSeconds = 0.48f;
 constexpr int32_t kStarCode = 20;
@@ -547,17 +546,7 @@ void Minigame6GameManager::SetStartFakeMap() {
 void Minigame6GameManager::PlayStartAnim(std::function<void()> callback, bool half) {
     const std::vector<int32_t> rows = RowsWithEmptyCells();
     const auto n = static_cast<int32_t>(rows.size());
-    auto wave = [this, rows](bool appear) {
-        const auto count = static_cast<int32_t>(rows.size());
-        for (int32_t p = 0; p < count; ++p) {
-            for (int32_t x = 0; x < ROW; ++x) {
-                CubeItem* cell = MapCube(x, rows[p]);
-                if (cell && cell->isEmpty) {
-                    cell->PlayAnim(appear ? p * kRowWaveStep : (count - 1 - p) * kRowWaveStep, appear);
-                }
-            }
-        }
-    };
+    auto wave = [this, rows](bool appear) { PlayRowWave(rows, appear); };
     const float t = 1.0f / 6.0f + static_cast<float>(std::max(0, n - 1)) * kRowWaveStep;
     if (!half) {
         wave(true);
@@ -566,6 +555,18 @@ void Minigame6GameManager::PlayStartAnim(std::function<void()> callback, bool ha
         wave(false);
         Later(t, callback);
     });
+}
+
+void Minigame6GameManager::PlayRowWave(const std::vector<int32_t>& rows, bool appear) {
+    const auto count = static_cast<int32_t>(rows.size());
+    for (int32_t p = 0; p < count; ++p) {
+        for (int32_t x = 0; x < ROW; ++x) {
+            CubeItem* cell = MapCube(x, rows[p]);
+            if (cell && cell->isEmpty) {
+                cell->PlayAnim(static_cast<float>(appear ? p : count - 1 - p) * kRowWaveStep, appear);
+            }
+        }
+    }
 }
 
 std::vector<int32_t> Minigame6GameManager::RowsWithEmptyCells() const {

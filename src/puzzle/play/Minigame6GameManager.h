@@ -256,6 +256,10 @@ private:
     void AfterGuidePlacement();
     // The y values, ascending, of the board rows that hold an empty cell.
     std::vector<int32_t> RowsWithEmptyCells() const;
+    // The empty cells of those rows fill in (appear) or clear row after row, a wave step apart; clearing starts
+    // from the last row.
+    void PlayRowWave(const std::vector<int32_t>& rows, bool appear);
+    static constexpr float kRowWaveStep = 1.0f / 15.0f;
     // Shows a cell's hint look in a piece colour (hint and tutorial targets).
     static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);
