@@ -20,24 +20,12 @@ constexpr int32_t kMonth = 6;  // the clock's month: the buttons of the current 
 // Row y = 0 full but for [7, 0], with the level's two gems in it.
 constexpr const char* kGemLevel = "0_2_1#0,0_1_1=1,0_2_1=2,0_3_-1=3,0_4_-1=4,0_5_-1=5,0_6_-1=6,0_7_-1#1,5_0=2,5_0";
 
-class ChallengeResultTest : public ScreensTest {
+class ChallengeResultTest : public GameScreensTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        Store().SetInt("GUIDE_STEP", 99);
-        Store().SetInt("ACCEPT_PRIVACY", 1);
-    }
-    void TearDown() override {
-        PlayLinks::Install({});
-        GamePanelCalls::Locator() = nullptr;
-        ScreensTest::TearDown();
-    }
-    GamePanel* Bar() { return UIManager::Instance().GetUI<GamePanel>(UIPanelName::GamePanel); }
     ChallengeGameOverPop* Result() {
         return UIManager::Instance().GetUI<ChallengeGameOverPop>(UIPanelName::ChallengeGameOverPop);
     }
     MainPanel* Home() { return UIManager::Instance().GetUI<MainPanel>(UIPanelName::MainPanel); }
-    Minigame6GameManager& Game() { return Minigame6GameManager::Instance(); }
     int32_t Level() { return DataManager::Instance().GetCurrentLevel(kYear, kMonth); }
 
     // Level `level` of June 2025 started on the in-game bar, as the monthly map does, and won with a drop.

@@ -27,19 +27,8 @@ namespace minigame_6::testing {
 
 namespace {
 
-class GameScreenTest : public ScreensTest {
+class GameScreenTest : public GameScreensTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        Store().SetInt("GUIDE_STEP", 99);
-        Store().SetInt("ACCEPT_PRIVACY", 1);
-    }
-    void TearDown() override {
-        PlayLinks::Install({});
-        GamePanelCalls::Locator() = nullptr;
-        ScreensTest::TearDown();
-    }
-
     // A saved classic game: filled cells (colour 2) and the tray as "type_colour" entries.
     void SaveGame(const std::vector<std::pair<int32_t, int32_t>>& cells, const std::string& tray, int32_t score) {
         std::string board;
@@ -50,9 +39,6 @@ protected:
         Store().SetString("BLOCKDATA_CLASSIC", tray);
         Store().SetInt("CURRENTSCORE_Classical", score);
     }
-
-    GamePanel* Bar() { return UIManager::Instance().GetUI<GamePanel>(UIPanelName::GamePanel); }
-    Minigame6GameManager& Game() { return Minigame6GameManager::Instance(); }
 
     // From the home screen's Classic button to a game whose pieces can be dragged.
     void StartClassicFromHome() {

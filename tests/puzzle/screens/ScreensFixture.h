@@ -13,8 +13,13 @@
 #include "host/render/Screen.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/RectTransform.h"
+#include "puzzle/play/GamePanelCalls.h"
+#include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/PlayLinks.h"
+#include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/Register.h"
 #include "puzzle/services/MyEventHandler.h"
+#include "puzzle/services/UIManager.h"
 
 namespace minigame_6::testing {
 
@@ -62,6 +67,24 @@ protected:
     }
 
     host::testing::Fingers fingers{[this](int n) { Frames(n); }};
+};
+
+// The scene of a player past the tutorial who has accepted the privacy notice; the play's links to the bar are
+// reset after each test.
+class GameScreensTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        Store().SetInt("GUIDE_STEP", 99);
+        Store().SetInt("ACCEPT_PRIVACY", 1);
+    }
+    void TearDown() override {
+        PlayLinks::Install({});
+        GamePanelCalls::Locator() = nullptr;
+        ScreensTest::TearDown();
+    }
+    GamePanel* Bar() { return UIManager::Instance().GetUI<GamePanel>(UIPanelName::GamePanel); }
+    Minigame6GameManager& Game() { return Minigame6GameManager::Instance(); }
 };
 
 }  // namespace minigame_6::testing
