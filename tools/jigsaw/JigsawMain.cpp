@@ -43,10 +43,11 @@ void Run(const fs::path& out) {
         Write(out / "templates" / "Prefab" / "Jigsaw" / ("JigsawItem" + name + ".lua"),
               JigsawArt::BoardTemplate(index, pieces));
     }
-    Write(art / JigsawArt::kPictureAtlas / "sprites.json", JigsawArt::SpritesJson(pictures));
-    Write(art / JigsawArt::PieceAtlas(0) / "sprites.json", JigsawArt::SpritesJson(firstPieces));
-    Write(art / JigsawArt::PieceAtlas(jigsaw::JigsawPictures::kCount - 1) / "sprites.json",
-          JigsawArt::SpritesJson(secondPieces));
+    const std::string second = JigsawArt::PieceAtlas(jigsaw::JigsawPictures::kCount - 1);
+    Write(art / JigsawArt::kPictureAtlas / "sprites.json", JigsawArt::SpritesJson(JigsawArt::kPictureAtlas, pictures));
+    Write(art / JigsawArt::PieceAtlas(0) / "sprites.json",
+          JigsawArt::SpritesJson(JigsawArt::PieceAtlas(0), firstPieces));
+    Write(art / second / "sprites.json", JigsawArt::SpritesJson(second, secondPieces));
 }
 
 }  // namespace
