@@ -21,6 +21,8 @@ constexpr double kOutlineAlpha = 0.9;
 constexpr double kShadeWidth = 8.0;
 constexpr const char* kShade = "#141937";
 constexpr double kShadeAlpha = 0.22;
+// The empty tray piece's cell: about the size of a real piece in the tray.
+constexpr double kPlaceholderCell = 140.0;
 // Canvas units to a pixel, before the raster resolution.
 constexpr double kPixelsPerUnit = 100.0;
 // Pixels a canvas unit in each atlas. The finished pictures are shown up to 1.2 times their size, the pieces up to
@@ -92,16 +94,16 @@ std::string JigsawArt::PieceSvg(int32_t index, const Piece& piece) {
 
 std::string JigsawArt::PlaceholderSvg() {
     // A piece with a tab on every side, waiting to be found.
-    const std::vector<Piece> shape = JigsawCutter::Cut(360, 360, {3, 3, 3}, kCutSeed);
+    const std::vector<Piece> shape = JigsawCutter::Cut(kPlaceholderCell * 3, kPlaceholderCell * 3, {3, 3, 3}, kCutSeed);
     const Piece& middle = shape[4];
     const Box& b = middle.bounds;
     return SvgRoot(b, b.Width(), b.Height(), Resolution(kPictureAtlas)) +
            fmt::format(R"~(<path d="{}" fill="#FFFFFF" fill-opacity="0.14" stroke="#FFF6E5" stroke-opacity="0.7" )~"
                        R"~(stroke-width="4" stroke-dasharray="10 8" stroke-linejoin="round"/>)~"
-                       R"~(<text x="{}" y="{}" font-family="Quicksand" font-weight="700" font-size="64" )~"
+                       R"~(<text x="{}" y="{}" font-family="Quicksand" font-weight="700" font-size="84" )~"
                        R"~(text-anchor="middle" fill="#FFF6E5" fill-opacity="0.8">?</text></svg>)~"
                        "\n",
-                       JigsawCutter::PathData(middle.outline), middle.cell.Centre().x, middle.cell.Centre().y + 22);
+                       JigsawCutter::PathData(middle.outline), middle.cell.Centre().x, middle.cell.Centre().y + 29);
 }
 
 std::string JigsawArt::BoardTemplate(int32_t index, const std::vector<Piece>& pieces) {

@@ -303,8 +303,9 @@ void Rocket(Scene& s) {
 
 // Picture 9: a country lane in autumn.
 void Autumn(Scene& s) {
-    s.Sky("#FFB36B", "#FFE9C4");
+    s.Sky("#8EC8FF", "#FFE0B8");
     s.Sun(110, 90, 30, "#FFE08A");
+    s.Cloud(330, 60, 24, 0.9);
     s.Hill(200, 16, 1.0, 0.4, "#F2A65A", "#E0803A");
     s.Hill(250, 14, 1.3, 2.0, "#E8944A", "#C4621B");
     s.Path("M200 360Q230 300 260 262Q290 230 330 215L350 218Q310 240 300 270Q280 320 300 360Z", "#FFE1A8");
@@ -315,6 +316,20 @@ void Autumn(Scene& s) {
                     leaves[static_cast<size_t>(k) % leaves.size()]);
     }
     s.House(400, 222, 54, 36, kCream, kCoral);
+    // A fence along the lane, and the harvest beside it.
+    for (int32_t k = 0; k < 6; ++k) {
+        const double t = k / 5.0;
+        const double x = 196 + t * 120 - t * t * 30, y = 350 - t * 125;
+        s.Rect(x - 3, y - 26 + t * 12, 6, 26 - t * 12, "#8A5A3C", 2);
+    }
+    s.Stroke("M196 332Q240 270 286 236", "#8A5A3C", 3);
+    s.Stroke("M196 342Q240 282 286 246", "#8A5A3C", 3);
+    for (const auto& [x, y, r] :
+         {std::tuple{330.0, 330.0, 16.0}, std::tuple{360.0, 340.0, 12.0}, std::tuple{160.0, 336.0, 14.0}}) {
+        s.Ellipse(x, y, r * 1.2, r, s.Radial({{0, kYellow}, {0.6, kOrange}, {1, "#D9622A"}}, 0.4, 0.35, 0.7));
+        s.Stroke(fmt::format("M{0} {1}Q{0} {2} {3} {4}", x, y - r * 0.9, y - r * 1.4, x + r * 0.3, y - r * 1.5),
+                 "#2E9E5B", 3);
+    }
     for (int32_t k = 0; k < 30; ++k) {
         const double x = s.Random(0, W), y = s.Random(20, 350), r = s.Random(3, 6);
         s.Add(
@@ -356,10 +371,15 @@ void Blossom(Scene& s) {
 void Desert(Scene& s) {
     s.Sky(kOrange, "#FFF0B0");
     s.Sun(240, 150, 40, kYellow);
+    s.Path("M-5 230L10 190L60 190L70 175L120 175L135 230Z", "#F2A07A", 0.7);
+    s.Path("M250 230L270 200L330 200L345 230Z", "#F2A07A", 0.7);
     s.Path("M20 230L40 140L130 140L150 230Z", "#D9623A");
+    s.Path("M29 190L141 190L144 200L26 200Z", "#C4512F", 0.8);
+    s.Path("M35 160L135 160L137 166L33 166Z", "#F08A5A", 0.6);
     s.Path("M40 140L130 140L132 150L38 150Z", "#F08A5A");
     s.Path("M330 230L350 170L400 170L420 120L470 120L490 230Z", "#C4512F");
     s.Path("M420 120L470 120L472 130L418 130Z", "#F08A5A");
+    s.Path("M341 195L482 195L485 205L338 205Z", "#A8402A", 0.8);
     s.Hill(240, 10, 1.2, 0.3, "#FFD27A", "#F2B45A");
     s.Hill(290, 16, 0.9, 2.5, "#FFC46A", "#E8944A");
     for (const auto& [x, g, h] :
@@ -374,6 +394,11 @@ void Desert(Scene& s) {
                  "#2E9E5B", w * 0.8);
         s.Rect(x - w * 0.2, g - h + 4, w * 0.15, h - 8, kGreen, 2, 0.7);
         s.Flower(x, g - h, w * 0.35, kPink);
+    }
+    for (const auto& [x, y, r] : {std::tuple{180.0, 320.0, 9.0}, std::tuple{196.0, 324.0, 6.0},
+                                  std::tuple{440.0, 340.0, 11.0}, std::tuple{40.0, 344.0, 7.0}}) {
+        s.Ellipse(x, y, r * 1.4, r, "#C97A4A");
+        s.Ellipse(x - r * 0.3, y - r * 0.35, r * 0.6, r * 0.3, kWhite, 0.3);
     }
     s.Bird(140, 70, 8, kInk);
     s.Bird(330, 60, 7, kInk);
