@@ -145,7 +145,11 @@ void Balloons(Scene& s) {
     s.Cloud(80, 150, 24, 0.8);
     s.Cloud(250, 210, 20, 0.7);
     s.Hill(275, 20, 1.4, 0.2, "#8DE8A8", kGreen);
+    s.House(120, 268, 40, 26, kCream, kCoral);
+    s.House(365, 262, 46, 30, "#FFE1A8", kBlue);
     s.Hill(310, 14, 1.0, 2.0, kGreen, "#2E9E5B");
+    s.Stroke("M-5 340Q120 300 200 330T400 318T490 300", "#7FD8FF", 12);
+    s.Stroke("M-5 340Q120 300 200 330T400 318T490 300", kWhite, 3, 0.6);
     for (int32_t k = 0; k < 7; ++k) {
         s.Pine(30 + k * 70 + s.Random(-10, 10), 320 + s.Random(-6, 10), s.Random(28, 38), "#237A47");
     }
