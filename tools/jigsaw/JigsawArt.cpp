@@ -21,6 +21,7 @@ constexpr double kOutlineAlpha = 0.9;
 constexpr double kShadeWidth = 8.0;
 constexpr const char* kShade = "#141937";
 constexpr double kShadeAlpha = 0.22;
+constexpr double kRimWidth = 3.0;
 // The empty tray piece's cell: about the size of a real piece in the tray.
 constexpr double kPlaceholderCell = 140.0;
 // Canvas units to a pixel, before the raster resolution.
@@ -39,12 +40,17 @@ std::string SvgRoot(const Box& view, double nativeWidth, double nativeHeight, do
                        view.Width(), view.Height());
 }
 
-// The picture, its corners rounded, with `over` drawn on top inside the same frame.
+// The picture, its corners rounded, with `over` drawn on top inside the same frame and a light rim round it, so
+// that the pieces at its edge match the finished picture.
 std::string Framed(int32_t index, const std::string& over) {
+    const double w = JigsawPictures::kWidth;
+    const double h = JigsawPictures::kHeight;
     return fmt::format(R"~(<defs><clipPath id="frame"><rect width="{0}" height="{1}" rx="{2}"/></clipPath></defs>)~"
-                       R"~(<g clip-path="url(#frame)">{3}{4}</g>)~",
-                       JigsawPictures::kWidth, JigsawPictures::kHeight, kCornerRadius, JigsawPictures::Body(index),
-                       over);
+                       R"~(<g clip-path="url(#frame)">{3}{4})~"
+                       R"~(<rect x="{5}" y="{5}" width="{6}" height="{7}" rx="{8}" fill="none" stroke="{9}" )~"
+                       R"~(stroke-opacity="{10}" stroke-width="{11}"/></g>)~",
+                       w, h, kCornerRadius, JigsawPictures::Body(index), over, kRimWidth / 2, w - kRimWidth,
+                       h - kRimWidth, kCornerRadius - kRimWidth / 2, kOutline, kOutlineAlpha, kRimWidth);
 }
 
 }  // namespace
@@ -66,13 +72,9 @@ std::string JigsawArt::PieceSprite(int32_t index, int32_t piece) {
 std::string JigsawArt::FinishedSvg(int32_t index) {
     const double w = JigsawPictures::kWidth;
     const double h = JigsawPictures::kHeight;
-    const std::string rim =
-        fmt::format(R"~(<rect x="1.5" y="1.5" width="{}" height="{}" rx="{}" fill="none" stroke="{}" )~"
-                    R"~(stroke-opacity="{}" stroke-width="3"/>)~",
-                    w - 3, h - 3, kCornerRadius - 1.5, kOutline, kOutlineAlpha);
     return SvgRoot({0, 0, w, h}, w * kBoardScale / kFinishedScale, h * kBoardScale / kFinishedScale,
                    Resolution(kPictureAtlas)) +
-           Framed(index, rim) + "</svg>\n";
+           Framed(index, "") + "</svg>\n";
 }
 
 std::string JigsawArt::PieceSvg(int32_t index, const Piece& piece) {
