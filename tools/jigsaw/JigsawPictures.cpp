@@ -279,10 +279,15 @@ void Rocket(Scene& s) {
     s.Sky(kDeep, "#5A3FB8");
     s.Stars(90, H);
     s.Circle(120, 100, 130, s.Radial({{0, kPink, 0.25}, {1, kPink, 0}}));
+    // The ring passes behind the planet and then in front of it.
+    const auto ring = [&](const char* sweep) {
+        s.Add(R"~(<path d="M10 112A100 22 0 0 {} 210 112" fill="none" stroke="{}" stroke-width="9" )~"
+              R"~(transform="rotate(-14 110 112)" opacity="0.9"/>)~",
+              sweep, kYellow);
+    };
+    ring("1");
     s.Circle(110, 110, 58, s.Radial({{0, kPink}, {0.7, kViolet}, {1, "#5A3FB8"}}, 0.35, 0.3, 0.8));
-    s.Add(R"~(<ellipse cx="110" cy="112" rx="100" ry="22" fill="none" stroke="{}" stroke-width="9" )~"
-          R"~(transform="rotate(-14 110 112)" opacity="0.9"/>)~",
-          kYellow);
+    ring("0");
     s.Path("M52 94Q110 84 168 104L168 112Q110 96 52 104Z", kWhite, 0.2);
     s.Path(s.Rolling(330, 12, 1.0, 1.2), s.Linear({{0, "#8A96E6"}, {1, "#4B3F9E"}}));
     for (const auto& [x, y, r] : {std::tuple{80.0, 338.0, 14.0}, std::tuple{250.0, 345.0, 20.0},
