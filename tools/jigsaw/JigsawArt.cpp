@@ -11,6 +11,8 @@ namespace jigsaw {
 
 namespace {
 
+static_assert(JigsawPictures::kCount == minigame_6::DataManager::JIGSAW_COUNT, "a picture for every jigsaw");
+
 constexpr int32_t kFirstAtlasPictures = 10;
 constexpr uint64_t kCutSeed = 20260611;
 constexpr double kCornerRadius = 14.0;
