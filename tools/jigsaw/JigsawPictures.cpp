@@ -452,7 +452,11 @@ void Tulips(Scene& s) {
 // Picture 13: mountains mirrored in a lake at dawn.
 void Lake(Scene& s) {
     s.Sky("#FFB3C8", "#FFF0D6");
-    s.Sun(250, 165, 26, "#FFE08A");
+    s.Sun(214, 146, 20, "#FFE08A");
+    s.Cloud(70, 60, 20, 0.6);
+    s.Cloud(420, 40, 16, 0.5);
+    s.Bird(150, 70, 7, kInk);
+    s.Bird(172, 58, 5, kInk);
     const auto peaks = [&](bool mirrored) {
         if (mirrored) {
             s.Add(R"~(<g transform="translate(0 400) scale(1 -1)" opacity="0.45">)~");
