@@ -99,4 +99,93 @@ drive.seconds(1)
 assert(drive.visible("NewChallengeLevelPanel/node_map/node_items/node_1"), "the won level is not lit")
 assert(not drive.visible("NewChallengeLevelPanel/node_map/node_items/node_3"), "a level not reached is shown")
 assert(drive.visible("NewChallengeLevelPanel/node_point"), "no marker over the current level")
+
+-- A series in the month before: level 7 started from the map, 7, 8 and 9 won through the result's "next", and
+-- the way back to the map pops the nodes of 8, 9 and 10 a tenth of a second apart. A past month's result has
+-- no multiplier needle.
+local function monthBefore(y, m)
+    if m == 1 then
+        return y - 1, 12
+    end
+    return y, m - 1
+end
+local function levelKey(y, m, level)
+    return string.format("DOWNLOAD_LEVELDATA_%d_%d_%d", y, m, level)
+end
+-- Pages the map one month back and waits for that month's hundred levels; `levels` get the known board.
+local function pageBack(y, m, levels)
+    drive.tap("NewChallengeLevelPanel/node_gold/btn_pre")
+    drive.wait(function() return drive.pref(levelKey(y, m, 100)) ~= nil end, 30)
+    drive.seconds(1)
+    for _, level in ipairs(levels) do
+        PlayerPrefs.SetString(levelKey(y, m, level), KNOWN_LEVEL)
+    end
+end
+local function winLevel()
+    drive.wait(function()
+        return drive.visible("GamePanel/node_map") and drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0")
+    end)
+    for _ = 1, 5 do
+        drive.seconds(1.5)
+        dropFirstPiece(3, 4)
+        drive.seconds(3)
+        if won() then
+            return
+        end
+    end
+    error("the level was not won")
+end
+
+local py, pm = monthBefore(year, month)
+PlayerPrefs.SetInt(string.format("GETCURRENTLEVEL_%d_%d", py, pm), 7)
+pageBack(py, pm, { 7, 8, 9 })
+assert(not drive.visible("NewChallengeLevelPanel/node_gold/img_bg"), "a past month shows a countdown")
+assert(drive.visible("NewChallengeLevelPanel/btn_enter/node_1/img_icon"), "a past month's start has no video mark")
+drive.tap("NewChallengeLevelPanel/btn_enter")
+for level = 7, 9 do
+    winLevel()
+    assert(not drive.visible("ChallengeGameOverPop/node_multiple"), "a past month's result has a needle")
+    assert(drive.visible("ChallengeGameOverPop/node_preMonth"), "no past month's buttons on level " .. level)
+    drive.seconds(3)
+    if level < 9 then
+        drive.tap("ChallengeGameOverPop/node_preMonth/btn_next")
+    end
+end
+drive.tap("ChallengeGameOverPop/node_preMonth/btn_back")
+local popped, frame = {}, 0
+local function scaleOf(level)
+    local node = drive.find("NewChallengeLevelPanel/node_map/MonthMap_2025_" .. pm .. "/node_items/node_" .. level)
+    return node and node.transform.localScale.x or 0
+end
+while frame < 60 and not popped[10] do
+    for level = 8, 10 do
+        if not popped[level] and scaleOf(level) > 1.0 then
+            popped[level] = frame
+        end
+    end
+    drive.frames(1)
+    frame = frame + 1
+end
+assert(popped[8] and popped[9] and popped[10], "the won levels did not pop")
+for _, gap in ipairs({ popped[9] - popped[8], popped[10] - popped[9] }) do
+    assert(gap >= 5 and gap <= 7, "the nodes popped " .. gap .. " frames apart")
+end
+assert(scaleOf(7) == 1, "the level the series began with popped")
+print("wave", popped[8], popped[9], popped[10])
+
+-- The last level of the month before that: winning it claims the month, and its badge shows in colour.
+local oy, om = monthBefore(py, pm)
+PlayerPrefs.SetInt(string.format("GETCURRENTLEVEL_%d_%d", oy, om), 100)
+pageBack(oy, om, { 100 })
+drive.tap("NewChallengeLevelPanel/btn_enter")
+winLevel()
+assert(drive.pref(string.format("BADGESTATE_%d_%d", oy, om)) == 1, "winning level 100 did not own the badge")
+drive.seconds(3)
+assert(not drive.visible("ChallengeGameOverPop/node_preMonth/btn_next"), "a finished month offers a next level")
+drive.tap("ChallengeGameOverPop/node_preMonth/btn_back")
+drive.wait(function() return drive.visible("NewChallengeLevelPanel/node_gold/txt_finish") end)
+local badge = drive.find("NewChallengeLevelPanel/node_gold"):GetComponent(Image).sprite.name
+assert(badge == "2025_" .. om, "the badge reads " .. tostring(badge))
+assert(drive.visible("NewChallengeLevelPanel/img_light"), "the claimed badge has no glow")
+assert(not drive.visible("NewChallengeLevelPanel/btn_enter"), "a finished month offers a level")
 print("challenge ok", year, month, countdown)
