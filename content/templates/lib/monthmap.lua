@@ -4,8 +4,9 @@
 local levels = 100
 local step = 124        -- the climb from one level to the next
 local bottomSpace = 330 -- below level 1: the play button
-local topSpace = 560    -- above level 100: the month's header and the trophy
+local topSpace = 900    -- above level 100: the trophy, and room for the header over it
 local width = 750
+local backdropWidth = 2400 -- wider than any screen, so that the map's colour reaches both edges
 local height = bottomSpace + (levels - 1) * step + topSpace
 local band = 1400       -- one sweep of the backdrop, mirrored from band to band
 
@@ -44,7 +45,7 @@ function month_map(year, month)
     local backdrop, deco, trail, items, finish = {}, {}, {}, {}, {}
     for b = 0, math.ceil(height / band) - 1 do
         backdrop[#backdrop + 1] = image { name = "img_bg" .. b, sprite = "tbadge/mapbg_" .. month, touch = false,
-                                          size = { width, band }, position = { 0, b * band + band / 2 - height / 2, 0 },
+                                          size = { backdropWidth, band }, position = { 0, b * band + band / 2 - height / 2, 0 },
                                           scale = { 1, b % 2 == 0 and 1 or -1, 1 } }
     end
     for n = 1, levels do
@@ -72,7 +73,7 @@ function month_map(year, month)
     end
     local _, top = at(levels)
     finish[#finish + 1] = group {
-        name = "node_trophy", size = { 520, 200 }, position = { 0, top + 210, 0 },
+        name = "node_trophy", size = { 520, 200 }, position = { 0, top + 220, 0 },
         children = {
             image { name = "img_glow", sprite = "tcommon/glow", size = { 420, 300 }, color = "#FFC93C66", touch = false },
             image { name = "img_trophy", sprite = "tcommon/icon_trophy", size = { 150, 150 }, color = gold,

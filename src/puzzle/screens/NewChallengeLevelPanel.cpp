@@ -37,6 +37,9 @@ constexpr float kButtonWait = 0.16f;
 constexpr float kButtonGrow = 0.33f;
 constexpr float kButtonSettle = 0.16f;
 constexpr float kButtonOvershoot = 1.2f;
+// Where the current level's node comes to rest, as a share of the view's height from its bottom: between the
+// play button and the month's header.
+constexpr float kFocusHeight = 0.4f;
 
 void Scale(host::GameObject* object, float scale) {
     if (object) {
@@ -228,7 +231,7 @@ void NewChallengeLevelPanel::FocusOn(MonthMapItem& map) {
     auto* content = dynamic_cast<host::RectTransform*>(&map.transform());
     auto* view = node_map ? dynamic_cast<host::RectTransform*>(&node_map->transform()) : nullptr;
     host::Transform* node = map.NodeOf(std::min(map.currentLv, DataManager::LEVEL_MAX));
-    if (!content || !view || !node) {
+    if (!content || !view || (!node && map.currentLv <= DataManager::LEVEL_MAX)) {
         return;
     }
     if (scroll_) {
@@ -237,10 +240,14 @@ void NewChallengeLevelPanel::FocusOn(MonthMapItem& map) {
     }
     const float viewHeight = view->rect().height;
     const float contentHeight = content->rect().height;
-    const float nodeY = content->InverseTransformPoint(node->position()).y - content->rect().y;
     const float lowest = std::min(0.0f, viewHeight - contentHeight);
     glm::vec2 at = content->anchoredPosition();
-    at.y = std::clamp(viewHeight / 2.0f - nodeY, lowest, 0.0f);
+    if (map.currentLv > DataManager::LEVEL_MAX) {
+        at.y = lowest;  // a finished month shows its top, with the trophy
+    } else {
+        const float nodeY = content->InverseTransformPoint(node->position()).y - content->rect().y;
+        at.y = std::clamp(viewHeight * kFocusHeight - nodeY, lowest, 0.0f);
+    }
     content->setAnchoredPosition(at);
 }
 
