@@ -48,6 +48,24 @@ local function dropFirstPiece(x, y)
     drive.up(to.x, to.y)
 end
 
+-- Plays the level on the in-game bar: the goals fly in before the tray takes a piece, so a piece let go too early
+-- goes back and is dropped again.
+local won = function() return drive.visible("ChallengeGameOverPop/node_success") end
+local function winLevel()
+    drive.wait(function()
+        return drive.visible("GamePanel/node_map") and drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0")
+    end)
+    for _ = 1, 5 do
+        drive.seconds(1.5)
+        dropFirstPiece(3, 4)
+        drive.seconds(3)
+        if won() then
+            return
+        end
+    end
+    error("the level was not won")
+end
+
 drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
 local year, month
 drive.wait(function()
@@ -70,26 +88,28 @@ assert(not drive.visible("NewChallengeLevelPanel/node_map/node_items/node_2"), "
 drive.seconds(1)
 
 drive.tap("NewChallengeLevelPanel/btn_enter")
-drive.wait(function() return drive.visible("GamePanel/node_map") and drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0") end)
--- The level's goals fly in before the tray takes a piece: a piece let go before goes back, and is dropped again.
-local won = function() return drive.visible("ChallengeGameOverPop/node_success") end
-for _ = 1, 5 do
-    drive.seconds(1.5)
-    dropFirstPiece(3, 4)
-    drive.seconds(3)
-    if won() then
-        break
-    end
-end
-assert(won(), "the level was not won")
+winLevel()
 assert(drive.pref(string.format("GETCURRENTLEVEL_%d_%d", year, month)) == 2, "the win did not store level 2")
+local saved = drive.pref(string.format("MAPDATA_CHALLENGE_%d_%d", year, month))
+assert(saved == nil or saved == "", "a won level left a run to resume")
 drive.seconds(3)
 assert(drive.visible("ChallengeGameOverPop/node_multiple/img_point"), "the current month's result has its needle")
 drive.tap("ChallengeGameOverPop/btn_continue")
 drive.wait(function() return drive.visible("GamePanel/node_map") end)
 drive.seconds(4)
 
--- Level 2 left from the pause pop-up: the map again, level 1 won and level 2 the current one.
+-- Level 2 left from the pause pop-up: the map again, level 1 won and level 2 the current one; started again, it
+-- resumes with the board it was left with.
+local function boardText()
+    local cells = drive.find("GamePanel/node_map/node_cubes").transform
+    local text = {}
+    for i = 0, cells.childCount - 1 do
+        text[#text + 1] = cells:GetChild(i):GetComponent(minigame_6.CubeItem).IsEmpty and "." or "#"
+    end
+    return table.concat(text)
+end
+local left = boardText()
+assert(left:find("#"), "level 2 has an empty board")
 drive.tap("GamePanel/btn_setting")
 drive.wait(function() return drive.visible("PausePop/btn_end") end)
 drive.seconds(0.5)
@@ -99,6 +119,16 @@ drive.seconds(1)
 assert(drive.visible("NewChallengeLevelPanel/node_map/node_items/node_1"), "the won level is not lit")
 assert(not drive.visible("NewChallengeLevelPanel/node_map/node_items/node_3"), "a level not reached is shown")
 assert(drive.visible("NewChallengeLevelPanel/node_point"), "no marker over the current level")
+drive.tap("NewChallengeLevelPanel/btn_enter")
+drive.wait(function() return drive.visible("GamePanel/node_map") end)
+drive.seconds(4)
+assert(boardText() == left, "level 2 did not resume as it was left")
+drive.tap("GamePanel/btn_setting")
+drive.wait(function() return drive.visible("PausePop/btn_end") end)
+drive.seconds(0.5)
+drive.tap("PausePop/btn_end")
+drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
+drive.seconds(1)
 
 -- A series in the month before: level 7 started from the map, 7, 8 and 9 won through the result's "next", and
 -- the way back to the map pops the nodes of 8, 9 and 10 a tenth of a second apart. A past month's result has
@@ -120,20 +150,6 @@ local function pageBack(y, m, levels)
     for _, level in ipairs(levels) do
         PlayerPrefs.SetString(levelKey(y, m, level), KNOWN_LEVEL)
     end
-end
-local function winLevel()
-    drive.wait(function()
-        return drive.visible("GamePanel/node_map") and drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0")
-    end)
-    for _ = 1, 5 do
-        drive.seconds(1.5)
-        dropFirstPiece(3, 4)
-        drive.seconds(3)
-        if won() then
-            return
-        end
-    end
-    error("the level was not won")
 end
 
 local py, pm = monthBefore(year, month)
