@@ -7,6 +7,7 @@
 #include "host/render/Sprite.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/InputField.h"
 #include "host/widgets/Text.h"
 #include "puzzle/screens/BadgeArt.h"
 #include "puzzle/screens/BadgeDetailPop.h"
@@ -333,6 +334,37 @@ TEST_F(ChallengeMapTest, TheHomeScreenWaitsForAMonthStillDownloading) {
                             std::vector<MyEventHandler::Value>{kYear, kMonth});
     EXPECT_FALSE(Shown(home.node_error.get()));
     EXPECT_TRUE(home.IsVisible()) << "the map waits for the next tap";
+}
+
+}  // namespace
+}  // namespace minigame_6::testing
+
+namespace minigame_6::testing {
+namespace {
+
+TEST_F(ChallengeMapTest, TheTestPanelStartsALevelOrShiftsTheClock) {
+    OpenMap();
+    NewChallengeLevelPanel& map = *Map();
+    EXPECT_FALSE(Shown(map.obj_Test.get()));
+    SetTestMode(true);
+    map.Show(std::nullopt);
+    ASSERT_TRUE(Shown(map.obj_Test.get()));
+    ASSERT_TRUE(map.inputField_Test);
+    auto& data = DataManager::Instance();
+    data.SaveGoalAndMapData(std::vector<LevelGoal>{{GoalType::Gem, 3, 1}}, std::nullopt);
+    map.inputField_Test->setText("x12");
+    map.TestBtnClick();
+    EXPECT_EQ(data.GetCurrentLevel(kYear, kMonth), 1) << "not a number: nothing";
+    map.inputField_Test->setText("905");
+    map.TestBtnClick();
+    EXPECT_EQ(Store().GetInt("TestChangeGameTime"), 905);
+    map.inputField_Test->setText("12");
+    map.TestBtnClick();
+    EXPECT_EQ(data.GetCurrentLevel(kYear, kMonth), 12);
+    EXPECT_FALSE(map.IsVisible());
+    Seconds(3.0f);
+    EXPECT_EQ(Game().GameMode, GameMode::Challange);
+    EXPECT_EQ(Game().currentLevel, 12) << "the saved run was cleared: level 12 starts afresh";
 }
 
 }  // namespace
