@@ -21,6 +21,8 @@ public:
     void DefaultClose() override;
     void Close() override;
     void Update() override;
+    void Awake() override;
+    void OnDestroy() override;
 
     void RefreshCoins();
     host::Transform* GetCoinEffectEnd();
@@ -28,6 +30,8 @@ public:
     void AddCoin(int32_t num, float duration) override;
     host::Transform* GetClassicBtn() { return findChild("btn_classic"); }
     void ClickClassical();
+    void ClickChallenge();
+    void OnDownloadChallengeLvCompleted(const MyEventHandler::Data& data);
     void ClickSet();
     void ClickTip();
     void ClickCoins();

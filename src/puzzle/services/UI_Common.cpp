@@ -1,5 +1,6 @@
 #include "puzzle/services/UI_Common.h"
 
+#include "host/core/Time.h"
 #include "host/graph/ClassInfo.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
@@ -70,7 +71,18 @@ void UI_Common::OnDestroy() {
 }
 
 void UI_Common::OnBackKey(const MyEventHandler::Data&) {
-    DefaultClose();
+    if (TakeBackPress()) {
+        DefaultClose();
+    }
+}
+
+bool UI_Common::TakeBackPress() {
+    const int64_t frame = host::Time::frameSerial();
+    if (backPressFrame_ == frame) {
+        return false;
+    }
+    backPressFrame_ = frame;
+    return true;
 }
 
 bool UI_Common::IsVisible() const {

@@ -71,6 +71,10 @@ public:
     void OnDestroy() override;
     static void Describe(host::script::Class<UI_Common>& c);
 
+    // One press of the back key does one thing: the first of the back-key event and the panels' own polls of
+    // Escape to take the frame's press acts on it, the others find it taken.
+    static bool TakeBackPress();
+
     bool isInit = false;
 
 protected:
@@ -89,6 +93,8 @@ private:
                                   std::function<void()> onComplete, host::tween::Ease ease);
     void OnBackKey(const MyEventHandler::Data& data);
     MyEventHandler::GameEventHandler BackKeyHandler() { return {this, &UI_Common::OnBackKey}; }
+
+    static inline int64_t backPressFrame_ = -1;
 };
 
 }  // namespace minigame_6
