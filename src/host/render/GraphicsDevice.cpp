@@ -343,8 +343,9 @@ void GraphicsDevice::BindTexture(const Texture& texture, int32_t unit) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.version != texture.version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
+        const bool nibbles = texture.format() == Texture::Format::RGBA4444;
+        glTexImage2D(GL_TEXTURE_2D, 0, nibbles ? GL_RGBA4 : GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                     nibbles ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.pixels().data());
         const GLint filter = texture.filter() == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
