@@ -384,6 +384,9 @@ void GraphicsDevice::Draw(const DrawList& list) {
         glUniform1i(program.Uniform("_MainTex"), kMainTextureUnit);
         const glm::vec4 tint = batch.material->GetVector("_Color", glm::vec4(1.0f));
         glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(tint));
+        if (batch.material->shader() && batch.material->shader()->usesUnitPixels()) {
+            glUniform1f(program.Uniform(std::string(Shader::kUnitPixels)), batch.unitPixels);
+        }
         int32_t unit = kMainTextureUnit + 1;
         for (const auto& [name, value] : batch.material->properties()) {
             const GLint location = program.Uniform(name);

@@ -19,6 +19,7 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/WidgetFixture.h"
 #include "support/Pixels.h"
+#include "ui/effects/CornerLine.h"
 #include "ui/effects/EmojiText.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/Register.h"
@@ -451,6 +452,35 @@ TEST_F(MaskTest, SixteenBitTexturesDrawAtFourBitsAChannel) {
     host::Presenter::DrawFrame(*device_);
     EXPECT_EQ(Pixel(60, 100), 0xFF0000FFu);
     EXPECT_EQ(Pixel(140, 100), 0x113355FFu) << "uploaded as four bits a channel";
+}
+
+TEST_F(MaskTest, CornerLinesDrawWhereTheirMeshLiesOnScaledObjects) {
+    host::Screen::SetSize(kSize, kSize);
+    if (!device_) {
+        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+    }
+    // Two lines across, 8 wide (a half-width of 5 with the feather), on objects at the screen's centre: one at
+    // full size 40 above it, one at half size 160 (local) below it. Canvas units are pixels here.
+    auto line = [&](const char* name, float y, float scale) {
+        host::GameObject& o = Node(name, *canvasObject);
+        Rect(o).setSizeDelta({200, 200});
+        o.transform().setLocalScale({scale, scale, 1});
+        o.AddComponent<host::Image>()->setMaterial(host::Material::Create("UI/CornerLine"));
+        auto* corner = o.AddComponent<CornerLine>();
+        corner->LineColor = {0, 0, 1, 1};
+        corner->LineWidth = 8;
+        corner->AddLine({-100, y, 0}, CornerLine::End_V, {}, {0, 0}, {100, y, 0}, CornerLine::End_V, {}, {0, 0},
+                        CornerLine::kRebuild);
+    };
+    line("Whole", 40, 1.0f);
+    line("Half", -160, 0.5f);
+    Frames(2);
+    host::Presenter::DrawFrame(*device_);
+    auto blue = [&](int32_t y) { return (Pixel(kSize / 2, kSize / 2 + y) & 0xFFFFFF00u) == 0x0000FF00u; };
+    EXPECT_TRUE(blue(40) && blue(43)) << "5 either side at full size";
+    EXPECT_FALSE(blue(47));
+    EXPECT_TRUE(blue(-80)) << "the half-size line where its mesh lies, 80 pixels down";
+    EXPECT_FALSE(blue(-84) || blue(-76)) << "and half as thick";
 }
 
 TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
