@@ -22,8 +22,8 @@ end
 return node {
     name = "LumberYard",
     children = {
-        node { name = "YardCamera", tag = "MainCamera", position = { 0, 0, -10 },
-               components = { component("Camera", { orthographicSize = 6.8, backgroundColor = "#1B2150" }) } },
+        node { name = "YardCamera", tag = "MainCamera", position = { 0, 0.3, -10 },
+               components = { component("Camera", { orthographicSize = 8.2, backgroundColor = "#1B2150" }) } },
         node {
             name = "LumberyardMap",
             children = {
