@@ -66,6 +66,13 @@ protected:
         return o;
     }
 
+    // A screen of kSize x kSize pixels and the headless device that draws it, made once for the suite.
+    static void UseDevice() {
+        host::Screen::SetSize(kSize, kSize);
+        if (!device_) {
+            device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+        }
+    }
     uint32_t Pixel(int32_t x, int32_t y) { return vossel::testing::PixelAt(device_->ReadPixels(), kSize, kSize, x, y); }
 
     static inline std::unique_ptr<host::GraphicsDevice> device_;
@@ -341,10 +348,7 @@ TEST_F(RevealGridTest, UnderAMaskTheGridKeepsItsOwnStencilFrameAfterFrame) {
 }
 
 TEST_F(MaskTest, NestedMasksClipWhatTheyHoldAndNothingElse) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     // The canvas is seen by a camera, so that world renderers draw between its content and the unmasks.
     // Canvas units are pixels here, the origin at the centre. Three nested masks, each shifted right of its parent,
     // holding bars, a line of text and a world sprite that would cross the whole screen unclipped.
@@ -416,10 +420,7 @@ TEST_F(MaskTest, NestedMasksClipWhatTheyHoldAndNothingElse) {
 }
 
 TEST_F(MaskTest, EveryShaderCompiles) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     const char* names[] = {
         "UI/stencil_mask_etc1",      "UI/stencil_mask", "UI/scissor_rect",      "UI/ui_outline_etc1",
         "UI/ui_outline_bottom_etc1", "UI/CCircle",      "UI/FocusMask",         "UI/MaskImage",
@@ -437,10 +438,7 @@ TEST_F(MaskTest, EveryShaderCompiles) {
 }
 
 TEST_F(MaskTest, SixteenBitTexturesDrawAtFourBitsAChannel) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     auto texture = std::make_shared<host::Texture>(2, 1, host::Texture::Format::RGBA4444);
     texture->setFilter(host::Texture::Filter::Nearest);
     texture->SetPixel(0, 0, 0xFF0000FFu);
@@ -455,10 +453,7 @@ TEST_F(MaskTest, SixteenBitTexturesDrawAtFourBitsAChannel) {
 }
 
 TEST_F(MaskTest, CornerLinesDrawWhereTheirMeshLiesOnScaledObjects) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     // Two lines across, 8 wide (a half-width of 5 with the feather), on objects at the screen's centre: one at
     // full size 40 above it, one at half size 160 (local) below it. Canvas units are pixels here.
     auto line = [&](const char* name, float y, float scale) {
@@ -484,10 +479,7 @@ TEST_F(MaskTest, CornerLinesDrawWhereTheirMeshLiesOnScaledObjects) {
 }
 
 TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     host::RegisterAssetTypes();
     EmojiText::ForgetIndex();
     auto atlas = host::Texture::Load((host::BuiltinAssets::Instance().root() / "art/temoji.png").string());
@@ -518,10 +510,7 @@ TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
 }
 
 TEST_F(MaskTest, RevealTilesCutThePictureCellByCell) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     // A 150-wide grid of 3 x 3 cells at the centre; base, tiles, then the picture, in drawing order.
     host::GameObject& o = Node("Grid", *canvasObject);
     Rect(o).setSizeDelta({150, 150});
