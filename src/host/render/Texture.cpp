@@ -137,6 +137,10 @@ std::vector<uint8_t> Texture::Encode(Encoding encoding, int32_t jpegQuality) con
     std::vector<uint8_t> topDown(rowBytes * static_cast<size_t>(height_));
     for (int32_t y = 0; y < height_; ++y) {
         uint8_t* row = topDown.data() + static_cast<size_t>(height_ - 1 - y) * rowBytes;
+        if (format_ == Format::RGBA32) {
+            std::memcpy(row, pixels_.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+            continue;
+        }
         for (int32_t x = 0; x < width_; ++x) {
             const uint32_t rgba = GetPixel(x, y);
             uint8_t* p = row + static_cast<size_t>(x) * 4;
