@@ -392,8 +392,14 @@ TEST_F(RunnerTest, FiveEnemiesBeatThreeMembers) {
     Drag(0.0f);
     Frames(1);
     EXPECT_TRUE(runner->is_fight);
-    EXPECT_LT(runner->listNpcs.size(), 5u);  // the front enemy steps out at once
     EXPECT_NE(fight.Find("npc_count"), nullptr);
+    // One for one, a step each 0.01 s, so a frame of 1/60 s trades once; the first frame's front enemy also
+    // stepped out at once.
+    for (size_t members = 2; members > 0; --members) {
+        EXPECT_EQ(runner->listPcs.size(), members);
+        EXPECT_EQ(runner->listNpcs.size(), members + 1);
+        Frames(1);
+    }
     Frames(30);
     EXPECT_FALSE(runner->is_fight);
     EXPECT_TRUE(runner->listPcs.empty());
@@ -433,12 +439,17 @@ TEST_F(RunnerTest, AWinTurnsTheCameraLiftsTheSquadAndReplayStartsAgain) {
     Frames(1);
     EXPECT_EQ(Reports(), "0,8");
     EXPECT_FALSE(runner->inited);
-    Frames(20);
-    EXPECT_NEAR(camera->transform().eulerAngles().x, 290.0f, 0.01f);
+    Frames(10);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 295.0f, 0.6f) << "half way from -60 to -70 degrees";
+    Frames(10);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 290.0f, 0.01f) << "there in 0.33 s";
     host::Transform& end = *canvasObject->transform().Find("Area/node_end");
     Frames(1);
     EXPECT_TRUE(runner->isCompleted);
     EXPECT_NE(end.Find("pc1"), nullptr);
+    const float rising = end.localPosition().y;
+    Frames(3);
+    EXPECT_NEAR(end.localPosition().y - rising, 3 * 600.0f / 60.0f, 0.1f) << "the squad rises 600 a second";
     Frames(40);  // the squad rises past the card, which is the last: the motion stops
     EXPECT_FALSE(runner->isCompleted);
     EXPECT_LT(card.transform().Find("img_l")->localPosition().x, 0.0f);
