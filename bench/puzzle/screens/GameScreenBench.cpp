@@ -1,6 +1,6 @@
 // The classic game on its real screen over the packed content, measured before GL is called:
-//  - a frame of dragging a piece over the board (frame and collection; the budget is 0.5 ms median) and the
-//    draw calls of that frame (at most 30);
+//  - a frame of dragging a piece over the board (frame and collection; the budget is 0.5 ms for the median
+//    frame) and the draw calls of that frame (at most 30);
 //  - the worst frame of a drop that clears two lines and deals a new tray (the budget is 4 ms).
 
 #include "host/assets/BuiltinAssets.h"
@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -102,19 +103,24 @@ void BM_DragFrame(benchmark::State& state) {
     Frames(2);
     host::DrawList list;
     int32_t step = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         // Over the board's cells, one a frame, so that the preview moves every frame.
         const float x = -252.0f + 84.0f * static_cast<float>(step % 7);
         const float y = -168.0f + 84.0f * static_cast<float>((step / 7) % 5);
         ++step;
+        const auto start = std::chrono::steady_clock::now();
         host::Input::FingerMove(0, FingerFor(bar, rest, {x, y}));
         host::World::Instance().Frame(kFrame);
         host::Presenter::Collect(list);
         benchmark::DoNotOptimize(list.vertices().data());
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     device->BeginFrame(host::Color{});
     device->Draw(list);
     state.counters["draw_calls"] = device->stats().drawCalls;
+    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+    state.counters["median_frame_ms"] = frames[frames.size() / 2];
     host::Input::FingerUp(0, FingerFor(bar, rest, {0.0f, 0.0f}));
     Frames(2);
 }
