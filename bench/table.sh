@@ -11,6 +11,8 @@ here=$(dirname "$(realpath "$0")")
 mkdir -p "$out"
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
+load() { cut -d' ' -f1 /proc/loadavg; }
+load_before=$(load)
 
 programs=("$@")
 if ((${#programs[@]} == 0)); then
@@ -19,6 +21,13 @@ if ((${#programs[@]} == 0)); then
     done
     programs+=(startup)
 fi
+
+for program in "${programs[@]}"; do
+    if [[ $program != startup && ! -x $bin/bench/$program ]]; then
+        echo "no benchmark program $program in $bin/bench" >&2
+        exit 2
+    fi
+done
 
 for program in "${programs[@]}"; do
     say "$program"
@@ -45,8 +54,6 @@ line=$(printf '%.0s-' {1..112})
 printf '%-70s %-12s %-14s %s\n' "Figure" "Limit" "Measured" "Result"
 echo "$line"
 while IFS='|' read -r program benchmark counter test limit unit figure; do
-    program=$(echo $program) benchmark=$(echo $benchmark) counter=$(echo $counter)
-    test=$(echo $test) limit=$(echo $limit) unit=$(echo $unit) figure=$(echo $figure)
     [[ " ${programs[*]} " == *" $program "* ]] || continue
     value=$(measured "$program" "$benchmark" "$counter")
     row=$(awk -v value="$value" -v test="$test" -v limit="$limit" -v unit="$unit" '
@@ -65,7 +72,8 @@ while IFS='|' read -r program benchmark counter test limit unit figure; do
     IFS='|' read -r shown value result <<<"$row"
     printf '%-70s %-12s %-14s %s\n' "$figure" "$shown" "$value" "$result"
     [[ $result == pass ]] || failed=1
-done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/figures.txt")
+done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/figures.txt" |
+    awk -F'|' -v OFS='|' '{ for (i = 1; i <= NF; ++i) gsub(/^[ \t]+|[ \t]+$/, "", $i); print }')
 echo "$line"
-echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; outputs in $out"
+echo "Load (1-minute average) $load_before before, $(load) after, on $(nproc) cores; outputs in $out"
 exit "$failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # startup.sh BIN_DIR OUT.json: starts the game in a real window on a virtual X display, times its first frame and
 # its home screen (the median of a few starts), then plays a short classic game with the pointer and takes the
-# peak resident memory of the process. Writes the figures as OUT.json, in the form of the other benchmarks.
+# peak resident memory of the process. Writes the figures as OUT.json, in the form of the other benchmarks, and
+# each start's figures on standard output.
 set -euo pipefail
 
 bin=$(realpath "$1")
@@ -98,6 +99,8 @@ done <"$work/gestures.txt"
 import -window root "$(dirname "$out")/startup-game.png" 2>/dev/null || true
 peak_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$game_pid/status")
 stop_game
+# What the game left in its data folder shows that the pointer played it.
+score=$("$bin/vossel-drive" --data "$work/data" "$here/score.lua" | sed -n 's/^score \([0-9]*\)$/\1/p')
 errors=$(cat "$work"/start*.log | grep -c -e '^\[Error\]' -e '^\[Exception\]' -e '^\[Assert\]' || true)
 
 cat >"$out" <<JSON
@@ -105,5 +108,6 @@ cat >"$out" <<JSON
   "first_frame_s": $(printf '%s\n' "${first[@]}" | median),
   "home_screen_s": $(printf '%s\n' "${home[@]}" | median),
   "peak_resident_MB": $(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }'),
-  "error_lines": $errors}]}
+  "error_lines": $errors, "score": ${score:-0}}]}
 JSON
+echo "first frame (s): ${first[*]}; home screen (s): ${home[*]}; peak resident: $peak_kb kB; score: ${score:-0}"
