@@ -14,8 +14,9 @@ WIDTH=750 HEIGHT=1334
 BOOT_SECONDS=20     # the most a start may take before the run is called failed
 STEP_SECONDS=0.03   # between the pointer's moves, so that each lands in its own frame
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 $((WIDTH + 50))x$((HEIGHT + 66))x24 -nolisten tcp" "$0" "$@"
+# Always on a display of its own, even from a desktop: the same screen each time, and nobody's pointer moved.
+if [[ -z "${STARTUP_ON_XVFB:-}" ]]; then
+    STARTUP_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 $((WIDTH + 50))x$((HEIGHT + 66))x24 -nolisten tcp" "$0" "$@"
 fi
 
 work=$(mktemp -d)
