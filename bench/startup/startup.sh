@@ -31,7 +31,7 @@ trap cleanup EXIT
 # the points of the gestures.
 "$bin/vossel-drive" --data "$work/data" --prefs "$here/game.prefs.json" --size "${WIDTH}x$HEIGHT" \
     "$here/gestures.lua" >"$work/gestures.txt"
-# The game is started again after each timed start: the data folder must hold the saved game, not a newer one.
+# Every start begins from the folder as the driver left it, not from what an earlier start saved.
 cp -r "$work/data" "$work/fresh"
 
 # milestone LOG NAME: the seconds logged for it, once it is logged.
