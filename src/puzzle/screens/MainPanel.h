@@ -32,8 +32,13 @@ public:
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
+    void ClickJigsaw(bool guide);
+    void TutorialJigsaw();
     void TestShowPrivacy();
     void TestShowRate();
+    void TestShowBoxBonus();
+    // The tutorial finger's wiggle, looping until the finger goes.
+    static host::tween::Tween Wiggle(host::Transform& finger);
 
     static void Describe(host::script::Class<MainPanel>& c);
 
@@ -56,7 +61,6 @@ protected:
 
 private:
     void PlayEntrance(host::Transform& classic, host::Transform& challenge);
-    static host::tween::Tween Wiggle(host::Transform& finger);
 };
 
 }  // namespace minigame_6

@@ -4,12 +4,18 @@
 #include "host/script/Class.h"
 #include "puzzle/play/Register.h"
 #include "puzzle/screens/AttentionPop.h"
+#include "puzzle/screens/BoxBonusPop.h"
 #include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
 #include "puzzle/screens/GetCoinPop.h"
 #include "puzzle/screens/GuidPop.h"
+#include "puzzle/screens/JigsawCompletedPop.h"
+#include "puzzle/screens/JigsawDetailPanel.h"
+#include "puzzle/screens/JigsawInfoPop.h"
+#include "puzzle/screens/JigsawPanel.h"
+#include "puzzle/screens/JigsawTipsPop.h"
 #include "puzzle/screens/LinkOpener.h"
 #include "puzzle/screens/LoadingPanel.h"
 #include "puzzle/screens/MainPanel.h"
@@ -61,6 +67,12 @@ void RegisterScreensClasses() {
     host::script::Describe<TextWidthCtrl>("minigame_6.TextWidthCtrl", &TextWidthCtrl::Describe);
     host::script::Describe<LinkOpener>("minigame_6.LinkOpener", &LinkOpener::Describe);
     host::script::Describe<MyGuideMask>("minigame_6.MyGuideMask", &MyGuideMask::Describe);
+    host::script::Describe<JigsawPanel>("minigame_6.JigsawPanel", &JigsawPanel::Describe);
+    host::script::Describe<JigsawDetailPanel>("minigame_6.JigsawDetailPanel", &JigsawDetailPanel::Describe);
+    host::script::Describe<BoxBonusPop>("minigame_6.BoxBonusPop", &BoxBonusPop::Describe);
+    host::script::Describe<JigsawTipsPop>("minigame_6.JigsawTipsPop", &JigsawTipsPop::Describe);
+    host::script::Describe<JigsawInfoPop>("minigame_6.JigsawInfoPop", &JigsawInfoPop::Describe);
+    host::script::Describe<JigsawCompletedPop>("minigame_6.JigsawCompletedPop", &JigsawCompletedPop::Describe);
 }
 
 }  // namespace minigame_6

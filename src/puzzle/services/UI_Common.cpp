@@ -46,6 +46,14 @@ void UI_Common::Show(const PanelArgs&) {
     }
     if (!MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
+    }
+}
+
+void UI_Common::TakeBackKey() {
+    if (!holdsBackKey_) {
+        MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
     }
 }
 
@@ -59,6 +67,7 @@ void UI_Common::DefaultClose() {
 }
 
 void UI_Common::UnregisterBackKey() {
+    holdsBackKey_ = false;
     if (MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Unregister(kBackKeyEvent, BackKeyHandler());
     }
