@@ -62,6 +62,9 @@ std::shared_ptr<Asset> AssetSource::LoadMember(const AssetType& type, std::strin
     if (member && member->name().empty()) {
         member->setName(std::string(name));
     }
+    if (member && member != container) {
+        member->keepContainer(container);
+    }
     return member;
 }
 

@@ -25,6 +25,9 @@ public:
         }
     }
     bool unloaded() const { return unloaded_; }
+    // A member picked from a container (a sprite from its atlas) keeps the container alive, so that every member
+    // taken from it while one lives shares what the container holds, such as the atlas's one texture.
+    void keepContainer(std::shared_ptr<Asset> container) { container_ = std::move(container); }
 
 protected:
     virtual void OnUnload() {}
@@ -32,6 +35,7 @@ protected:
 private:
     std::string name_;
     bool unloaded_ = false;
+    std::shared_ptr<Asset> container_;
 };
 
 // How templates find the assets they name: by type and path. Installed by the asset layer.

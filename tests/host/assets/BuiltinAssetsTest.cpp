@@ -131,5 +131,26 @@ TEST_F(BuiltinTest, RegisteredTypesLoadTheirFilesAndMembersOfContainers) {
     EXPECT_FALSE(content().Load(typeid(int), "art/ui"));
 }
 
+TEST_F(BuiltinTest, MembersTakenWhileOneLivesShareOneContainer) {
+    int32_t loads = 0;
+    AssetTypes::Register<Sheet>("sheet", {".sheet"}, [&loads](const AssetData&) {
+        ++loads;
+        auto sheet = std::make_shared<Sheet>();
+        sheet->names = {"a", "b"};
+        return sheet;
+    });
+    AssetTypes::RegisterMember<Piece, Sheet>("piece",
+                                             [](Asset&, std::string_view) { return std::make_shared<Piece>(); });
+    Write("art/ui.sheet", "");
+    auto a = content().Load<Piece>("art/ui/a");
+    auto b = content().Load<Piece>("art/ui/b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(loads, 1);
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(content().Load<Piece>("art/ui/a"));
+    EXPECT_EQ(loads, 2);  // nothing held the sheet any more
+}
+
 }  // namespace
 }  // namespace host
