@@ -1,5 +1,6 @@
 -- From an empty store, a person's first session: the home screen, the privacy notice, the three tutorial steps,
--- then classic games played with the finger to their dead ends. The first game ends on a new best, so it goes
+-- then classic games played with the finger to their dead ends; the first result opens the first reward box and
+-- the jigsaw tutorial leads through the first picture and back. The first game ends on a new best, so it goes
 -- straight to the result; a later, lower one gets the revive offer, which counts down unanswered. Every result
 -- sweeps its needle and pays coins, and "Collect" starts a new game.
 local CELL = 84          -- board cell pitch in canvas units
@@ -206,7 +207,84 @@ local function playToDeadEnd()
     error("the game never ended: " .. placed .. " pieces placed")
 end
 
--- Waits for the result, checks its needle settles and its coins are paid, and starts the next game.
+-- Lets a jigsaw piece go on a board slot: the finger leads, the piece follows it faster and lifted, so the finger
+-- corrects by what it sees of the held piece before letting go.
+local function dropPiece(item, slot)
+    local from = drive.position(item)
+    local want = drive.position(slot)
+    drive.down(from.x, from.y)
+    drive.frames(2)
+    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
+    for i = 1, 10 do
+        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
+        drive.frames(1)
+    end
+    for _ = 1, 3 do
+        drive.frames(20)
+        local held = drive.position(item)
+        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
+        drive.move(to.x, to.y)
+    end
+    drive.frames(20)
+    drive.up(to.x, to.y)
+    drive.seconds(0.6)
+end
+
+local function pieceOf(item)
+    return drive.find(item):GetComponent(minigame_6.DraggablePuzzle).PuzzleIndex
+end
+
+-- The first box: the whole first picture, then home with the jigsaw tutorial, the list's guided card, the board's
+-- guided drop, the rest of the picture, the finished picture and the guide back home.
+local function firstBox()
+    drive.wait(function()
+        local box = drive.find("BoxBonusPop")
+        return box and box:GetComponent(minigame_6.BoxBonusPop).canClick
+    end, 10)
+    assert(drive.find("BoxBonusPop/node_items").transform.childCount == 6, "the first box is not the whole picture")
+    drive.tap("BoxBonusPop/img_bg")
+    drive.wait(function() return drive.visible("MainPanel/tuto_jigsaw") end)
+    assert(drive.pref("JIGSAW_PART_UNLOCK") == 1, "the collection is still locked")
+    drive.seconds(0.5)
+    drive.tap("MainPanel/tuto_jigsaw/btn_jigsaw")
+    drive.wait(function() return drive.visible("JigsawPanel/node_guide/node_finger") end)
+    drive.seconds(0.5)
+    local finger = drive.position("JigsawPanel/node_guide/node_finger")
+    drive.down(finger.x, finger.y)
+    drive.frames(2)
+    drive.up(finger.x, finger.y)
+    drive.wait(function() return drive.visible("JigsawDetailPanel/node_guide") end)
+    drive.seconds(1)
+    local board = "JigsawDetailPanel/node_jigsaw/JigsawItem1/pos_"
+    local guided = "JigsawDetailPanel/node_guide/item_1"
+    assert(drive.find(guided), "the guided piece is not above the tutorial cover")
+    dropPiece(guided, board .. (pieceOf(guided) + 1))
+    assert(not drive.visible("JigsawDetailPanel/node_guide"), "the guided drop did not end the tutorial")
+    for _ = 1, 5 do
+        local item
+        for i = 1, 6 do
+            if drive.find("JigsawDetailPanel/content/item_" .. i) and drive.visible("JigsawDetailPanel/content/item_" .. i) then
+                item = "JigsawDetailPanel/item_" .. i
+                break
+            end
+        end
+        assert(item, "no piece left in the tray")
+        dropPiece(item, board .. (pieceOf(item) + 1))
+    end
+    drive.wait(function() return drive.pref("JIGSAW_COMPLETED_INDEX") == "0" end, 2)
+    drive.seconds(5)
+    drive.tap("JigsawDetailPanel/btn_continue")
+    drive.wait(function() return drive.visible("JigsawPanel/node_guide/btn_back") end)
+    assert(drive.visible("JigsawPanel/item_jigsaw_1/img_finish"), "the card does not show the finished picture")
+    drive.tap("JigsawPanel/node_guide/btn_back")
+    drive.wait(function() return drive.visible("MainPanel/node_finger") end)
+    assert(drive.pref("DAILYSIGN_UNLOCK") == 1, "leaving the list did not unlock the daily sign-in")
+    drive.seconds(0.5)
+    drive.tap("MainPanel/btn_classic")
+end
+
+-- Waits for the result, checks its needle settles and its coins are paid, and starts the next game; the first
+-- game's result opens the first reward box on the way.
 local function collect()
     drive.wait(function() return drive.visible("GameOverPop/node_score") end, 60)
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
@@ -214,8 +292,14 @@ local function collect()
     local coins = drive.pref("PLAYERCOINNUM") or 0
     drive.tap("GameOverPop/btn_continue")
     assert((drive.pref("PLAYERCOINNUM") or 0) > coins, "the result paid nothing")
-    drive.wait(function() return drive.visible("GamePanel/node_map") and not drive.visible("GameOverPop/node_score") end,
-               60)
+    drive.wait(function()
+        return drive.visible("BoxBonusPop/node_items") or
+                   (drive.visible("GamePanel/node_map") and not drive.visible("GameOverPop/node_score"))
+    end, 60)
+    if drive.visible("BoxBonusPop/node_items") then
+        firstBox()
+        drive.wait(function() return drive.visible("GamePanel/node_map") end, 60)
+    end
     drive.seconds(2)
     assert(drive.text(score) == "0", "the new game kept the old score " .. tostring(drive.text(score)))
 end

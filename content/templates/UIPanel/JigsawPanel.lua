@@ -52,7 +52,7 @@ return node {
                     children = {
                         group { name = "Content", size = { 702, ROW_H * 9 }, anchor = "top", pivot = { 0.5, 1 } },
                         group {
-                            name = "item_jigsaws", size = { 702, ROW_H }, active = false,
+                            name = "item_jigsaws", size = { 702, ROW_H }, anchor = "top", active = false,
                             children = {
                                 group { name = "node_layout", size = { 702, CARD_H },
                                         components = { component("HorizontalLayoutGroup", {

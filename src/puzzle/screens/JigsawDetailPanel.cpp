@@ -12,6 +12,7 @@
 #include "host/widgets/RectTransform.h"
 #include "puzzle/screens/JigsawAssets.h"
 #include "puzzle/screens/JigsawPanel.h"
+#include "puzzle/screens/ViewUnits.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/ResourceManager.h"
@@ -213,8 +214,8 @@ void JigsawDetailPanel::UpdatePuzzle() {
     if (!content) {
         return;
     }
-    for (host::Transform* holder : {node_drag ? &node_drag->transform() : nullptr,
-                                    node_guide ? &node_guide->transform() : nullptr}) {
+    for (host::Transform* holder :
+         {node_drag ? &node_drag->transform() : nullptr, node_guide ? &node_guide->transform() : nullptr}) {
         if (!holder) {
             continue;
         }
@@ -245,7 +246,8 @@ void JigsawDetailPanel::UpdatePuzzle() {
         }
     }
     itemWidth = PanelWidth() / static_cast<float>(TrayColumns(trayCount));
-    content->SetSizeWithCurrentAnchors(host::RectTransform::Axis::Horizontal, itemWidth * static_cast<float>(trayCount));
+    content->SetSizeWithCurrentAnchors(host::RectTransform::Axis::Horizontal,
+                                       itemWidth * static_cast<float>(trayCount));
     int32_t n = 0;
     for (size_t i = 0; i < owned.size(); ++i) {
         auto* itemTransform = dynamic_cast<host::RectTransform*>(content->Find(fmt::format("item_{}", i + 1)));
@@ -292,7 +294,7 @@ void JigsawDetailPanel::CheckPuzzleState(DraggablePuzzle& piece) {
     std::vector<SlotView> slots;
     for (size_t k = 0; k < allPos.size(); ++k) {
         SlotView view;
-        view.position = allPos[k] ? allPos[k]->position() : host::Vector3(1e9f);
+        view.position = allPos[k] ? ToViewUnits(allPos[k]->position()) : host::Vector3(1e9f);
         for (const auto& [slot, lying] : placedPuzzle) {
             if (slot == static_cast<int32_t>(k) && lying) {
                 view.occupant = lying->PuzzleIndex;
@@ -300,7 +302,7 @@ void JigsawDetailPanel::CheckPuzzleState(DraggablePuzzle& piece) {
         }
         slots.push_back(view);
     }
-    const auto hit = FindDropSlot(piece.transform().position(), slots, piece.PuzzleIndex, isGuide);
+    const auto hit = FindDropSlot(ToViewUnits(piece.transform().position()), slots, piece.PuzzleIndex, isGuide);
     if (hit && isGuide) {
         isGuide = false;
         UpdateGuideState();
@@ -379,7 +381,8 @@ void JigsawDetailPanel::LayOutTray(bool animate) {
 }
 
 void JigsawDetailPanel::CheckCompleted() {
-    const bool trayEmpty = std::ranges::all_of(allPuzzles, [this](const auto& item) { return item && IsPlaced(*item); });
+    const bool trayEmpty =
+        std::ranges::all_of(allPuzzles, [this](const auto& item) { return item && IsPlaced(*item); });
     if (!trayEmpty || allPuzzles.empty()) {
         return;
     }

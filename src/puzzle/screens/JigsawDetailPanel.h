@@ -34,11 +34,11 @@ public:
     static constexpr const char* kClassName = "JigsawDetailPanel";
     static void Describe(host::script::Class<JigsawDetailPanel>& c);
 
-    // How close (world units) a released piece must come to a slot's centre to take it.
+    // How close (view world units) a released piece must come to a slot's centre to take it.
     static constexpr float kSnapDistance = 0.6f;
     static constexpr float kTrayHeight = 221.0f;
 
-    // What a drop sees of one slot: where it is and which piece lies in it (-1 for none).
+    // What a drop sees of one slot: where it is (view world units) and which piece lies in it (-1 for none).
     struct SlotView {
         host::Vector3 position{0.0f};
         int32_t occupant = -1;

@@ -10,6 +10,7 @@
 #include "host/widgets/Text.h"
 #include "puzzle/screens/JigsawAssets.h"
 #include "puzzle/screens/MainPanel.h"
+#include "puzzle/screens/ViewUnits.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/ResourceManager.h"
@@ -27,7 +28,7 @@ constexpr int32_t kCardsPerRow = 2;
 constexpr float kRowHeight = 440.0f;
 constexpr float kBoardScale = 0.48f;
 constexpr float kGuideCardDelay = 0.1f;
-const host::Vector3 kFingerOffset{0.75f, -0.6f, 0.0f};
+const host::Vector3 kFingerOffset{0.75f, -0.6f, 0.0f};  // view world units
 const host::Vector3 kBackFingerNudge{-40.0f, 40.0f, 0.0f};
 constexpr const char* kBoardName = "JigsawItem";
 
@@ -182,7 +183,7 @@ void JigsawPanel::PointFingerAt(const host::Transform& target) {
         return;
     }
     node_finger->SetActive(true);
-    node_finger->transform().setPosition(target.position() + kFingerOffset);
+    node_finger->transform().setPosition(target.position() + FromViewUnits(kFingerOffset));
     node_finger->transform().SetAsLastSibling();
 }
 
@@ -239,8 +240,8 @@ void JigsawPanel::UpdatePlacedJigsawState(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= all_items.size() || !all_items[static_cast<size_t>(index)]) {
         return;
     }
-    host::Transform* board = findChild(&all_items[static_cast<size_t>(index)]->transform(),
-                                       std::string("img_unfinish/") + kBoardName);
+    host::Transform* board =
+        findChild(&all_items[static_cast<size_t>(index)]->transform(), std::string("img_unfinish/") + kBoardName);
     if (!board) {
         return;
     }
@@ -320,7 +321,7 @@ void JigsawPanel::CheckSignBonus() {
     if (node_finger && btn_guide_back) {
         node_finger->SetActive(true);
         host::Transform& finger = node_finger->transform();
-        finger.setPosition(btn_guide_back->transform().position() + kFingerOffset);
+        finger.setPosition(btn_guide_back->transform().position() + FromViewUnits(kFingerOffset));
         finger.setLocalPosition(finger.localPosition() + kBackFingerNudge);
         finger.SetAsLastSibling();
     }
