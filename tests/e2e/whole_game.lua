@@ -258,7 +258,7 @@ local function firstBox()
     local board = "JigsawDetailPanel/node_jigsaw/JigsawItem1/pos_"
     local guided = "JigsawDetailPanel/node_guide/item_1"
     assert(drive.find(guided), "the guided piece is not above the tutorial cover")
-    dropPiece(guided, board .. (pieceOf(guided) + 1))
+    dropPiece("JigsawDetailPanel/item_1", board .. (pieceOf(guided) + 1))
     assert(not drive.visible("JigsawDetailPanel/node_guide"), "the guided drop did not end the tutorial")
     for _ = 1, 5 do
         local item

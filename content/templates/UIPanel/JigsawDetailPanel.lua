@@ -23,9 +23,11 @@ return node {
     components = { component("minigame_6.JigsawDetailPanel") },
     children = {
         top_bar { title = "Jigsaw" },
-        image { name = "img_board", sprite = "tjigsawui/well", sliced = true, size = { BOARD_W + 28, BOARD_H + 28 },
-                anchor = "top", position = { 0, BOARD_Y, 0 }, touch = false },
-        group { name = "node_jigsaw", size = { BOARD_W, BOARD_H }, anchor = "top", position = { 0, BOARD_Y, 0 } },
+        group {
+            name = "node_jigsaw", size = { BOARD_W, BOARD_H }, anchor = "top", position = { 0, BOARD_Y, 0 },
+            children = { image { name = "img_board", sprite = "tjigsawui/well", sliced = true,
+                                 size = { BOARD_W + 28, BOARD_H + 28 }, touch = false } },
+        },
         node {
             name = "node_puzzle", rect = true, anchor = "bottomstretch", size = { 0, TRAY_H }, pivot = { 0.5, 0 },
             position = { 0, 24, 0 },

@@ -144,8 +144,8 @@ void JigsawDetailPanel::GenerateJigsawItem() {
     if (btn_continue) {
         btn_continue->transform().setLocalScale(host::Vector3(0.0f));
     }
-    if (node_jigsaw) {
-        hideChildren(&node_jigsaw->transform());
+    for (auto& [picture, made] : allJigsawItems) {
+        SetActive(made.get(), false);
     }
     // Until the board is there the tray stays empty: its slots decide where placed pieces lie.
     allPos.clear();
