@@ -2,43 +2,10 @@
 -- and the free box, which then waits for the next day. Day two (after a restart): the card still shows that piece
 -- at its wrong place, the free box works again and completes the last picture's pieces, the last picture can be
 -- finished, and then there is no free box left to take.
-local FOLLOW = 1.15  -- a dragged piece follows the finger this much faster
 local list, board, tips = "JigsawPanel", "JigsawDetailPanel", "JigsawTipsPop"
 local day2 = drive.pref("SAVE_PLACED_PUZZLE_INFO_1") ~= nil
 
-local function dropPiece(item, slot)
-    local from = drive.position(item)
-    local want = drive.position(slot)
-    drive.down(from.x, from.y)
-    drive.frames(2)
-    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
-        drive.frames(1)
-    end
-    for _ = 1, 3 do
-        drive.frames(20)
-        local held = drive.position(item)
-        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
-        drive.move(to.x, to.y)
-    end
-    drive.frames(20)
-    drive.up(to.x, to.y)
-    drive.seconds(0.6)
-end
-
-local function pieceOf(item)
-    return drive.find(item):GetComponent(minigame_6.DraggablePuzzle).PuzzleIndex
-end
-
--- The leftmost piece still in the tray.
-local function firstInTray()
-    for i = 1, 14 do
-        if drive.visible(board .. "/content/item_" .. i) then
-            return board .. "/item_" .. i
-        end
-    end
-end
+local pieces = drive.include("jigsaw_pieces.lua")
 
 -- Scrolls the list until card n (from 1) is well inside it, then taps it.
 local function openCard(n)
@@ -104,10 +71,10 @@ drive.seconds(1)
 
 if not day2 then
     openCard(2)
-    local item = firstInTray()
-    local piece = pieceOf(item)
+    local item = pieces.firstInTray()
+    local piece = pieces.of(item)
     local wrong = (piece + 1) % 6
-    dropPiece(item, board .. "/node_jigsaw/JigsawItem2/pos_" .. (wrong + 1))
+    pieces.drop(item, board .. "/node_jigsaw/JigsawItem2/pos_" .. (wrong + 1))
     assert(drive.pref("SAVE_PLACED_PUZZLE_INFO_1") == wrong .. "_" .. piece .. ",",
            "stored " .. tostring(drive.pref("SAVE_PLACED_PUZZLE_INFO_1")))
     backToList()
@@ -134,9 +101,9 @@ else
     drive.seconds(1)
     assert(drive.pref("CURRENT_JIGSAW_INDEX") == 18, "the last picture's pieces are not all owned")
     for _ = 1, 14 do
-        local item = firstInTray()
+        local item = pieces.firstInTray()
         assert(item, "no piece left in the tray")
-        dropPiece(item, board .. "/node_jigsaw/JigsawItem18/pos_" .. (pieceOf(item) + 1))
+        pieces.drop(item, board .. "/node_jigsaw/JigsawItem18/pos_" .. (pieces.of(item) + 1))
     end
     drive.wait(function() return (drive.pref("JIGSAW_COMPLETED_INDEX") or ""):find("17") ~= nil end, 2)
     drive.seconds(5)

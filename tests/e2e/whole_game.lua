@@ -207,32 +207,7 @@ local function playToDeadEnd()
     error("the game never ended: " .. placed .. " pieces placed")
 end
 
--- Lets a jigsaw piece go on a board slot: the finger leads, the piece follows it faster and lifted, so the finger
--- corrects by what it sees of the held piece before letting go.
-local function dropPiece(item, slot)
-    local from = drive.position(item)
-    local want = drive.position(slot)
-    drive.down(from.x, from.y)
-    drive.frames(2)
-    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
-        drive.frames(1)
-    end
-    for _ = 1, 3 do
-        drive.frames(20)
-        local held = drive.position(item)
-        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
-        drive.move(to.x, to.y)
-    end
-    drive.frames(20)
-    drive.up(to.x, to.y)
-    drive.seconds(0.6)
-end
-
-local function pieceOf(item)
-    return drive.find(item):GetComponent(minigame_6.DraggablePuzzle).PuzzleIndex
-end
+local pieces = drive.include("jigsaw_pieces.lua")
 
 -- The first box: the whole first picture, then home with the jigsaw tutorial, the list's guided card, the board's
 -- guided drop, the rest of the picture, the finished picture and the guide back home.
@@ -258,18 +233,12 @@ local function firstBox()
     local board = "JigsawDetailPanel/node_jigsaw/JigsawItem1/pos_"
     local guided = "JigsawDetailPanel/node_guide/item_1"
     assert(drive.find(guided), "the guided piece is not above the tutorial cover")
-    dropPiece("JigsawDetailPanel/item_1", board .. (pieceOf(guided) + 1))
+    pieces.drop("JigsawDetailPanel/item_1", board .. (pieces.of(guided) + 1))
     assert(not drive.visible("JigsawDetailPanel/node_guide"), "the guided drop did not end the tutorial")
     for _ = 1, 5 do
-        local item
-        for i = 1, 6 do
-            if drive.find("JigsawDetailPanel/content/item_" .. i) and drive.visible("JigsawDetailPanel/content/item_" .. i) then
-                item = "JigsawDetailPanel/item_" .. i
-                break
-            end
-        end
+        local item = pieces.firstInTray()
         assert(item, "no piece left in the tray")
-        dropPiece(item, board .. (pieceOf(item) + 1))
+        pieces.drop(item, board .. (pieces.of(item) + 1))
     end
     drive.wait(function() return drive.pref("JIGSAW_COMPLETED_INDEX") == "0" end, 2)
     drive.seconds(5)

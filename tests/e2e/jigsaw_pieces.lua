@@ -1,0 +1,42 @@
+-- What the jigsaw scripts share: dragging a piece onto a board slot, and reading which piece an item holds.
+local pieces = {}
+local FOLLOW = 1.15  -- a dragged piece follows the finger this much faster
+
+-- Lets a piece go on a slot: the finger leads, the piece follows it faster and lifted, so the finger corrects by
+-- what it sees of the held piece before letting go.
+function pieces.drop(item, slot)
+    local from = drive.position(item)
+    local want = drive.position(slot)
+    drive.down(from.x, from.y)
+    drive.frames(2)
+    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
+    for i = 1, 10 do
+        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
+        drive.frames(1)
+    end
+    for _ = 1, 3 do
+        drive.frames(20)
+        local held = drive.position(item)
+        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
+        drive.move(to.x, to.y)
+    end
+    drive.frames(20)
+    drive.up(to.x, to.y)
+    drive.seconds(0.6)
+end
+
+-- The piece an item of the board holds.
+function pieces.of(item)
+    return drive.find(item):GetComponent(minigame_6.DraggablePuzzle).PuzzleIndex
+end
+
+-- The leftmost piece still in the board's tray.
+function pieces.firstInTray()
+    for i = 1, 14 do
+        if drive.visible("JigsawDetailPanel/content/item_" .. i) then
+            return "JigsawDetailPanel/item_" .. i
+        end
+    end
+end
+
+return pieces
