@@ -31,8 +31,10 @@ public:
     static std::string PlaceholderSvg();
     // The board "Prefab/Jigsaw/JigsawItem{n}" as a template source: child k is piece k at its place.
     static std::string BoardTemplate(int32_t index, const std::vector<Piece>& pieces);
-    // The atlas side file: every sprite is drawn one SVG unit to one canvas unit, whatever the raster scale.
-    static std::string SpritesJson(const std::vector<std::string>& names);
+    // Pixels a canvas unit in an atlas's sheet.
+    static double Resolution(const std::string& atlas);
+    // The atlas side file: each sprite's pixels a unit, so that its native size is its size in canvas units.
+    static std::string SpritesJson(const std::string& atlas, const std::vector<std::string>& names);
 };
 
 }  // namespace jigsaw

@@ -14,15 +14,19 @@ namespace jigsaw {
 
 namespace {
 
-// A tab reaches this share of the shorter of its edge and the cells it joins.
-constexpr double kTabDepth = 0.22;
+// A tab reaches this share of the shorter of its edge and the cells it joins, and never further than kMaxTab, so
+// that a piece still fits a tray cell.
+constexpr double kTabDepth = 0.25;
+constexpr double kMaxTab = 35.0;
 // A tab's size and place along its edge vary by this much, so the cut looks cut by hand.
 constexpr double kTabSizeJitter = 0.1;
 constexpr double kTabShiftJitter = 0.08;
 // Edges shorter than this, left where staggered rows meet, stay straight.
 constexpr double kMinTabEdge = 60.0;
-// Room around an outline in its sprite for the rasteriser's soft rim.
+// Room around an outline in its sprite for the rasteriser's soft rim. A sprite's sides are whole multiples of
+// kBoundsGrid units, so that rasterised at a tenth more (or a fifth) it still has whole pixels.
 constexpr double kBoundsPad = 1.0;
+constexpr double kBoundsGrid = 10.0;
 constexpr double kSame = 1e-6;
 
 // The knob of a tab in units of its size: along the edge from its centre, and out from the edge.
@@ -79,8 +83,8 @@ std::vector<Cubic> EdgeCurves(Point a, Point b, double across, bool interior, ui
         return {Straight(a, b)};
     }
     host::Random random(EdgeSeed(seed, a, b));
-    const double size =
-        kTabDepth * std::min(length, across) * (1.0 + static_cast<double>(random.Range(-1.0f, 1.0f)) * kTabSizeJitter);
+    const double jitter = 1.0 + static_cast<double>(random.Range(-1.0f, 1.0f)) * kTabSizeJitter;
+    const double size = std::min(kMaxTab, kTabDepth * std::min(length, across) * jitter);
     const double centre = length * (0.5 + static_cast<double>(random.Range(-1.0f, 1.0f)) * kTabShiftJitter);
     const double side = random.Range(0, 2) == 0 ? 1.0 : -1.0;
     const Point along{(b.x - a.x) / length, (b.y - a.y) / length};
@@ -145,10 +149,16 @@ Box BoundsOf(const Outline& outline) {
     for (const Point& p : points) {
         box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
     }
-    // Rounding noise must not grow a sprite by a whole unit.
-    auto down = [](double v) { return std::floor(v - kBoundsPad + kSame); };
-    auto up = [](double v) { return std::ceil(v + kBoundsPad - kSame); };
-    return {down(box.x0), down(box.y0), up(box.x1), up(box.y1)};
+    // Grown evenly about the outline's centre; rounding noise must not add a whole step.
+    auto side = [](double from, double to, double& lo, double& hi) {
+        const double size = std::ceil((to - from + 2 * kBoundsPad - kSame) / kBoundsGrid) * kBoundsGrid;
+        lo = (from + to - size) * 0.5;
+        hi = lo + size;
+    };
+    Box bounds;
+    side(box.x0, box.x1, bounds.x0, bounds.x1);
+    side(box.y0, box.y1, bounds.y0, bounds.y1);
+    return bounds;
 }
 
 // Rows for a count with no design of its own: about as many as keep cells square, filled evenly.

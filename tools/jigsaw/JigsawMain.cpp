@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,29 +25,27 @@ void Write(const fs::path& path, const std::string& text) {
 void Run(const fs::path& out) {
     using jigsaw::JigsawArt;
     const fs::path art = out / "art";
-    std::vector<std::string> pictures{JigsawArt::kPlaceholder};
-    Write(art / JigsawArt::kPictureAtlas / (std::string(JigsawArt::kPlaceholder) + ".svg"),
-          JigsawArt::PlaceholderSvg());
-    std::vector<std::string> firstPieces, secondPieces;
+    // Sprite names by atlas, for the atlases' side files.
+    std::map<std::string, std::vector<std::string>> sprites;
+    auto add = [&](const std::string& atlas, const std::string& sprite, const std::string& svg) {
+        sprites[atlas].push_back(sprite);
+        Write(art / atlas / (sprite + ".svg"), svg);
+    };
+    add(JigsawArt::kPictureAtlas, JigsawArt::kPlaceholder, JigsawArt::PlaceholderSvg());
     for (int32_t index = 0; index < jigsaw::JigsawPictures::kCount; ++index) {
-        const std::string name = std::to_string(index + 1);
-        pictures.push_back(name);
-        Write(art / JigsawArt::kPictureAtlas / (name + ".svg"), JigsawArt::FinishedSvg(index));
+        const std::string number = std::to_string(index + 1);
+        add(JigsawArt::kPictureAtlas, number, JigsawArt::FinishedSvg(index));
         const auto pieces = JigsawArt::Pieces(index);
-        const std::string atlas = JigsawArt::PieceAtlas(index);
-        auto& names = atlas == JigsawArt::PieceAtlas(0) ? firstPieces : secondPieces;
         for (size_t k = 0; k < pieces.size(); ++k) {
-            const std::string sprite = JigsawArt::PieceSprite(index, static_cast<int32_t>(k));
-            names.push_back(sprite);
-            Write(art / atlas / (sprite + ".svg"), JigsawArt::PieceSvg(index, pieces[k]));
+            add(JigsawArt::PieceAtlas(index), JigsawArt::PieceSprite(index, static_cast<int32_t>(k)),
+                JigsawArt::PieceSvg(index, pieces[k]));
         }
-        Write(out / "templates" / "Prefab" / "Jigsaw" / ("JigsawItem" + name + ".lua"),
+        Write(out / "templates" / "Prefab" / "Jigsaw" / ("JigsawItem" + number + ".lua"),
               JigsawArt::BoardTemplate(index, pieces));
     }
-    Write(art / JigsawArt::kPictureAtlas / "sprites.json", JigsawArt::SpritesJson(pictures));
-    Write(art / JigsawArt::PieceAtlas(0) / "sprites.json", JigsawArt::SpritesJson(firstPieces));
-    Write(art / JigsawArt::PieceAtlas(jigsaw::JigsawPictures::kCount - 1) / "sprites.json",
-          JigsawArt::SpritesJson(secondPieces));
+    for (const auto& [atlas, names] : sprites) {
+        Write(art / atlas / "sprites.json", JigsawArt::SpritesJson(atlas, names));
+    }
 }
 
 }  // namespace

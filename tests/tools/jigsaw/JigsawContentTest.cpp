@@ -23,8 +23,8 @@ constexpr double kBoardScale = 1.4;
 constexpr double kFinishedScale = 1.2;
 constexpr int32_t kMaxSheet = 2048;
 constexpr double kReferencePixelsPerUnit = 100.0;
-constexpr double kUnit = 1.0;  // a sprite's size in whole pixels may round by this much
-constexpr double kRimPad = 1.0 * kBoardScale + kUnit;
+constexpr double kUnit = 0.01;                 // sprites have whole pixels at their resolution, so sizes agree exactly
+constexpr double kRimPad = 6.0 * kBoardScale;  // a sprite grows evenly to whole tens of units
 
 json Read(const fs::path& relative) {
     std::ifstream in(fs::path(VOSSEL_PACKED_CONTENT) / relative);

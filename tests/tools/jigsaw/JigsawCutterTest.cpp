@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 
 namespace jigsaw {
 namespace {
@@ -108,8 +109,6 @@ TEST(JigsawCutter, BoundsHoldTheOutlineAndFitTheTray) {
     for (int32_t index = 0; index < JigsawPictures::kCount; ++index) {
         for (const auto& piece : JigsawArt::Pieces(index)) {
             const Box& b = piece.bounds;
-            EXPECT_EQ(b.x0, std::floor(b.x0));
-            EXPECT_EQ(b.y1, std::floor(b.y1));
             for (const Point& p : JigsawCutter::Flatten(piece.outline, 40)) {
                 EXPECT_TRUE(p.x > b.x0 && p.x < b.x1 && p.y > b.y0 && p.y < b.y1) << index;
             }
@@ -132,6 +131,19 @@ TEST(JigsawCutter, ACutIsTheSameForTheSameSeedOnly) {
     }
     EXPECT_EQ(pathsA, pathsB);
     EXPECT_NE(pathsA, pathsC);
+}
+
+// Each picture is its own drawing, and only the collection's pictures exist.
+TEST(JigsawPictures, EachPictureIsItsOwnAndOnlyTheCollectionsExist) {
+    std::set<std::string> bodies;
+    for (int32_t index = 0; index < JigsawPictures::kCount; ++index) {
+        const std::string body = JigsawPictures::Body(index);
+        EXPECT_EQ(body, JigsawPictures::Body(index)) << "picture " << index << " is drawn by chance";
+        bodies.insert(body);
+    }
+    EXPECT_EQ(bodies.size(), static_cast<size_t>(JigsawPictures::kCount));
+    EXPECT_THROW(JigsawPictures::Body(-1), std::out_of_range);
+    EXPECT_THROW(JigsawPictures::Body(JigsawPictures::kCount), std::out_of_range);
 }
 
 }  // namespace
