@@ -14,8 +14,8 @@ local children = {
     clip_graphic { name = "spine_box", data = "jigsawbox", position = { 0, -250, 0 } },
 }
 for i, p in ipairs(places) do
-    children[#children + 1] = group { name = "pos_" .. i, size = { 10, 10 }, position = { p[1], p[2], 0 },
-                                      rotation = { 0, 0, p[3] } }
+    children[#children + 1] = node { name = "pos_" .. i, rect = true, size = { 10, 10 }, position = { p[1], p[2], 0 },
+                                     rotation = { 0, 0, p[3] } }
 end
 children[#children + 1] = group {
     name = "item_1", size = { 200, 200 }, active = false,

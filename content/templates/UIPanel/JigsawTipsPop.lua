@@ -5,8 +5,8 @@ local function way(t)
         position = { 0, t.y, 0 },
         children = {
             image { name = "img_icon", sprite = t.icon, size = t.iconSize, position = { -190, 10, 0 }, touch = false },
-            label { name = "txt_des", text = t.text, fontSize = 30, color = "#FFFFFF", box = { 300, 80 },
-                    position = { 40, 40, 0 } },
+            label { name = "txt_des", text = t.text, fontSize = 28, color = "#FFFFFF", box = { 300, 80 },
+                    position = { 60, 40, 0 } },
             t.button,
             t.extra,
         },
