@@ -25,8 +25,13 @@ return node {
         top_bar { title = "Jigsaw" },
         group {
             name = "node_jigsaw", size = { BOARD_W, BOARD_H }, anchor = "top", position = { 0, BOARD_Y, 0 },
-            children = { image { name = "img_board", sprite = "tjigsawui/well", sliced = true,
-                                 size = { BOARD_W + 28, BOARD_H + 28 }, touch = false } },
+            children = {
+                image { name = "img_board", sprite = "tjigsawui/well", sliced = true, size = { BOARD_W + 28, BOARD_H + 28 },
+                        touch = false },
+                -- The picture, faint, shows where the pieces go.
+                image { name = "img_ghost", sprite = "tjigsawui/picture", size = { BOARD_W, BOARD_H }, color = "#FFFFFF2E",
+                        touch = false },
+            },
         },
         node {
             name = "node_puzzle", rect = true, anchor = "bottomstretch", size = { 0, TRAY_H }, pivot = { 0.5, 0 },

@@ -127,11 +127,15 @@ void JigsawDetailPanel::GenerateJigsawItem() {
     SetActive(node_drag.get(), true);
     if (img_finish && node_jigsaw) {
         host::Ref<host::Image> finish = img_finish;
+        host::Ref<host::Image> ghost(getChild<host::Image>(&node_jigsaw->transform(), "img_ghost"));
         LoadSprite(JigsawAssets::kPictureAtlas, JigsawAssets::PictureSprite(jigsawIndex),
-                   [finish](const std::shared_ptr<host::Sprite>& sprite) {
+                   [finish, ghost](const std::shared_ptr<host::Sprite>& sprite) {
                        if (finish && sprite) {
                            finish->setSprite(sprite);
                            finish->SetNativeSize();
+                       }
+                       if (ghost && sprite) {
+                           ghost->setSprite(sprite);
                        }
                    });
         img_finish->transform().setPosition(node_jigsaw->transform().position());
