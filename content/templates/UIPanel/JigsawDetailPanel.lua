@@ -1,7 +1,8 @@
 -- One picture's board: the slots over a faint picture, the tray of owned pieces below, and the completion.
 local BOARD_W, BOARD_H = 672, 504
-local BOARD_Y = -164 - BOARD_H / 2 - 20  -- from the top of the screen
-local TRAY_H = 260
+local TOP_BAR, TRAY_H, TRAY_MARGIN = 164, 260, 24
+-- The board sits in the middle of the room between the top bar and the tray, on every screen.
+local BOARD_Y = (TRAY_H + TRAY_MARGIN - TOP_BAR) / 2
 local ITEMS = 14
 
 local items = {}
@@ -24,7 +25,7 @@ return node {
     children = {
         top_bar { title = "Jigsaw" },
         group {
-            name = "node_jigsaw", size = { BOARD_W, BOARD_H }, anchor = "top", position = { 0, BOARD_Y, 0 },
+            name = "node_jigsaw", size = { BOARD_W, BOARD_H }, position = { 0, BOARD_Y, 0 },
             children = {
                 image { name = "img_board", sprite = "tjigsawui/well", sliced = true, size = { BOARD_W + 28, BOARD_H + 28 },
                         touch = false },
@@ -35,7 +36,7 @@ return node {
         },
         node {
             name = "node_puzzle", rect = true, anchor = "bottomstretch", size = { 0, TRAY_H }, pivot = { 0.5, 0 },
-            position = { 0, 24, 0 },
+            position = { 0, TRAY_MARGIN, 0 },
             components = { component("Image", { sprite = sprite("tjigsawui/well"), type = 1, color = "#FFFFFFCC" }),
                            component("CanvasGroup", {}) },
             children = {
