@@ -266,7 +266,16 @@ function drive.back()
     coroutine.step(1)
 end
 
-function drive._run(code, name)
+-- Runs a Lua file of the script's folder, a helper that scripts share, and answers what it returns.
+function drive.include(file)
+    local source = assert(io.open(drive.folder .. "/" .. file, "rb"), "no " .. file .. " beside the script")
+    local code = source:read("*a")
+    source:close()
+    return assert(loadstring(code, "@" .. file))()
+end
+
+function drive._run(code, name, folder)
+    drive.folder = folder
     local chunk, problem = loadstring(code, '@' .. name)
     if not chunk then
         drive._finished(false, problem)

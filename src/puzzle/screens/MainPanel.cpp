@@ -74,6 +74,7 @@ void MainPanel::InitComponent() {
     AddClick(findChild("node_top/btn_setting"), [this] { ClickSet(); });
     AddClick(findChild("node_top/btn_tip"), [this] { ClickTip(); });
     AddClick(findChild("node_top/node_coins"), [this] { ClickCoins(); });
+    AddClick(findChild("btn_jigsaw"), [this] { ClickJigsaw(false); });
     SetActive(node_finger.get(), false);
     if (node_finger) {
         Wiggle(node_finger->transform());
@@ -157,6 +158,11 @@ void MainPanel::Show(const PanelArgs& args) {
     SetActive(img_challenge_dot.get(), !data.GetChallengeRedClick());
     SetActive(img_jigsaw_dot.get(), data.GetJigsawRedDotState());
     SetActive(node_jigsawlock.get(), !data.IsJigsawPartUnlock());
+    if (PanelArgAt<bool>(args, 0).value_or(false) && data.GetCurrentJigsawProgress() >= data.GetBoxTargetScore()) {
+        std::function<void()> comeBack = [] { UIManager::Instance().ShowUI(UIPanelName::MainPanel); };
+        UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::move(comeBack)});
+        Close();
+    }
     data.SelectedChallengeDate = DateChecker::Instance().GetNowTime();
 }
 
@@ -271,6 +277,36 @@ void MainPanel::TutorialClassic() {
     SetActive(node_finger.get(), true);
 }
 
+void MainPanel::ClickJigsaw(bool guide) {
+    if (!DataManager::Instance().IsJigsawPartUnlock()) {
+        return;
+    }
+    SetActive(node_finger.get(), false);
+    AudioManager::Instance().BtnClick();
+    UIManager::Instance().ShowUI(UIPanelName::JigsawPanel, std::vector<PanelArg>{guide});
+    Close();
+}
+
+void MainPanel::TutorialJigsaw() {
+    if (!tuto_jigsaw) {
+        return;
+    }
+    tuto_jigsaw->SetActive(true);
+    host::Transform* entry = findChild(&tuto_jigsaw->transform(), "btn_jigsaw");
+    RemoveClick(entry);  // a second call must not open the list twice
+    AddClick(entry, [this] {
+        SetActive(tuto_jigsaw.get(), false);
+        ClickJigsaw(true);
+    });
+    if (host::Transform* finger = findChild(&tuto_jigsaw->transform(), "node_finger")) {
+        Wiggle(*finger);
+    }
+}
+
+void MainPanel::TestShowBoxBonus() {
+    UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::function<void()>{}, 2});
+}
+
 void MainPanel::TestShowPrivacy() {
     UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
 }
@@ -292,6 +328,9 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
     c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
     c.Method("TestShowRate", &MainPanel::TestShowRate);
+    c.Method("ClickJigsaw", &MainPanel::ClickJigsaw);
+    c.Method("TutorialJigsaw", &MainPanel::TutorialJigsaw);
+    c.Method("TestShowBoxBonus", &MainPanel::TestShowBoxBonus);
 }
 
 }  // namespace minigame_6

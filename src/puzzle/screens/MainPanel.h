@@ -36,8 +36,13 @@ public:
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
+    void ClickJigsaw(bool guide);
+    void TutorialJigsaw();
     void TestShowPrivacy();
     void TestShowRate();
+    void TestShowBoxBonus();
+    // The tutorial finger's wiggle, looping until the finger goes.
+    static host::tween::Tween Wiggle(host::Transform& finger);
 
     static void Describe(host::script::Class<MainPanel>& c);
 
@@ -60,7 +65,6 @@ protected:
 
 private:
     void PlayEntrance(host::Transform& classic, host::Transform& challenge);
-    static host::tween::Tween Wiggle(host::Transform& finger);
 };
 
 }  // namespace minigame_6

@@ -1,4 +1,3 @@
-#include "puzzle/screens/Register.h"
 
 #include "host/clips/Register.h"
 #include "host/script/Class.h"
@@ -7,12 +6,18 @@
 #include "puzzle/screens/BadgeDetailPop.h"
 #include "puzzle/screens/BadgeItem.h"
 #include "puzzle/screens/BadgePanel.h"
+#include "puzzle/screens/BoxBonusPop.h"
 #include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/GameStarter.h"
 #include "puzzle/screens/GetCoinPop.h"
 #include "puzzle/screens/GuidPop.h"
+#include "puzzle/screens/JigsawCompletedPop.h"
+#include "puzzle/screens/JigsawDetailPanel.h"
+#include "puzzle/screens/JigsawInfoPop.h"
+#include "puzzle/screens/JigsawPanel.h"
+#include "puzzle/screens/JigsawTipsPop.h"
 #include "puzzle/screens/LevelItem.h"
 #include "puzzle/screens/LinkOpener.h"
 #include "puzzle/screens/LoadingPanel.h"
@@ -26,6 +31,7 @@
 #include "puzzle/screens/PropPop.h"
 #include "puzzle/screens/QuitPop.h"
 #include "puzzle/screens/RatePop.h"
+#include "puzzle/screens/Register.h"
 #include "puzzle/screens/RevivePop.h"
 #include "puzzle/screens/SettingPop.h"
 #include "puzzle/screens/SoundSwitchPanel.h"
@@ -74,6 +80,12 @@ void RegisterScreensClasses() {
     host::script::Describe<BadgePanel>("minigame_6.BadgePanel", &BadgePanel::Describe);
     host::script::Describe<BadgeItem>("minigame_6.BadgeItem", &BadgeItem::Describe);
     host::script::Describe<BadgeDetailPop>("minigame_6.BadgeDetailPop", &BadgeDetailPop::Describe);
+    host::script::Describe<JigsawPanel>("minigame_6.JigsawPanel", &JigsawPanel::Describe);
+    host::script::Describe<JigsawDetailPanel>("minigame_6.JigsawDetailPanel", &JigsawDetailPanel::Describe);
+    host::script::Describe<BoxBonusPop>("minigame_6.BoxBonusPop", &BoxBonusPop::Describe);
+    host::script::Describe<JigsawTipsPop>("minigame_6.JigsawTipsPop", &JigsawTipsPop::Describe);
+    host::script::Describe<JigsawInfoPop>("minigame_6.JigsawInfoPop", &JigsawInfoPop::Describe);
+    host::script::Describe<JigsawCompletedPop>("minigame_6.JigsawCompletedPop", &JigsawCompletedPop::Describe);
 }
 
 }  // namespace minigame_6

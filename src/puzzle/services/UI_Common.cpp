@@ -47,6 +47,14 @@ void UI_Common::Show(const PanelArgs&) {
     }
     if (!MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
+    }
+}
+
+void UI_Common::TakeBackKey() {
+    if (!holdsBackKey_) {
+        MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
     }
 }
 
@@ -60,6 +68,7 @@ void UI_Common::DefaultClose() {
 }
 
 void UI_Common::UnregisterBackKey() {
+    holdsBackKey_ = false;
     if (MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Unregister(kBackKeyEvent, BackKeyHandler());
     }

@@ -79,6 +79,9 @@ public:
 
 protected:
     virtual void InitComponent() {}
+    // Puts this panel on top of the back key's holders even when another panel holds it: the next press
+    // reaches this panel alone, and once it closes the key goes back to the holder below.
+    void TakeBackKey();
 
     host::tween::Tween ScrollValue(std::function<void(int32_t)> onValue, int32_t start, int32_t end, float duration,
                                    std::function<void()> onComplete = {},
@@ -95,6 +98,7 @@ private:
     MyEventHandler::GameEventHandler BackKeyHandler() { return {this, &UI_Common::OnBackKey}; }
 
     static inline int64_t backPressFrame_ = -1;
+    bool holdsBackKey_ = false;
 };
 
 }  // namespace minigame_6
