@@ -266,7 +266,16 @@ function drive.back()
     coroutine.step(1)
 end
 
-function drive._run(code, name)
+-- Runs a helper file beside the script (a path relative to its folder) and answers what it returns.
+function drive.load(name)
+    local file = assert(io.open(drive._folder .. name, 'rb'))
+    local code = file:read('*a')
+    file:close()
+    return assert(loadstring(code, '@' .. name))()
+end
+
+function drive._run(code, name, folder)
+    drive._folder = folder
     local chunk, problem = loadstring(code, '@' .. name)
     if not chunk then
         drive._finished(false, problem)

@@ -200,7 +200,9 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             state->DoString(drive::Drive::Prelude(), "=drive");
-            state->GetTable("drive").GetFunction("_run").Call(*code, fs::path(script).filename().string());
+            const fs::path path = fs::absolute(script);
+            state->GetTable("drive").GetFunction("_run").Call(*code, path.filename().string(),
+                                                              path.parent_path().string() + "/");
             StepUntil([] { return drive::Drive::outcome().finished; }, kScriptRealSeconds);
             result = Verdict();
         }
