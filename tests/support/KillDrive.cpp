@@ -317,14 +317,11 @@ int Harness::Update() {
         const auto& bundle = versions[static_cast<size_t>(serving.load())];
         const size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find('?', start) - start);
-        const auto reply = [](int status, const std::string& body) {
-            return "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Not Found") +
-                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        };
+        using Server = vossel::testing::RawLoopbackServer;
         if (path.ends_with("files1.txt")) {
-            return reply(200, bundle.ListLine());
+            return Server::Reply(200, bundle.ListLine());
         }
-        return path.ends_with(bundle.name) ? reply(200, bundle.bytes) : reply(404, "");
+        return path.ends_with(bundle.name) ? Server::Reply(200, bundle.bytes) : Server::Reply(404, "");
     });
     const std::vector<std::string> online{"--set", "ContentHost=" + server.Url(""), "--set",
                                           "DevAddressPrefix=127.0.0.1"};

@@ -63,12 +63,6 @@ int Run(std::vector<std::string> command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-std::string Reply(int status, const std::string& body) {
-    const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Service Unavailable";
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
-
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
     int i = 1;
@@ -148,19 +142,19 @@ int main(int argc, char** argv) {
         const std::string target = request.substr(start, request.find(' ', start) - start);
         const std::string path = target.substr(0, target.find('?'));
         if (path.ends_with("files1.txt")) {
-            return Reply(200, list);
+            return vossel::testing::RawLoopbackServer::Reply(200, list);
         }
         if (path.ends_with(bundleName)) {
             if (options->stopMidway) {
                 content->StopListening();
-                return Reply(503, "");
+                return vossel::testing::RawLoopbackServer::Reply(503, "");
             }
-            return Reply(200, served);
+            return vossel::testing::RawLoopbackServer::Reply(200, served);
         }
         if (options->unsafeName && path.ends_with("escape.txt")) {
-            return Reply(200, "escaped");
+            return vossel::testing::RawLoopbackServer::Reply(200, "escaped");
         }
-        return Reply(404, "");
+        return vossel::testing::RawLoopbackServer::Reply(404, "");
     });
 
     vossel::testing::LoopbackGameServer game;

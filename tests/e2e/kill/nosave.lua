@@ -7,9 +7,7 @@ local toast = "Toast/Img_Bg/Text_Tip"
 drive.expect_error("cannot be written")
 drive.wait(function() return drive.visible("MainPanel/btn_classic") end, 60)
 assert(drive.text(toast) == "Your progress can't be saved", "the player was not told: " .. tostring(drive.text(toast)))
-drive.seconds(1)
-drive.tap("MainPanel/btn_classic")
-drive.wait(function() return drive.visible("GamePanel/node_map") end, 60)
+classic.enter()
 drive.seconds(1.5)
 local before = tonumber(drive.text(score))
 local placed = 0

@@ -11,13 +11,6 @@ stored.watch()
 -- The same store plays the same game.
 math.randomseed(7 + (drive.pref("CURRENTPLAYERSTEP_Classical") or 0) + (drive.pref("PLAYERCOINNUM") or 0))
 
-local function enter()
-    drive.wait(function() return drive.visible("MainPanel/btn_classic") end, 60)
-    drive.seconds(1)
-    drive.tap("MainPanel/btn_classic")
-    drive.wait(function() return drive.visible("GamePanel/node_map") end, 60)
-end
-
 local function leave()
     drive.tap("GamePanel/btn_setting")
     drive.wait(function() return drive.visible("PausePop/btn_end") end)
@@ -26,7 +19,7 @@ local function leave()
 end
 
 local placed = 0
-enter()
+classic.enter()
 for _ = 1, 10 * PIECES do
     if classic.gameEnded() then
         classic.collect()
@@ -37,7 +30,7 @@ for _ = 1, 10 * PIECES do
         end
         if placed % PIECES_A_VISIT == 0 and not classic.gameEnded() then
             leave()
-            enter()
+            classic.enter()
         end
     end
 end

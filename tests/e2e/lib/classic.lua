@@ -229,6 +229,14 @@ local function collect()
     assert(drive.text(score) == "0", "the new game kept the old score " .. tostring(drive.text(score)))
 end
 
+-- From the home screen into the classic game, resumed or new, once its board shows.
+local function enter()
+    drive.wait(function() return drive.visible("MainPanel/btn_classic") end, 60)
+    drive.seconds(1)
+    drive.tap("MainPanel/btn_classic")
+    drive.wait(function() return drive.visible("GamePanel/node_map") end, 60)
+end
+
 return {
     LIFT = LIFT,
     FOLLOW = FOLLOW,
@@ -237,4 +245,5 @@ return {
     playTurn = playTurn,
     playToDeadEnd = playToDeadEnd,
     collect = collect,
+    enter = enter,
 }
