@@ -136,18 +136,19 @@ Run Start(std::vector<std::string> command, std::optional<double> killAfter) {
     std::array<char, 4096> buffer{};
     while (true) {
         const double left = deadline - Now();
-        if (left <= 0) {
+        if (left <= 0 && !run.killed) {
             ::kill(child, SIGKILL);
             run.killed = true;
-            break;
         }
+        // After the kill what the child wrote before it is still read, up to the end of its output.
         pollfd wait{pipe[0], POLLIN, 0};
-        if (::poll(&wait, 1, static_cast<int>(left * 1000) + 1) <= 0) {
+        const int timeout = run.killed ? -1 : static_cast<int>(left * 1000) + 1;
+        if (::poll(&wait, 1, timeout) <= 0) {
             continue;
         }
         const ssize_t n = ::read(pipe[0], buffer.data(), buffer.size());
         if (n <= 0) {
-            break;  // the child closed its output: it has ended
+            break;  // the child's output is closed: it has ended
         }
         pending.append(buffer.data(), static_cast<size_t>(n));
         for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
@@ -159,6 +160,7 @@ Run Start(std::vector<std::string> command, std::optional<double> killAfter) {
     int status = 0;
     ::waitpid(child, &status, 0);
     run.seconds = Now() - began;
+    run.killed = run.killed && WIFSIGNALED(status);  // not when it had ended just before
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -257,7 +259,8 @@ private:
 };
 
 // The store after a kill: it opens and reads without an error line, and holds one of the last two states.
-void CheckStore(Verdict& verdict, int kill, const fs::path& data, const std::vector<json>& candidates) {
+// Answers whether it holds the one before the last (the kill came between a frame's changes and their save).
+bool CheckStore(Verdict& verdict, int kill, const fs::path& data, const std::vector<json>& candidates) {
     const Stored stored = ReadStore(data, KeysOf(candidates.front()));
     for (const auto& error : stored.errors) {
         verdict.Broke(kill, "the store or a save reads damaged: " + error);
@@ -268,6 +271,7 @@ void CheckStore(Verdict& verdict, int kill, const fs::path& data, const std::vec
     if (!last && !before) {
         verdict.Broke(kill, "the store holds " + stored.values.dump() + ", last saved " + candidates[n - 1].dump());
     }
+    return !last && before;
 }
 
 int Harness::Play() {
@@ -280,6 +284,7 @@ int Harness::Play() {
     }
     const auto keys = KeysOf(states.front());
     json baseline = ReadStore(options_.data, keys).values;
+    int olderKept = 0;
     for (int kill = 1; kill <= options_.kills; ++kill) {
         const double moment = KillMoment(calibration.seconds);
         const Run run = Start(Drive("play.lua", Seed(kill)), moment);
@@ -287,15 +292,16 @@ int Harness::Play() {
         for (auto& state : run.Stored()) {
             candidates.push_back(std::move(state));
         }
-        CheckStore(verdict_, kill, options_.data, candidates);
+        olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
         const Run check = Start(Drive("check.lua"), std::nullopt);
         if (!check.ok()) {
             verdict_.Broke(kill, "the next start failed (exit " + std::to_string(check.exitCode) + ")");
         }
         verdict_.Fine(kill, "after " + std::to_string(moment) + " s, " + std::to_string(candidates.size() - 1) +
-                                " states saved" + (run.killed ? "" : ", ended before the kill"));
+                                " states printed" + (run.killed ? "" : ", ended before the kill"));
         baseline = ReadStore(options_.data, keys).values;
     }
+    std::cout << olderKept << " kills left the state before the last one printed" << std::endl;
     return Summary("play", calibration.seconds);
 }
 
@@ -341,6 +347,7 @@ int Harness::Update() {
         return 1;
     }
     int old = 0;
+    int oldKept = 0;
     for (int kill = 1; kill <= options_.kills; ++kill) {
         const int fresh = 1 - old;
         serving = fresh;
@@ -358,10 +365,12 @@ int Harness::Update() {
             verdict_.Broke(kill, "the next start did not finish the update (exit " + std::to_string(check.exitCode) +
                                      ", running " + check.Running() + ")");
         }
+        oldKept += isNew ? 0 : 1;
         verdict_.Fine(kill, "after " + std::to_string(moment) + " s, left the " + (isNew ? "new" : "old") + " version" +
                                 (run.killed ? "" : ", ended before the kill"));
         old = fresh;
     }
+    std::cout << oldKept << " kills left the old version installed" << std::endl;
     return Summary("update", calibration.seconds);
 }
 

@@ -266,6 +266,17 @@ function drive.back()
     coroutine.step(1)
 end
 
+-- Calls fn at the end of every frame, just before that frame's changes are saved: it sees what the save writes.
+function drive.on_save(fn)
+    drive._on_save = fn
+end
+
+function drive._before_save()
+    if drive._on_save then
+        drive._on_save()
+    end
+end
+
 -- Runs a helper file beside the script (a path relative to its folder) and answers what it returns.
 function drive.load(name)
     local file = assert(io.open(drive._folder .. name, 'rb'))

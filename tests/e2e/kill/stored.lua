@@ -22,18 +22,14 @@ local function line()
     return "stored {" .. table.concat(parts, ",") .. "}"
 end
 
--- Prints the line whenever it changed, at the end of each frame: what that frame's save writes.
+-- Prints the line whenever it changed, just before each frame's save: what that save writes.
 local function watch()
-    coroutine.start(function()
-        local last
-        while true do
-            coroutine.waitforendofframe()
-            local now = line()
-            if now ~= last then
-                print(now)
-                last = now
-            end
-            coroutine.step(1)
+    local last
+    drive.on_save(function()
+        local now = line()
+        if now ~= last then
+            print(now)
+            last = now
         end
     end)
 end
