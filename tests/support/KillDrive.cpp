@@ -292,7 +292,12 @@ int Harness::Play() {
         for (auto& state : run.Stored()) {
             candidates.push_back(std::move(state));
         }
-        olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
+        if (run.killed) {
+            olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
+        } else if (!run.ok()) {
+            // It quit before the kill, saving the game as it left it: that quit must have gone well.
+            verdict_.Broke(kill, "the run failed (exit " + std::to_string(run.exitCode) + ")");
+        }
         const Run check = Start(Drive("check.lua"), std::nullopt);
         if (!check.ok()) {
             verdict_.Broke(kill, "the next start failed (exit " + std::to_string(check.exitCode) + ")");
