@@ -14,7 +14,8 @@
 //   start. The client must still start, say that it cannot save, and play (DIR/kill/nosave.lua); the stored
 //   games stay as they were.
 //
-// A kill moment is drawn between the start and the length of an unkilled run of the same kind. Prints one line
+// A kill moment is drawn between the start and the length of an unkilled run of the same kind (for an update,
+// twice the time the unkilled run took to install it). Prints one line
 // per kill and a summary; exits 0 when nothing broke, 77 when no small file system can be mounted here.
 #include "host/core/Log.h"
 #include "host/core/Preferences.h"
@@ -28,10 +29,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -77,11 +80,26 @@ double Now() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
+// The wall clock, as file times count.
+double WallNow() {
+    using Clock = std::chrono::system_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double ModifiedAt(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return 0;
+    }
+    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+}
+
 struct Run {
     std::vector<std::string> lines;  // standard output
     bool killed = false;
     int exitCode = -1;
     double seconds = 0;
+    double startedAt = 0;  // on the wall clock
 
     bool ok() const { return !killed && exitCode == 0; }
     // The JSON of every "stored" line, in order.
@@ -122,6 +140,7 @@ Run Start(std::vector<std::string> command, std::optional<double> killAfter) {
     }
     argv.push_back(nullptr);
     const double began = Now();
+    run.startedAt = WallNow();
     pid_t child = 0;
     const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
@@ -246,8 +265,8 @@ private:
         return std::uniform_real_distribution<double>(kEarliestKillSeconds, std::max(length, 0.1))(random_);
     }
     std::vector<std::string> Seed(int kill) { return {"--seed", std::to_string(options_.seed * 1000 + kill)}; }
-    int Summary(const char* what, double lengthSeconds) const {
-        std::cout << what << ": " << options_.kills << " kills in runs of " << lengthSeconds << " s, "
+    int Summary(const char* what, double windowSeconds) const {
+        std::cout << what << ": " << options_.kills << " kills within the first " << windowSeconds << " s, "
                   << verdict_.broken() << " broke" << std::endl;
         return verdict_.broken() == 0 ? 0 : 1;
     }
@@ -327,7 +346,8 @@ int Harness::Update() {
     vossel::testing::RawLoopbackServer server([&](const std::string& request) {
         const auto& bundle = versions[static_cast<size_t>(serving.load())];
         const size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find('?', start) - start);
+        const std::string target = request.substr(start, request.find(' ', start) - start);
+        const std::string path = target.substr(0, target.find('?'));
         using Server = vossel::testing::RawLoopbackServer;
         if (path.ends_with("files1.txt")) {
             return Server::Reply(200, bundle.ListLine());
@@ -337,26 +357,33 @@ int Harness::Update() {
     const std::vector<std::string> online{"--set", "ContentHost=" + server.Url(""), "--set",
                                           "DevAddressPrefix=127.0.0.1"};
     // The installed copy of the bundle: the one file of its name in the data folder.
-    const auto installed = [&]() -> std::optional<std::string> {
+    const auto installedFile = [&]() -> std::optional<fs::path> {
         const std::string file = fs::path(versions[0].name).filename().string();
         for (const auto& entry : fs::recursive_directory_iterator(options_.data)) {
             if (entry.path().filename() == file) {
-                return vossel::testing::ReadFile(entry.path());
+                return entry.path();
             }
         }
         return std::nullopt;
+    };
+    const auto installed = [&]() -> std::optional<std::string> {
+        const auto file = installedFile();
+        return file ? vossel::testing::ReadFile(*file) : std::nullopt;
     };
     const Run calibration = Start(Drive("check.lua", online), std::nullopt);
     if (!calibration.ok() || installed() != versions[0].bytes || calibration.Running() != names[0]) {
         std::cerr << "the unkilled update run failed (exit " << calibration.exitCode << ")\n";
         return 1;
     }
+    // The update is installed early in the boot: the kills fall within twice the time it took then.
+    const double window =
+        std::clamp(2 * (ModifiedAt(*installedFile()) - calibration.startedAt), 0.1, calibration.seconds);
     int old = 0;
     int oldKept = 0;
     for (int kill = 1; kill <= options_.kills; ++kill) {
         const int fresh = 1 - old;
         serving = fresh;
-        const double moment = KillMoment(calibration.seconds);
+        const double moment = KillMoment(window);
         const Run run = Start(Drive("check.lua", online), moment);
         const auto left = installed();
         const bool wasOld = left == versions[static_cast<size_t>(old)].bytes;
@@ -376,7 +403,7 @@ int Harness::Update() {
         old = fresh;
     }
     std::cout << oldKept << " kills left the old version installed" << std::endl;
-    return Summary("update", calibration.seconds);
+    return Summary("update", window);
 }
 
 int Harness::Folder(bool full) {
