@@ -62,15 +62,20 @@ std::optional<std::string> ReplaceEntry(const fs::path& archive, const std::stri
 std::optional<ChangedBundle> ChangedBundle::Make(const fs::path& shipped, const std::string& entry,
                                                  const fs::path& replacement) {
     const auto text = ReadFile(replacement);
+    return text ? FromText(shipped, entry, *text) : std::nullopt;
+}
+
+std::optional<ChangedBundle> ChangedBundle::FromText(const fs::path& shipped, const std::string& entry,
+                                                     const std::string& text) {
     std::error_code error;
-    if (!text || !fs::is_directory(shipped / "lua", error)) {
+    if (!fs::is_directory(shipped / "lua", error)) {
         return std::nullopt;
     }
     for (const auto& file : fs::directory_iterator(shipped / "lua")) {
         if (file.path().extension() != ".vbundle") {
             continue;
         }
-        if (auto bytes = ReplaceEntry(file.path(), entry + ".bytes", *text)) {
+        if (auto bytes = ReplaceEntry(file.path(), entry + ".bytes", text)) {
             return ChangedBundle{"lua/" + file.path().filename().string(), std::move(*bytes)};
         }
     }

@@ -16,6 +16,9 @@ struct ChangedBundle {
     // `replacement` in its place; nothing when no bundle holds it or a file cannot be read.
     static std::optional<ChangedBundle> Make(const std::filesystem::path& shipped, const std::string& entry,
                                              const std::filesystem::path& replacement);
+    // The same with the entry's new text given.
+    static std::optional<ChangedBundle> FromText(const std::filesystem::path& shipped, const std::string& entry,
+                                                 const std::string& text);
 
     // The bundle's line in an MD5 list: name|md5|size|false.
     std::string ListLine() const;

@@ -57,6 +57,7 @@ constexpr int kSkipped = 77;
 constexpr double kRunLimitSeconds = 300.0;
 constexpr double kEarliestKillSeconds = 0.05;
 constexpr size_t kSmallFolderBytes = 16 * 1024 * 1024;
+constexpr size_t kUpdatePaddingBytes = 4 * 1024 * 1024;
 constexpr const char* kDate = "2026-03-14T10:00:00";
 constexpr const char* kMonth = "_2026_3";  // the challenge saves of the date above
 constexpr const char* kStoreFile = "preferences.sqlite";
@@ -228,6 +229,18 @@ std::vector<std::string> KeysOf(const json& state) {
     return keys;
 }
 
+// A Lua comment of noise that makes an update's file big, so that writing it takes long enough for kills to
+// land inside the write.
+std::string Padding(size_t bytes) {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::mt19937 noise(1);
+    std::string comment = "\n--[[";
+    for (size_t i = 0; i < bytes; ++i) {
+        comment += kLetters[noise() % kLetters.size()];
+    }
+    return comment + "]]\n";
+}
+
 // Counts what broke, with one line each.
 class Verdict {
 public:
@@ -333,8 +346,10 @@ int Harness::Update() {
     fs::remove_all(options_.data);
     std::vector<vossel::testing::ChangedBundle> versions;
     for (const char* name : {"first", "second"}) {
-        auto bundle = vossel::testing::ChangedBundle::Make(options_.shipped, "Game.lua",
-                                                           options_.scripts / "update" / name / "Game.lua");
+        const auto text = vossel::testing::ReadFile(options_.scripts / "update" / name / "Game.lua");
+        auto bundle = text ? vossel::testing::ChangedBundle::FromText(options_.shipped, "Game.lua",
+                                                                      *text + Padding(kUpdatePaddingBytes))
+                           : std::nullopt;
         if (!bundle) {
             std::cerr << "no shipped bundle holds Game.lua\n";
             return 2;
