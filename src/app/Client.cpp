@@ -223,7 +223,10 @@ bool Client::Configure(const ClientOptions& options) {
     Vossel::AppConst::SetTemplateSource([](const std::string& name) {
         return LoadTemplate(fs::path(Content()) / "templates" / (name + ".json"), name);
     });
-    world.AddPhaseHandler(host::Phase::EndOfFrame, [] { host::Preferences::Instance().Flush(); });
+    world.AddPhaseHandler(host::Phase::EndOfFrame, [] {
+        host::Preferences::Instance().Flush();
+        PuzzleLinks::TellWhenNotSaving();
+    });
     GameBridge::Instance().RegisterOperator(PuzzleOperator::kGameId, std::make_shared<PuzzleOperator>());
 
     Vossel::AppConst::WebUrl = Vossel::Settings::Text("ContentHost", "offline://content") + "/res/";

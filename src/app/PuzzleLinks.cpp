@@ -4,9 +4,11 @@
 #include "framework/GameManager.h"
 #include "framework/NotiConst.h"
 #include "framework/Settings.h"
+#include "host/core/Preferences.h"
 #include "host/http/HttpTransport.h"
 #include "net/NetTransport.h"
 #include "puzzle/services/DateChecker.h"
+#include "puzzle/services/FloatingTextManager.h"
 #include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/ServiceLinks.h"
 
@@ -39,6 +41,20 @@ void PuzzleLinks::Install() {
         }
     };
     minigame_6::ServiceLinks::Install(std::move(links));
+}
+
+void PuzzleLinks::TellWhenNotSaving() {
+    static bool told = false;
+    if (host::Preferences::Instance().saving()) {
+        told = false;
+        return;
+    }
+    auto* toast = minigame_6::Singleton<minigame_6::FloatingTextManager>::Existing();
+    if (told || !toast || toast->show) {
+        return;
+    }
+    toast->ShowText(kCannotSaveText);
+    told = toast->show;
 }
 
 }  // namespace app

@@ -9,6 +9,10 @@ class PuzzleLinks {
 public:
     PuzzleLinks() = delete;
     static void Install();
+    // Called after each frame's save: while the preference store cannot save, the player is told so by the
+    // puzzle's toast, once the toast can show; told again only after saving came back and failed anew.
+    static void TellWhenNotSaving();
+    static constexpr const char* kCannotSaveText = "Your progress can't be saved";
 };
 
 }  // namespace app

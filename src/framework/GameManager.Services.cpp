@@ -8,6 +8,7 @@
 #include "framework/LogWriter.h"
 #include "framework/NotiConst.h"
 #include "framework/Settings.h"
+#include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Preferences.h"
 #include "host/core/Time.h"
@@ -215,13 +216,8 @@ int32_t GameManager::FileSize(const std::string& name) const {
 }
 
 void GameManager::WriteAllBytes(const std::string& path, const std::string& bytes) {
-    const fs::path target(path);
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path());
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    // Written aside and renamed over the file, so that a crash or a full disk never leaves it torn.
+    if (!host::files::WriteAtomic(path, bytes)) {
         host::LogError("cannot write {}", path);
     }
 }

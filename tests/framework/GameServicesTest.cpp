@@ -159,6 +159,11 @@ TEST_F(GameServicesTest, SmallServices) {
     const std::string written = (root_ / "deep/er/file.bin").string();
     Run("Vossel.GameManager.WriteAllBytes('" + written + "', 'abc')");
     EXPECT_EQ(ReadFile(written), "abc");
+    // A write that cannot finish (here its file aside cannot be made) leaves the old file whole.
+    fs::create_directories(written + ".part");
+    ExpectError("cannot write " + written);
+    Run("Vossel.GameManager.WriteAllBytes('" + written + "', 'xyz')");
+    EXPECT_EQ(ReadFile(written), "abc");
 
     std::vector<std::string> asked;
     GameManager::Services().get = [&](const std::string& url, std::function<void(std::string, std::string)> done) {

@@ -13,18 +13,15 @@
 // bundle that holds the replaced script, with that script's new text), every path ending in the bundle's name
 // with the bundle, and anything else with 404. --stop-midway stops the server at the bundle's first request,
 // --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too.
+#include "support/ChangedBundle.h"
 #include "support/LoopbackGameServer.h"
 #include "support/RawLoopbackServer.h"
 #include "support/TestCertificates.h"
 
-#include <openssl/evp.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <zip.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,66 +47,6 @@ struct Options {
     std::vector<std::vector<std::string>> runs;
 };
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Md5Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
-}
-
-// A copy of the archive with one entry's bytes replaced, or nothing when it has no such entry.
-std::optional<std::string> ReplaceEntry(const fs::path& archive, const std::string& entry, const std::string& bytes) {
-    const fs::path copy = fs::temp_directory_path() / ("vossel-bundle-" + std::to_string(::getpid()));
-    fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
-    int error = 0;
-    zip_t* zip = zip_open(copy.c_str(), 0, &error);
-    if (!zip) {
-        return std::nullopt;
-    }
-    const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
-    zip_source_t* source = index < 0 ? nullptr : zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-    if (!source || zip_file_replace(zip, static_cast<zip_uint64_t>(index), source, 0) < 0) {
-        zip_discard(zip);
-        fs::remove(copy);
-        return std::nullopt;
-    }
-    zip_close(zip);
-    auto result = ReadFile(copy);
-    fs::remove(copy);
-    return result;
-}
-
-// The shipped bundle that holds the entry: its name below the content folder and its changed bytes.
-std::optional<std::pair<std::string, std::string>> ChangedBundle(const Options& options) {
-    const auto replacement = ReadFile(options.replacement);
-    if (!replacement) {
-        return std::nullopt;
-    }
-    for (const auto& file : fs::directory_iterator(options.shipped / "lua")) {
-        if (file.path().extension() != ".vbundle") {
-            continue;
-        }
-        if (auto bytes = ReplaceEntry(file.path(), options.replacedEntry + ".bytes", *replacement)) {
-            return std::make_pair("lua/" + file.path().filename().string(), *bytes);
-        }
-    }
-    return std::nullopt;
-}
-
 int Run(std::vector<std::string> command) {
     std::vector<char*> argv;
     for (auto& part : command) {
@@ -124,12 +61,6 @@ int Run(std::vector<std::string> command) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
-std::string Reply(int status, const std::string& body) {
-    const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Service Unavailable";
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -187,15 +118,17 @@ int main(int argc, char** argv) {
     if (options->fresh) {
         fs::remove_all(*options->fresh);
     }
-    const auto bundle = ChangedBundle(*options);
+    const auto bundle =
+        vossel::testing::ChangedBundle::Make(options->shipped, options->replacedEntry, options->replacement);
     if (!bundle) {
         std::cerr << "no shipped bundle holds " << options->replacedEntry << "\n";
         return 2;
     }
-    const auto& [bundleName, bundleBytes] = *bundle;
-    std::string list = bundleName + "|" + Md5Hex(bundleBytes) + "|" + std::to_string(bundleBytes.size()) + "|false\n";
+    const std::string& bundleName = bundle->name;
+    const std::string& bundleBytes = bundle->bytes;
+    std::string list = bundle->ListLine();
     if (options->unsafeName) {
-        list += std::string(kUnsafeName) + "|" + Md5Hex("escaped") + "|7|false\n";
+        list += std::string(kUnsafeName) + "|" + vossel::testing::Md5Hex("escaped") + "|7|false\n";
     }
     std::string served = bundleBytes;
     if (options->corrupt) {
@@ -209,19 +142,19 @@ int main(int argc, char** argv) {
         const std::string target = request.substr(start, request.find(' ', start) - start);
         const std::string path = target.substr(0, target.find('?'));
         if (path.ends_with("files1.txt")) {
-            return Reply(200, list);
+            return vossel::testing::RawLoopbackServer::Reply(200, list);
         }
         if (path.ends_with(bundleName)) {
             if (options->stopMidway) {
                 content->StopListening();
-                return Reply(503, "");
+                return vossel::testing::RawLoopbackServer::Reply(503, "");
             }
-            return Reply(200, served);
+            return vossel::testing::RawLoopbackServer::Reply(200, served);
         }
         if (options->unsafeName && path.ends_with("escape.txt")) {
-            return Reply(200, "escaped");
+            return vossel::testing::RawLoopbackServer::Reply(200, "escaped");
         }
-        return Reply(404, "");
+        return vossel::testing::RawLoopbackServer::Reply(404, "");
     });
 
     vossel::testing::LoopbackGameServer game;

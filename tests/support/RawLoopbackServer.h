@@ -23,6 +23,13 @@ public:
     RawLoopbackServer(const RawLoopbackServer&) = delete;
     RawLoopbackServer& operator=(const RawLoopbackServer&) = delete;
 
+    // A whole HTTP/1.1 reply that closes the connection: 200 OK, 404 Not Found, or any other as unavailable.
+    static std::string Reply(int status, const std::string& body) {
+        const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Service Unavailable";
+        return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
     uint16_t port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<std::string> requests() const;

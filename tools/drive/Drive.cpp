@@ -266,7 +266,19 @@ function drive.back()
     coroutine.step(1)
 end
 
--- Runs a Lua file of the script's folder, a helper that scripts share, and answers what it returns.
+-- Calls fn at the end of every frame, just before that frame's changes are saved: it sees what the save writes.
+function drive.on_save(fn)
+    drive._on_save = fn
+end
+
+function drive._before_save()
+    if drive._on_save then
+        drive._on_save()
+    end
+end
+
+-- Runs a Lua file of the script's folder (a path relative to it), a helper that scripts share, and answers what
+-- it returns.
 function drive.include(file)
     local source = assert(io.open(drive.folder .. "/" .. file, "rb"), "no " .. file .. " beside the script")
     local code = source:read("*a")

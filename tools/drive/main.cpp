@@ -10,6 +10,7 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Preferences.h"
+#include "host/graph/World.h"
 #include "host/platform/Application.h"
 #include "host/script/LuaState.h"
 
@@ -180,6 +181,15 @@ int main(int argc, char** argv) {
 
     WatchTheLog();
     drive::Drive::Register();
+    // Added before the client's own end-of-frame save, so it runs just before it: a script's drive.on_save
+    // sees exactly what each save writes.
+    bool scriptRunning = false;
+    host::World::Instance().AddPhaseHandler(host::Phase::EndOfFrame, [&scriptRunning] {
+        auto* lua = AppFacade::Instance().GetManager<Vossel::LuaManager>("LuaManager");
+        if (host::script::LuaState* state = lua ? lua->GetLuaState() : nullptr; state && scriptRunning) {
+            state->GetTable("drive").GetFunction("_before_save").Call();
+        }
+    });
     drive::Drive::SetScreen(options.width, options.height);
     if (!app::Client::Configure(options) || (!prefsFile.empty() && !StorePreferences(prefsFile))) {
         return 2;
@@ -200,10 +210,12 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             state->DoString(drive::Drive::Prelude(), "=drive");
-            const fs::path path(script);
+            scriptRunning = true;
+            const fs::path path = fs::absolute(script);
             state->GetTable("drive").GetFunction("_run").Call(*code, path.filename().string(),
-                                                              fs::absolute(path).parent_path().string());
+                                                              path.parent_path().string());
             StepUntil([] { return drive::Drive::outcome().finished; }, kScriptRealSeconds);
+            scriptRunning = false;
             result = Verdict();
         }
     }

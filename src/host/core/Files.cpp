@@ -36,6 +36,16 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Makes the rename itself durable: without it a power cut may bring back the old directory entry.
+void SyncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadText(const fs::path& path) {
@@ -69,6 +79,7 @@ bool WriteAtomic(const fs::path& path, std::string_view content) {
         LogWarning("cannot write {}", path.string());
         return false;
     }
+    SyncFolderOf(path);
     return true;
 }
 

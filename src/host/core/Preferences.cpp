@@ -3,6 +3,7 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace host {
@@ -30,8 +31,34 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value NOT NULL)";
+
+int ExecCode(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
 bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ExecCode(db, sql) == SQLITE_OK;
+}
+
+// Only a file that is no store, or a damaged one, is set aside; any other failure is the disk's.
+bool IsDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The path as the file part of a URI: the characters that would end or escape it are percent-encoded.
+std::string UriPath(const std::filesystem::path& path) {
+    std::string out;
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -67,19 +94,36 @@ void Preferences::Open() {
     files::CreateDirectories(path_.parent_path());
     for (int attempt = 0; attempt < 2; ++attempt) {
         db_ = std::make_unique<Database>();
-        const bool opened = sqlite3_open(path_.c_str(), &db_->handle) == SQLITE_OK &&
-                            Exec(db_->handle, "PRAGMA journal_mode=WAL") &&
-                            Exec(db_->handle,
-                                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-                                 "value NOT NULL)");
-        if (opened) {
+        int code = sqlite3_open_v2(path_.c_str(), &db_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (code == SQLITE_OK) {
+            code = ExecCode(db_->handle, "PRAGMA journal_mode=WAL");
+        }
+        if (code == SQLITE_OK) {
+            code = ExecCode(db_->handle, kCreateTable);
+        }
+        if (code == SQLITE_OK && sqlite3_db_readonly(db_->handle, "main") == 1) {
+            code = SQLITE_READONLY;  // opened, but only for reading: the file or its folder is write-protected
+        }
+        if (code == SQLITE_OK) {
             Load();
             return;
         }
+        const std::string reason = sqlite3_errstr(code);
         db_.reset();
+        if (!IsDamaged(code)) {
+            // A full or read-only disk, or one that refuses the file: the store is kept as it is.
+            OpenForReading(reason);
+            return;
+        }
         const auto aside = files::FreeSibling(path_, ".corrupt");
         std::error_code ec;
         std::filesystem::rename(path_, aside, ec);
+        if (ec) {
+            failing_ = true;
+            LogError("preference store {} is unreadable and cannot be set aside ({}); changes are kept in memory only",
+                     path_.string(), ec.message());
+            return;
+        }
         for (const char* suffix : {"-wal", "-shm"}) {
             std::filesystem::remove(path_.string() + suffix, ec);
         }
@@ -87,9 +131,30 @@ void Preferences::Open() {
     }
 }
 
-void Preferences::Load() {
+void Preferences::OpenForReading(const std::string& reason) {
+    failing_ = true;
+    LogError("preference store {} cannot be written ({}); changes are kept in memory only", path_.string(), reason);
+    if (!files::Exists(path_)) {
+        return;
+    }
+    // A store with a write-ahead log needs its shared-memory file to be read; where that cannot be made, the
+    // main file alone is read as it was last checkpointed.
+    const std::string uris[] = {"file:" + UriPath(path_), "file:" + UriPath(path_) + "?immutable=1"};
+    for (const auto& uri : uris) {
+        db_ = std::make_unique<Database>();
+        if (sqlite3_open_v2(uri.c_str(), &db_->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            Load()) {
+            break;
+        }
+        values_.clear();
+    }
+    db_.reset();
+}
+
+bool Preferences::Load() {
     Statement select(db_->handle, "SELECT key, kind, value FROM prefs");
-    while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
+    int code = SQLITE_ERROR;
+    while (select && (code = sqlite3_step(select.get())) == SQLITE_ROW) {
         const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         switch (static_cast<Kind>(sqlite3_column_int(select.get(), 1))) {
             case Kind::Int:
@@ -103,6 +168,7 @@ void Preferences::Load() {
                 break;
         }
     }
+    return code == SQLITE_DONE;
 }
 
 std::optional<Preferences::Value> Preferences::Get(const std::string& key) const {
@@ -165,14 +231,15 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     std::lock_guard lock(mutex_);
-    if (!db_ || (dirty_.empty() && !clearAll_)) {
+    if (dirty_.empty() && !clearAll_) {
         return true;
     }
-    sqlite3* db = db_->handle;
-    if (!Exec(db, "BEGIN IMMEDIATE")) {
-        return false;
+    if (!db_) {
+        return path_.empty();  // a store that could not be opened for writing keeps its changes in memory
     }
-    bool ok = !clearAll_ || Exec(db, "DELETE FROM prefs");
+    sqlite3* db = db_->handle;
+    bool ok = Exec(db, "BEGIN IMMEDIATE");
+    ok = ok && (!clearAll_ || Exec(db, "DELETE FROM prefs"));
     Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
     for (const auto& key : dirty_) {
@@ -198,10 +265,18 @@ bool Preferences::Flush() {
         ok = sqlite3_step(stmt) == SQLITE_DONE;
     }
     if (!ok || !Exec(db, "COMMIT")) {
+        // Said once while the disk keeps refusing, not every frame; the changes stay pending.
+        if (!failing_) {
+            LogError("preference store {}: cannot save: {}", path_.string(), sqlite3_errmsg(db));
+        }
         Exec(db, "ROLLBACK");
-        LogError("preference store {}: cannot save: {}", path_.string(), sqlite3_errmsg(db));
+        failing_ = true;
         return false;
     }
+    if (failing_) {
+        LogInfo("preference store {}: saving again", path_.string());
+    }
+    failing_ = false;
     dirty_.clear();
     clearAll_ = false;
     return true;

@@ -19,7 +19,8 @@ public:
     using Value = std::variant<int32_t, float, std::string>;
 
     // An empty path keeps everything in memory. A file that is not a readable store is set aside under another
-    // name (never deleted) and a fresh store begins.
+    // name (never deleted) and a fresh store begins. A store that the disk will not let us write (full, read-only)
+    // is read as it stands and left alone: changes then live in memory only.
     explicit Preferences(std::filesystem::path path = {});
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -43,6 +44,11 @@ public:
 
     // Writes pending changes in one transaction; answers false (and keeps them pending) when the disk refuses.
     bool Flush();
+    // False while changes cannot reach the disk: the last flush failed, or the store could not be opened for it.
+    bool saving() const {
+        std::lock_guard lock(mutex_);
+        return !failing_;
+    }
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -50,13 +56,15 @@ private:
 
     void Set(const std::string& key, Value value);
     void Open();
-    void Load();
+    void OpenForReading(const std::string& reason);
+    bool Load();
 
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     bool clearAll_ = false;
+    bool failing_ = false;
     std::unique_ptr<Database> db_;
 };
 

@@ -1,0 +1,517 @@
+// Kills the driven client with SIGKILL at seeded random moments and checks what it left behind. Usage:
+//
+//   vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR
+//                     --scenario play|update|full|readonly [--kills N] [--seed N]
+//
+// play: the client plays classic games (DIR/kill/play.lua) and prints each state of the stored games as it goes
+//   to disk. After each kill the store must open without complaint, its saves must read back, and it must hold
+//   the last printed state or the one before it; the next start (DIR/kill/check.lua) must reach the home screen
+//   and resume the game.
+// update: a loopback content server publishes the game script bundle changed, by turns in two versions, and the
+//   client is killed while it boots and updates. The installed bundle must be byte-equal to the old version or
+//   the new one, and the next start must finish the update and run the new script.
+// full, readonly: the data folder is a small private file system, filled up or made read-only after a first
+//   start. The client must still start, say that it cannot save, and play (DIR/kill/nosave.lua); the stored
+//   games stay as they were.
+//
+// A kill moment is drawn between the start and the length of an unkilled run of the same kind (for an update,
+// twice the time the unkilled run took to install it). Prints one line
+// per kill and a summary; exits 0 when nothing broke, 77 when no small file system can be mounted here.
+#include "host/core/Log.h"
+#include "host/core/Preferences.h"
+#include "puzzle/rules/BlockHelpers.h"
+#include "puzzle/services/ChallengeSave.h"
+#include "puzzle/services/ClassicSave.h"
+#include "support/ChangedBundle.h"
+#include "support/RawLoopbackServer.h"
+#include "support/SmallFolder.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kSkipped = 77;
+constexpr double kRunLimitSeconds = 300.0;
+constexpr double kEarliestKillSeconds = 0.05;
+constexpr size_t kSmallFolderBytes = 16 * 1024 * 1024;
+constexpr size_t kUpdatePaddingBytes = 4 * 1024 * 1024;
+constexpr const char* kDate = "2026-03-14T10:00:00";
+constexpr const char* kMonth = "_2026_3";  // the challenge saves of the date above
+constexpr const char* kStoreFile = "preferences.sqlite";
+constexpr const char* kStoredPrefix = "stored ";
+constexpr const char* kRunningPrefix = "running ";
+// What the store says when the disk refuses it: expected in a full or read-only folder, nowhere else.
+constexpr const char* kCannotWrite = "cannot be written";
+
+struct Options {
+    std::string drive;
+    fs::path scripts;
+    fs::path shipped;
+    fs::path data;
+    std::string scenario;
+    int kills = 3;
+    uint64_t seed = 1;
+};
+
+double Now() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The wall clock, as file times count.
+double WallNow() {
+    using Clock = std::chrono::system_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double ModifiedAt(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return 0;
+    }
+    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+}
+
+struct Run {
+    std::vector<std::string> lines;  // standard output
+    bool killed = false;
+    int exitCode = -1;
+    double seconds = 0;
+    double startedAt = 0;  // on the wall clock
+
+    bool ok() const { return !killed && exitCode == 0; }
+    // The JSON of every "stored" line, in order.
+    std::vector<json> Stored() const {
+        std::vector<json> states;
+        for (const auto& line : lines) {
+            if (line.starts_with(kStoredPrefix)) {
+                states.push_back(json::parse(line.substr(std::string_view(kStoredPrefix).size()), nullptr, false));
+            }
+        }
+        return states;
+    }
+    std::string Running() const {
+        for (const auto& line : lines) {
+            if (line.starts_with(kRunningPrefix)) {
+                return line.substr(std::string_view(kRunningPrefix).size());
+            }
+        }
+        return {};
+    }
+};
+
+// Starts the command with its standard output read here, and kills it with SIGKILL after `killAfter` seconds
+// if it is still running then.
+Run Start(std::vector<std::string> command, std::optional<double> killAfter) {
+    Run run;
+    std::array<int, 2> pipe{-1, -1};
+    if (::pipe(pipe.data()) != 0) {
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::vector<char*> argv;
+    for (auto& part : command) {
+        argv.push_back(part.data());
+    }
+    argv.push_back(nullptr);
+    const double began = Now();
+    run.startedAt = WallNow();
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    if (!started) {
+        ::close(pipe[0]);
+        std::cerr << "cannot start " << command[0] << "\n";
+        return run;
+    }
+    const double deadline = began + (killAfter ? *killAfter : kRunLimitSeconds);
+    std::string pending;
+    std::array<char, 4096> buffer{};
+    while (true) {
+        const double left = deadline - Now();
+        if (left <= 0 && !run.killed) {
+            ::kill(child, SIGKILL);
+            run.killed = true;
+        }
+        // After the kill what the child wrote before it is still read, up to the end of its output.
+        pollfd wait{pipe[0], POLLIN, 0};
+        const int timeout = run.killed ? -1 : static_cast<int>(left * 1000) + 1;
+        if (::poll(&wait, 1, timeout) <= 0) {
+            continue;
+        }
+        const ssize_t n = ::read(pipe[0], buffer.data(), buffer.size());
+        if (n <= 0) {
+            break;  // the child's output is closed: it has ended
+        }
+        pending.append(buffer.data(), static_cast<size_t>(n));
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            run.lines.push_back(pending.substr(0, end));
+            pending.erase(0, end + 1);
+        }
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.seconds = Now() - began;
+    run.killed = run.killed && WIFSIGNALED(status);  // not when it had ended just before
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// What a reopened store holds for the keys, and the error lines that opening it and reading its saves logged.
+struct Stored {
+    json values = json::object();
+    std::vector<std::string> errors;
+};
+
+Stored ReadStore(const fs::path& data, const std::vector<std::string>& keys) {
+    Stored stored;
+    auto previous = host::Log::SetHook([&](host::LogType type, std::string_view message, std::string_view) {
+        if (type == host::LogType::Error || type == host::LogType::Exception) {
+            stored.errors.emplace_back(message);
+        }
+    });
+    {
+        const host::Preferences store(data / kStoreFile);
+        for (const auto& key : keys) {
+            stored.values[key] = nullptr;
+            if (const auto value = store.Get(key)) {
+                std::visit([&](const auto& v) { stored.values[key] = v; }, *value);
+            }
+        }
+        const auto text = [&](const std::string& key) { return store.GetString(key); };
+        const minigame_6::IsPieceId known = &minigame_6::BlockHelpers::IsCatalogueId;
+        // A damaged save is dropped with an error line, which is what is counted here.
+        minigame_6::ClassicSave::Load(text("MAPDATA_CLASSIC"), text("BLOCKDATA_CLASSIC"), known);
+        const auto month = [&](const char* prefix) { return text(std::string(prefix) + kMonth); };
+        minigame_6::ChallengeSave::Load(
+            {month("GOALDATA_CHALLENGE"), month("MAPDATA_CHALLENGE"), month("BLOCKDATACHALLENGE"),
+             month("OBSTACLE_ICE_CHALLENGE"), month("OBSTACLE_BUBBLE_CHALLENGE"), month("OBSTACLE_FIREWORK_CHALLENGE"),
+             month("OBSTACLE_DRINK_CHALLENGE")},
+            known);
+    }
+    host::Log::SetHook(std::move(previous));
+    return stored;
+}
+
+std::vector<std::string> KeysOf(const json& state) {
+    std::vector<std::string> keys;
+    for (const auto& item : state.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+// A Lua comment of noise that makes an update's file big, so that writing it takes long enough for kills to
+// land inside the write.
+std::string Padding(size_t bytes) {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::mt19937 noise(1);
+    std::string comment = "\n--[[";
+    for (size_t i = 0; i < bytes; ++i) {
+        comment += kLetters[noise() % kLetters.size()];
+    }
+    return comment + "]]\n";
+}
+
+// Counts what broke, with one line each.
+class Verdict {
+public:
+    void Broke(int kill, const std::string& what) {
+        std::cout << "kill " << kill << ": BROKE: " << what << std::endl;
+        ++broken_;
+    }
+    void Fine(int kill, const std::string& what) { std::cout << "kill " << kill << ": " << what << std::endl; }
+    int broken() const { return broken_; }
+
+private:
+    int broken_ = 0;
+};
+
+class Harness {
+public:
+    explicit Harness(Options options) : options_(std::move(options)), random_(options_.seed) {}
+
+    int Play();
+    int Update();
+    int Folder(bool full);
+
+private:
+    std::vector<std::string> Drive(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> command{options_.drive, "--data", options_.data.string(), "--date", kDate};
+        if (first_) {
+            command.insert(command.end(), {"--prefs", (options_.scripts / "kill" / "start.prefs.json").string()});
+            first_ = false;
+        }
+        command.insert(command.end(), extra.begin(), extra.end());
+        command.push_back((options_.scripts / "kill" / script).string());
+        return command;
+    }
+    double KillMoment(double length) {
+        return std::uniform_real_distribution<double>(kEarliestKillSeconds, std::max(length, 0.1))(random_);
+    }
+    std::vector<std::string> Seed(int kill) { return {"--seed", std::to_string(options_.seed * 1000 + kill)}; }
+    int Summary(const char* what, double windowSeconds) const {
+        std::cout << what << ": " << options_.kills << " kills within the first " << windowSeconds << " s, "
+                  << verdict_.broken() << " broke" << std::endl;
+        return verdict_.broken() == 0 ? 0 : 1;
+    }
+
+    Options options_;
+    std::mt19937_64 random_;
+    Verdict verdict_;
+    bool first_ = true;
+};
+
+// The store after a kill: it opens and reads without an error line, and holds one of the last two states.
+// Answers whether it holds the one before the last (the kill came between a frame's changes and their save).
+bool CheckStore(Verdict& verdict, int kill, const fs::path& data, const std::vector<json>& candidates) {
+    const Stored stored = ReadStore(data, KeysOf(candidates.front()));
+    for (const auto& error : stored.errors) {
+        verdict.Broke(kill, "the store or a save reads damaged: " + error);
+    }
+    const size_t n = candidates.size();
+    const bool last = stored.values == candidates[n - 1];
+    const bool before = n >= 2 && stored.values == candidates[n - 2];
+    if (!last && !before) {
+        verdict.Broke(kill, "the store holds " + stored.values.dump() + ", last saved " + candidates[n - 1].dump());
+    }
+    return !last && before;
+}
+
+int Harness::Play() {
+    fs::remove_all(options_.data);
+    const Run calibration = Start(Drive("play.lua", Seed(0)), std::nullopt);
+    const auto states = calibration.Stored();
+    if (!calibration.ok() || states.empty()) {
+        std::cerr << "the unkilled play run failed (exit " << calibration.exitCode << ")\n";
+        return 1;
+    }
+    const auto keys = KeysOf(states.front());
+    json baseline = ReadStore(options_.data, keys).values;
+    int olderKept = 0;
+    for (int kill = 1; kill <= options_.kills; ++kill) {
+        const double moment = KillMoment(calibration.seconds);
+        const Run run = Start(Drive("play.lua", Seed(kill)), moment);
+        std::vector<json> candidates{baseline};
+        for (auto& state : run.Stored()) {
+            candidates.push_back(std::move(state));
+        }
+        if (run.killed) {
+            olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
+        } else if (!run.ok()) {
+            // It quit before the kill, saving the game as it left it: that quit must have gone well.
+            verdict_.Broke(kill, "the run failed (exit " + std::to_string(run.exitCode) + ")");
+        }
+        const Run check = Start(Drive("check.lua"), std::nullopt);
+        if (!check.ok()) {
+            verdict_.Broke(kill, "the next start failed (exit " + std::to_string(check.exitCode) + ")");
+        }
+        verdict_.Fine(kill, "after " + std::to_string(moment) + " s, " + std::to_string(candidates.size() - 1) +
+                                " states printed" + (run.killed ? "" : ", ended before the kill"));
+        baseline = ReadStore(options_.data, keys).values;
+    }
+    std::cout << olderKept << " kills left the state before the last one printed" << std::endl;
+    return Summary("play", calibration.seconds);
+}
+
+int Harness::Update() {
+    fs::remove_all(options_.data);
+    std::vector<vossel::testing::ChangedBundle> versions;
+    for (const char* name : {"first", "second"}) {
+        const auto text = vossel::testing::ReadFile(options_.scripts / "update" / name / "Game.lua");
+        auto bundle = text ? vossel::testing::ChangedBundle::FromText(options_.shipped, "Game.lua",
+                                                                      *text + Padding(kUpdatePaddingBytes))
+                           : std::nullopt;
+        if (!bundle) {
+            std::cerr << "no shipped bundle holds Game.lua\n";
+            return 2;
+        }
+        versions.push_back(std::move(*bundle));
+    }
+    const std::array<const char*, 2> names{"first", "second"};
+    std::atomic<int> serving = 0;
+    vossel::testing::RawLoopbackServer server([&](const std::string& request) {
+        const auto& bundle = versions[static_cast<size_t>(serving.load())];
+        const size_t start = request.find(' ') + 1;
+        const std::string target = request.substr(start, request.find(' ', start) - start);
+        const std::string path = target.substr(0, target.find('?'));
+        using Server = vossel::testing::RawLoopbackServer;
+        if (path.ends_with("files1.txt")) {
+            return Server::Reply(200, bundle.ListLine());
+        }
+        return path.ends_with(bundle.name) ? Server::Reply(200, bundle.bytes) : Server::Reply(404, "");
+    });
+    const std::vector<std::string> online{"--set", "ContentHost=" + server.Url(""), "--set",
+                                          "DevAddressPrefix=127.0.0.1"};
+    // The installed copy of the bundle: the one file of its name in the data folder.
+    const auto installedFile = [&]() -> std::optional<fs::path> {
+        const std::string file = fs::path(versions[0].name).filename().string();
+        for (const auto& entry : fs::recursive_directory_iterator(options_.data)) {
+            if (entry.path().filename() == file) {
+                return entry.path();
+            }
+        }
+        return std::nullopt;
+    };
+    const auto installed = [&]() -> std::optional<std::string> {
+        const auto file = installedFile();
+        return file ? vossel::testing::ReadFile(*file) : std::nullopt;
+    };
+    const Run calibration = Start(Drive("check.lua", online), std::nullopt);
+    if (!calibration.ok() || installed() != versions[0].bytes || calibration.Running() != names[0]) {
+        std::cerr << "the unkilled update run failed (exit " << calibration.exitCode << ")\n";
+        return 1;
+    }
+    // The update is installed early in the boot: the kills fall within twice the time it took then.
+    const double window =
+        std::clamp(2 * (ModifiedAt(*installedFile()) - calibration.startedAt), 0.1, calibration.seconds);
+    int old = 0;
+    int oldKept = 0;
+    for (int kill = 1; kill <= options_.kills; ++kill) {
+        const int fresh = 1 - old;
+        serving = fresh;
+        const double moment = KillMoment(window);
+        const Run run = Start(Drive("check.lua", online), moment);
+        const auto left = installed();
+        const bool wasOld = left == versions[static_cast<size_t>(old)].bytes;
+        const bool isNew = left == versions[static_cast<size_t>(fresh)].bytes;
+        if (!wasOld && !isNew) {
+            verdict_.Broke(kill, left ? "the installed bundle is neither version" : "the installed bundle is gone");
+        }
+        const Run check = Start(Drive("check.lua", online), std::nullopt);
+        if (!check.ok() || check.Running() != names[static_cast<size_t>(fresh)] ||
+            installed() != versions[static_cast<size_t>(fresh)].bytes) {
+            verdict_.Broke(kill, "the next start did not finish the update (exit " + std::to_string(check.exitCode) +
+                                     ", running " + check.Running() + ")");
+        }
+        oldKept += isNew ? 0 : 1;
+        verdict_.Fine(kill, "after " + std::to_string(moment) + " s, left the " + (isNew ? "new" : "old") + " version" +
+                                (run.killed ? "" : ", ended before the kill"));
+        old = fresh;
+    }
+    std::cout << oldKept << " kills left the old version installed" << std::endl;
+    return Summary("update", window);
+}
+
+int Harness::Folder(bool full) {
+    fs::remove_all(options_.data);
+    if (!vossel::testing::SmallFolder::Enter(options_.data, kSmallFolderBytes)) {
+        std::cout << "no small file system can be mounted here: skipped" << std::endl;
+        return kSkipped;
+    }
+    const Run first = Start(Drive("check.lua"), std::nullopt);
+    const auto states = first.Stored();
+    if (!first.ok() || states.empty()) {
+        std::cerr << "the first start failed (exit " << first.exitCode << ")\n";
+        return 1;
+    }
+    const auto keys = KeysOf(states.back());
+    const json before = ReadStore(options_.data, keys).values;
+    if (full) {
+        vossel::testing::SmallFolder::Fill(options_.data);
+    } else if (!vossel::testing::SmallFolder::MakeReadOnly(options_.data)) {
+        std::cerr << "cannot make the data folder read-only\n";
+        return 1;
+    }
+    const Run played = Start(Drive("nosave.lua", Seed(1)), std::nullopt);
+    if (!played.ok()) {
+        verdict_.Broke(1, "the game did not run without saving (exit " + std::to_string(played.exitCode) + ")");
+    }
+    if (full) {
+        fs::remove(options_.data / "filler");
+    }
+    const Stored after = ReadStore(options_.data, keys);
+    for (const auto& error : after.errors) {
+        if (full || error.find(kCannotWrite) == std::string::npos) {
+            verdict_.Broke(1, "the store reads damaged: " + error);
+        }
+    }
+    if (after.values != before) {
+        verdict_.Broke(1, "the stored games changed: " + after.values.dump() + " was " + before.dump());
+    }
+    if (full && !Start(Drive("check.lua"), std::nullopt).ok()) {
+        verdict_.Broke(1, "the start after room was made failed");
+    }
+    std::cout << (full ? "full" : "read-only") << " data folder: " << verdict_.broken() << " broke" << std::endl;
+    return verdict_.broken() == 0 ? 0 : 1;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        const std::string value = argv[i + 1];
+        if (arg == "--drive") {
+            options.drive = value;
+        } else if (arg == "--scripts") {
+            options.scripts = value;
+        } else if (arg == "--shipped") {
+            options.shipped = value;
+        } else if (arg == "--data") {
+            options.data = value;
+        } else if (arg == "--scenario") {
+            options.scenario = value;
+        } else if (arg == "--kills") {
+            options.kills = std::stoi(value);
+        } else if (arg == "--seed") {
+            options.seed = std::stoull(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (argc % 2 == 0 || options.drive.empty() || options.scripts.empty() || options.data.empty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << "usage: vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR "
+                     "--scenario play|update|full|readonly [--kills N] [--seed N]\n";
+        return 2;
+    }
+    Harness harness(*options);
+    if (options->scenario == "play") {
+        return harness.Play();
+    }
+    if (options->scenario == "update") {
+        return harness.Update();
+    }
+    if (options->scenario == "full" || options->scenario == "readonly") {
+        return harness.Folder(options->scenario == "full");
+    }
+    std::cerr << "unknown scenario " << options->scenario << "\n";
+    return 2;
+}
