@@ -122,8 +122,11 @@ void DraggablePuzzle::OnDrag(host::PointerEventData& eventData) {
         host::RectTransform::ScreenPointToWorldPointInRectangle(*rect, eventData.position, eventData.pressEventCamera(),
                                                                 world);
     }
+    // The finger and the start are both taken in the drag layer's own space: the piece leaves from where it was
+    // picked up and travels 1.15 times the finger's way, whatever the layer's place and scale.
     const host::Vector3 p = node_drag ? node_drag->InverseTransformPoint(world) : world;
-    const host::Vector3 target((p.x - startPos.x) * kGain, (p.y - startPos.y) * kGain + kLift, 0.0f);
+    const host::Vector3 start = node_drag ? node_drag->InverseTransformPoint(startPos) : startPos;
+    const host::Vector3 target(start.x + (p.x - start.x) * kGain, start.y + (p.y - start.y) * kGain + kLift, 0.0f);
     host::Vector3 at = transform().localPosition();
     float vx = 0;
     float vy = 0;

@@ -51,10 +51,10 @@ protected:
         };
         PlayLinks::Get().showJigsawTipsPop = [this](int32_t picture) { tips.push_back(picture); };
     }
-    // Drags the piece from its place so that it comes to rest at a canvas point of the drag layer (whose
-    // origin is the canvas's): it rests at 1.15 times the finger's travel, lifted by 100.
+    // Drags the piece from its place so that it comes to rest at a canvas point: it travels 1.15 times the
+    // finger's way, lifted by 100.
     void DragPiece(glm::vec2 from, glm::vec2 to) {
-        const glm::vec2 finger = Screen(from + (to - glm::vec2(0.0f, 100.0f)) / 1.15f);
+        const glm::vec2 finger = Screen(from + (to - from - glm::vec2(0.0f, 100.0f)) / 1.15f);
         fingers.Drag(Screen(from), finger, 4);
         Frames(3);
         fingers.Up(finger);
@@ -87,6 +87,21 @@ TEST_F(JigsawPieceTest, APieceDroppedOnItsOwnSlotStaysThereForGood) {
     DragPiece(board.slot, {0, -300});
     EXPECT_NEAR(piece.transform().position().y, 300.0f, 1.0f);
     EXPECT_EQ(board.checks, 1);
+}
+
+TEST_F(JigsawPieceTest, APieceFollowsTheFingerFromWhereItWasPickedUpInAMovedAndScaledLayer) {
+    dragLayer->setLocalPosition({200.0f, 150.0f, 0.0f});
+    dragLayer->setLocalScale({2.0f, 2.0f, 1.0f});
+    DraggablePuzzle& piece = Piece(1, 0, {0, -300});
+    const glm::vec2 from = Screen({0, -300});
+    fingers.Drag(from, from + glm::vec2(40.0f, 0.0f), 4);
+    Frames(2);
+    // 40 canvas units right are 46 in the piece's travel (less the last smoothing step's lag); the lift of 100 is
+    // in the layer's units, 200 on the canvas.
+    const glm::vec3 at = piece.transform().position();
+    EXPECT_NEAR(at.x, 46.0f, 5.0f);
+    EXPECT_NEAR(at.y, -300.0f + 200.0f, 5.0f);
+    fingers.Up(from + glm::vec2(40.0f, 0.0f));
 }
 
 TEST_F(JigsawPieceTest, APieceDroppedFarFromAnySlotGoesBack) {
