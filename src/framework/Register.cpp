@@ -108,6 +108,14 @@ void DescribeUtil(Class<Util>& c) {
     c.Static("ClearChild", &Util::ClearChild);
     c.Static("SetActiveX", &Util::SetActiveX);
     c.Static("SetActiveY", &Util::SetActiveY);
+    c.Static("AdjustBoxCollider2D", [](host::GameObject* object, const glm::vec2& offset, const glm::vec2& size) {
+        Util::AdjustBoxCollider2D(object, offset.x, offset.y, size.x, size.y);
+    });
+    c.Static("FadeGroup", &Util::FadeGroup);
+    c.Static("GetTopRaycastObject", &Util::GetTopRaycastObject);
+    c.Static("PlayVideo", [](host::GameObject* object, host::script::Handle, bool looping) {
+        return Util::PlayVideo(object, looping);
+    });
     c.Static("NetAvailable", &Util::NetAvailable);
     c.Static("IsWifi", &Util::IsWifi);
     c.Static("SystemLanguage", &Util::SystemLanguage);
@@ -434,6 +442,7 @@ void DescribeLuaManager(Class<LuaManager>& c) {
     c.Method("RemoveLuaBundle", &LuaManager::RemoveLuaBundle);
     c.Method("LoadLuaBundle", &LuaManager::LoadLuaBundle,
              Defaults(std::string("StreamingAssets"), std::string(), false));
+    c.Method("AddSingleTexts", &LuaManager::AddSingleTexts, Defaults(std::string("StreamingAssets")));
     c.Method("RefreshLuaBundle", &LuaManager::RefreshLuaBundle, Defaults(true));
     c.Method("DoFile", &LuaManager::DoFile);
     c.Method("LoadPbBuffer", &LuaManager::LoadPbBuffer);

@@ -18,8 +18,8 @@ has(U, [[Int Long Float Random Uid GetTime float_to_str int_to_str bit_shift md5
     base64_decode AEncryptStringHex ADecryptStringHex CallMethod Log LogWarning LogError ClearMemory CheckEnvironment
     CheckRuntimeFile Child Peer GetValidChildCount ClearChild SetActiveX SetActiveY NetAvailable IsWifi SystemLanguage
     GetAndroidAdvertiserId GetIOSIDFA GetIOSIDFV SaveStorage GetStorage SelectFile RevokeURL OpenURL SaveLog
-    SyncLoadProgress AssetsVersion DataPath HotDataPath StreamDataPath InitDataPath GetRelativePath AppContentPath
-    FileExists DirExists CreateDir DeleteFile DeleteDir GetFileText GetFileLines New]])
+    SyncLoadProgress AdjustBoxCollider2D FadeGroup PlayVideo GetTopRaycastObject AssetsVersion DataPath HotDataPath
+    StreamDataPath InitDataPath GetRelativePath AppContentPath FileExists DirExists CreateDir DeleteFile DeleteDir GetFileText GetFileLines New]])
 hidden(U, [[validCertificate host_valid CAMatched ExportPublicKey EncodeLength EncodeIntegerBigEndian GenerateKey
     AEncryptString ADecryptString hexVal streamToByteArray readFully byte2str ActiveChildren Add Get ResizeCanvas]])
 
@@ -94,7 +94,7 @@ assert(Vossel.GameManager.platformName == "Android" and Vossel.GameManager.chann
 assert(Vossel.GameManager.isAmazon == false)
 
 local lua = Vossel.LuaHelper.GetLuaManager()
-has(lua, "InitStart RemoveLuaBundle LoadLuaBundle RefreshLuaBundle DoFile LoadPbBuffer CallFunction LuaGC Close GetLuaLooper")
+has(lua, "InitStart RemoveLuaBundle LoadLuaBundle AddSingleTexts RefreshLuaBundle DoFile LoadPbBuffer CallFunction LuaGC Close GetLuaLooper")
 assert(lua:CallFunction("string.rep", "x", 3) == "xxx")
 lua:LuaGC()
 
