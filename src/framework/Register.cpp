@@ -37,6 +37,10 @@ struct GameBridgeRef {
     std::shared_ptr<GameBridge> owned;
     GameBridge& get() const { return owned ? *owned : GameBridge::Instance(); }
 };
+// What scripts hold of a mini-game operator: they can only pass it on.
+struct ScoreGameInterfaceRef {
+    std::shared_ptr<ScoreGameInterface> op;
+};
 }  // namespace Vossel
 
 namespace host::script {
@@ -58,6 +62,8 @@ template <>
 struct IsValueClass<Bezier> : std::true_type {};
 template <>
 struct IsValueClass<Vossel::GameBridgeRef> : std::true_type {};
+template <>
+struct IsValueClass<Vossel::ScoreGameInterfaceRef> : std::true_type {};
 }  // namespace host::script
 
 namespace Vossel {
@@ -467,6 +473,10 @@ void DescribeLuaLooper(Class<LuaLooper>& c) {
 void DescribeGameBridge(Class<GameBridgeRef>& c) {
     c.Constructor([] { return GameBridgeRef{std::make_shared<GameBridge>()}; });
     c.StaticProperty("Instance", [] { return GameBridgeRef{}; });
+    c.Method("RegisterOperator", [](GameBridgeRef& b, int32_t id, const ScoreGameInterfaceRef& op) {
+        b.get().RegisterOperator(id, op.op);
+    });
+    c.Method("Operator", [](GameBridgeRef& b, int32_t id) { return ScoreGameInterfaceRef{b.get().Operator(id)}; });
     c.Method("QualifyGame", [](GameBridgeRef& b, int32_t id, const host::script::Table& args, std::string& error) {
         return b.get().QualifyGame(id, args, error);
     });
@@ -527,6 +537,7 @@ void RegisterFrameworkClasses() {
     Describe<GameManager>("Vossel.GameManager", &DescribeGameManager);
     Describe<Main>("Vossel.Main", [](Class<Main>& c) { c.Extends<host::Component>(); });
     Describe<GameBridgeRef>("GameBridge", &DescribeGameBridge);
+    Describe<ScoreGameInterfaceRef>("ScoreGameInterface", [](Class<ScoreGameInterfaceRef>&) {});
 }
 
 }  // namespace Vossel

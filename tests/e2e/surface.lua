@@ -99,7 +99,8 @@ assert(lua:CallFunction("string.rep", "x", 3) == "xxx")
 lua:LuaGC()
 
 local bridge = GameBridge.Instance
-has(bridge, "QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserId")
+has(bridge, "RegisterOperator Operator QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserId")
+bridge:RegisterOperator(6, bridge:Operator(6))
 local qualified, why = bridge:QualifyGame(6, {})
 assert(qualified == true and why == "")
 assert(bridge.UserId == "")

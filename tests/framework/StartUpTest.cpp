@@ -106,10 +106,10 @@ TEST_F(StartUpTest, TheLaunchTraceIsPostedBeforeStartUpWithItsFixedFields) {
 
 TEST_F(StartUpTest, TheBridgeKeepsOneOperatorPerGameAndLoadsItsScene) {
     auto& bridge = GameBridge::Instance();
-    EXPECT_EQ(&bridge.Operator(7), &bridge.Operator(7));
+    EXPECT_EQ(bridge.Operator(7), bridge.Operator(7));
     auto mine = std::make_shared<ScoreGameInOut>();
     bridge.RegisterOperator(7, mine);
-    EXPECT_EQ(&bridge.Operator(7), mine.get());
+    EXPECT_EQ(bridge.Operator(7), mine);
     std::string error = "x";
     EXPECT_TRUE(bridge.QualifyGame(7, {}, error));
     EXPECT_EQ(error, "");
