@@ -22,6 +22,7 @@
 #include "framework/Main.h"
 #include "framework/PanelManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/ScoreGameCamera.h"
 #include "framework/SoundManager.h"
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
@@ -526,6 +527,7 @@ void RegisterFrameworkClasses() {
     Describe<LuaHelper>("Vossel.LuaHelper", &DescribeLuaHelper);
     Describe<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) { c.Saved("times", &IntegerTimes::times); });
     Describe<InputSystemWarning>("InputSystemWarning");
+    Describe<ScoreGameCamera>("ScoreGameCamera");
     Describe<AppConst>("Vossel.AppConst", &DescribeAppConst);
     Describe<ResourceManager>("Vossel.ResourceManager", &ResourceManager::Describe);
     Describe<LuaBehaviour>("Vossel.LuaBehaviour", &LuaBehaviour::Describe);
