@@ -48,26 +48,26 @@ void GameBridge::RegisterOperator(int32_t gameId, std::shared_ptr<ScoreGameInter
     dictOperators[gameId] = std::move(op);
 }
 
-ScoreGameInterface& GameBridge::Operator(int32_t gameId) {
+const std::shared_ptr<ScoreGameInterface>& GameBridge::Operator(int32_t gameId) {
     auto& op = dictOperators[gameId];
     if (!op) {
         op = ScoreGameInOut::CreateInstance(gameId);
     }
-    return *op;
+    return op;
 }
 
 bool GameBridge::QualifyGame(int32_t gameId, const host::script::Table& args, std::string& error) {
     error.clear();
-    return Operator(gameId).QualifyGame(args, error);
+    return Operator(gameId)->QualifyGame(args, error);
 }
 
 void GameBridge::StartGame(int32_t gameId, const std::string& userId, const std::string& jsonData) {
     str_user_id = userId;
-    Operator(gameId).StartGame(gameId, jsonData);
+    Operator(gameId)->StartGame(gameId, jsonData);
 }
 
 void GameBridge::ExitGame(int32_t gameId) {
-    Operator(gameId).ExitGame();
+    Operator(gameId)->ExitGame();
 }
 
 void GameBridge::AddLuaFunc(const std::string& name, host::script::Function fn) {

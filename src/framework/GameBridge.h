@@ -38,7 +38,8 @@ public:
     static GameBridge& Instance();
 
     void RegisterOperator(int32_t gameId, std::shared_ptr<ScoreGameInterface> op);
-    ScoreGameInterface& Operator(int32_t gameId);
+    // The operator of the game id; a new `ScoreGameInOut` for it, registered, when there is none.
+    const std::shared_ptr<ScoreGameInterface>& Operator(int32_t gameId);
     bool QualifyGame(int32_t gameId, const host::script::Table& args, std::string& error);
     void StartGame(int32_t gameId, const std::string& userId, const std::string& jsonData);
     void ExitGame(int32_t gameId);

@@ -1,8 +1,13 @@
 #include "framework/LuaManager.h"
 
 #include "framework/AppConst.h"
+#include "framework/AppFacade.h"
+#include "framework/Lowercase.h"
 #include "framework/LuaLooper.h"
+#include "framework/NotiConst.h"
+#include "framework/ResourceManager.h"
 #include "framework/Util.h"
+#include "host/assets/TextAsset.h"
 #include "host/core/Log.h"
 #include "host/graph/Routine.h"
 #include "host/graph/World.h"
@@ -31,6 +36,12 @@ void RemoveAll(std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
         text.erase(at, what.size());
     }
+}
+
+// The text of the i-th loaded object, when it is a text asset.
+std::optional<std::string> TextOf(const ResourceManager::Objects& objects, size_t i) {
+    auto text = i < objects.size() ? std::dynamic_pointer_cast<host::TextAsset>(objects[i]) : nullptr;
+    return text ? std::optional<std::string>(text->text()) : std::nullopt;
 }
 
 }  // namespace
@@ -135,6 +146,26 @@ void LuaManager::RemoveLuaBundle(const std::string& bundleName, const std::strin
         RemoveAll(name, AppConst::ExtName);
     }
     loader_->RemoveBundle(name, manifestName);
+}
+
+void LuaManager::AddSingleTexts(const std::string& bundle, const std::vector<std::string>& textnames,
+                                host::script::Function func, const std::string& manifestName) {
+    auto* resources = AppFacade::Instance().GetManager<ResourceManager>(ManagerName::Resource);
+    if (!resources) {
+        host::LogWarning("no resource manager to load the single texts of {}", bundle);
+        return;
+    }
+    resources->LoadTextAssets(Lower(bundle), textnames,
+                              host::Bind(this,
+                                         [textnames, func](LuaManager& self, const ResourceManager::Objects& objects) {
+                                             for (size_t i = 0; i < textnames.size(); ++i) {
+                                                 self.loader_->AddSingleText(textnames[i], TextOf(objects, i));
+                                             }
+                                             if (func) {
+                                                 func.Call(objects);
+                                             }
+                                         }),
+                              manifestName);
 }
 
 void LuaManager::RefreshLuaBundle(Completion onRefresh, bool unload) {

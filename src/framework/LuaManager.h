@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace host::script {
 class LuaState;
@@ -34,6 +35,10 @@ public:
                        const std::string& manifestName = "StreamingAssets", const std::string& bundlekey = "",
                        bool reload = false);
     void RemoveLuaBundle(const std::string& bundleName, const std::string& manifestName);
+    // Loads text assets of a resource bundle as single scripts, read when no script bundle holds them; then calls
+    // `func` with the loaded objects, in the order of `textnames`.
+    void AddSingleTexts(const std::string& bundle, const std::vector<std::string>& textnames,
+                        host::script::Function func, const std::string& manifestName = "StreamingAssets");
     void RefreshLuaBundle(Completion onRefresh, bool unload = true);
     void DoFile(const std::string& filename);
     void LoadPbBuffer(const std::string& pbFileName, host::script::Function onLoad);

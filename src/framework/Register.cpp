@@ -22,6 +22,7 @@
 #include "framework/Main.h"
 #include "framework/PanelManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/ScoreGameCamera.h"
 #include "framework/SoundManager.h"
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
@@ -36,6 +37,10 @@ namespace Vossel {
 struct GameBridgeRef {
     std::shared_ptr<GameBridge> owned;
     GameBridge& get() const { return owned ? *owned : GameBridge::Instance(); }
+};
+// What scripts hold of a mini-game operator: they can only pass it on.
+struct ScoreGameInterfaceRef {
+    std::shared_ptr<ScoreGameInterface> op;
 };
 }  // namespace Vossel
 
@@ -58,6 +63,8 @@ template <>
 struct IsValueClass<Bezier> : std::true_type {};
 template <>
 struct IsValueClass<Vossel::GameBridgeRef> : std::true_type {};
+template <>
+struct IsValueClass<Vossel::ScoreGameInterfaceRef> : std::true_type {};
 }  // namespace host::script
 
 namespace Vossel {
@@ -108,6 +115,14 @@ void DescribeUtil(Class<Util>& c) {
     c.Static("ClearChild", &Util::ClearChild);
     c.Static("SetActiveX", &Util::SetActiveX);
     c.Static("SetActiveY", &Util::SetActiveY);
+    c.Static("AdjustBoxCollider2D", [](host::GameObject* object, const glm::vec2& offset, const glm::vec2& size) {
+        Util::AdjustBoxCollider2D(object, offset.x, offset.y, size.x, size.y);
+    });
+    c.Static("FadeGroup", &Util::FadeGroup);
+    c.Static("GetTopRaycastObject", &Util::GetTopRaycastObject);
+    c.Static("PlayVideo", [](host::GameObject* object, host::script::Handle, bool looping) {
+        return Util::PlayVideo(object, looping);
+    });
     c.Static("NetAvailable", &Util::NetAvailable);
     c.Static("IsWifi", &Util::IsWifi);
     c.Static("SystemLanguage", &Util::SystemLanguage);
@@ -434,6 +449,7 @@ void DescribeLuaManager(Class<LuaManager>& c) {
     c.Method("RemoveLuaBundle", &LuaManager::RemoveLuaBundle);
     c.Method("LoadLuaBundle", &LuaManager::LoadLuaBundle,
              Defaults(std::string("StreamingAssets"), std::string(), false));
+    c.Method("AddSingleTexts", &LuaManager::AddSingleTexts, Defaults(std::string("StreamingAssets")));
     c.Method("RefreshLuaBundle", &LuaManager::RefreshLuaBundle, Defaults(true));
     c.Method("DoFile", &LuaManager::DoFile);
     c.Method("LoadPbBuffer", &LuaManager::LoadPbBuffer);
@@ -458,6 +474,10 @@ void DescribeLuaLooper(Class<LuaLooper>& c) {
 void DescribeGameBridge(Class<GameBridgeRef>& c) {
     c.Constructor([] { return GameBridgeRef{std::make_shared<GameBridge>()}; });
     c.StaticProperty("Instance", [] { return GameBridgeRef{}; });
+    c.Method("RegisterOperator", [](GameBridgeRef& b, int32_t id, const ScoreGameInterfaceRef& op) {
+        b.get().RegisterOperator(id, op.op);
+    });
+    c.Method("Operator", [](GameBridgeRef& b, int32_t id) { return ScoreGameInterfaceRef{b.get().Operator(id)}; });
     c.Method("QualifyGame", [](GameBridgeRef& b, int32_t id, const host::script::Table& args, std::string& error) {
         return b.get().QualifyGame(id, args, error);
     });
@@ -507,6 +527,7 @@ void RegisterFrameworkClasses() {
     Describe<LuaHelper>("Vossel.LuaHelper", &DescribeLuaHelper);
     Describe<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) { c.Saved("times", &IntegerTimes::times); });
     Describe<InputSystemWarning>("InputSystemWarning");
+    Describe<ScoreGameCamera>("ScoreGameCamera");
     Describe<AppConst>("Vossel.AppConst", &DescribeAppConst);
     Describe<ResourceManager>("Vossel.ResourceManager", &ResourceManager::Describe);
     Describe<LuaBehaviour>("Vossel.LuaBehaviour", &LuaBehaviour::Describe);
@@ -518,6 +539,7 @@ void RegisterFrameworkClasses() {
     Describe<GameManager>("Vossel.GameManager", &DescribeGameManager);
     Describe<Main>("Vossel.Main", [](Class<Main>& c) { c.Extends<host::Component>(); });
     Describe<GameBridgeRef>("GameBridge", &DescribeGameBridge);
+    Describe<ScoreGameInterfaceRef>("ScoreGameInterface", [](Class<ScoreGameInterfaceRef>&) {});
 }
 
 }  // namespace Vossel

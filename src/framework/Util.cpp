@@ -5,7 +5,12 @@
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/graph/Transform.h"
+#include "host/input/EventSystem.h"
+#include "host/input/PointerEventData.h"
+#include "host/physics/Collider2D.h"
 #include "host/platform/Application.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/tween/Shortcut.h"
 
 #include <nlohmann/json.hpp>
 
@@ -228,6 +233,40 @@ void Util::ActiveChildren(host::Transform* transform, bool on) {
     for (host::Transform* child : children) {
         child->gameObject().SetActive(on);
     }
+}
+
+void Util::AdjustBoxCollider2D(host::GameObject* object, float offsetX, float offsetY, float sizeX, float sizeY) {
+    auto* box = object ? object->GetComponent<host::BoxCollider2D>() : nullptr;
+    if (!box) {
+        return;
+    }
+    box->offset = {offsetX, offsetY};
+    box->size = {sizeX, sizeY};
+}
+
+void Util::FadeGroup(host::Transform* transform, float alpha, float duration) {
+    if (!transform) {
+        return;
+    }
+    for (host::SpriteRenderer* renderer : transform->gameObject().GetComponentsInChildren<host::SpriteRenderer>()) {
+        if (!renderer->enabled()) {
+            continue;
+        }
+        host::tween::PropertyTween<float>(
+            *renderer, host::tween::Property::Alpha, [](host::SpriteRenderer& r) { return r.color.a; },
+            [](host::SpriteRenderer& r, float a) { r.color.a = a; }, alpha, duration);
+    }
+}
+
+host::GameObject* Util::GetTopRaycastObject(float x, float y) {
+    host::PointerEventData pointer;
+    pointer.position = {x, y};
+    const auto hits = host::EventSystem::Instance().RaycastAll(pointer);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+float Util::PlayVideo(host::GameObject*, bool) {
+    return 0.0f;
 }
 
 bool Util::NetAvailable() {

@@ -97,6 +97,15 @@ public:
     static void SetActiveX(host::Transform* transform, bool on);
     static void SetActiveY(host::Transform* transform, bool on);
     static void ActiveChildren(host::Transform* transform, bool on);
+    // Sets offset and size of the object's 2D box collider, when it has one.
+    static void AdjustBoxCollider2D(host::GameObject* object, float offsetX, float offsetY, float sizeX, float sizeY);
+    // Fades the colour alpha of every active sprite renderer at and below the transform.
+    static void FadeGroup(host::Transform* transform, float alpha, float duration);
+    // The scene object of the first UI hit at the screen point, or nothing.
+    static host::GameObject* GetTopRaycastObject(float x, float y);
+    // Plays a clip on the object's video player and answers its length in seconds: this host has no video player,
+    // so every object answers 0.
+    static float PlayVideo(host::GameObject* object, bool looping);
     // Replaces every T on the object by one new T.
     template <typename T>
     static T* Add(host::GameObject* object);

@@ -8,6 +8,7 @@
 #include "host/core/Random.h"
 #include "host/graph/Component.h"
 #include "host/graph/GameObject.h"
+#include "host/render/Texture.h"
 #include "net/DownloadManager.h"
 #include "net/NetTransport.h"
 
@@ -142,6 +143,14 @@ void HttpDownloader::Send() {
         }
         self->attemptOver_ = true;
     });
+}
+
+std::shared_ptr<host::Texture> HttpDownloader::texture() const {
+    if (!responseData) {
+        return nullptr;
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(responseData->data());
+    return host::Texture::Decode(std::span(data, responseData->size()), url);
 }
 
 }  // namespace Vossel

@@ -13,7 +13,8 @@
 
 namespace host {
 class Component;
-}
+class Texture;
+}  // namespace host
 
 namespace Vossel {
 
@@ -43,6 +44,8 @@ public:
     const std::optional<std::string>& bytes() const { return responseData; }
     float bytesDownloaded() const { return static_cast<float>(downedBytesCount); }
     std::string text() const { return responseData.value_or(""); }
+    // The body decoded as a picture into a new texture at every call; nothing without a body.
+    std::shared_ptr<host::Texture> texture() const;
     bool IsDownloading() const { return isDownloading; }
     void SetIsDownloading(bool value) { isDownloading = value; }
     void Dispose() {}

@@ -1,6 +1,7 @@
 #include "net/Register.h"
 
 #include "framework/GameManager.h"
+#include "host/render/Texture.h"
 #include "host/script/Class.h"
 #include "net/APIRequest.h"
 #include "net/APIRequestSetting.h"
@@ -250,6 +251,7 @@ void DescribeDownloader(Class<HttpDownloaderRef>& c) {
     c.Property("bytes", [](HttpDownloaderRef& d) { return d.get().bytes(); });
     c.Property("bytesDownloaded", [](HttpDownloaderRef& d) { return d.get().bytesDownloaded(); });
     c.Property("text", [](HttpDownloaderRef& d) { return d.get().text(); });
+    c.Property("texture", [](HttpDownloaderRef& d) { return d.get().texture(); });
     c.Property("url", [](HttpDownloaderRef& d) { return d.get().url; });
     c.Property("uid", [](HttpDownloaderRef& d) { return d.get().uid; });
     c.Property(

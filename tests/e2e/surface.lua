@@ -18,8 +18,8 @@ has(U, [[Int Long Float Random Uid GetTime float_to_str int_to_str bit_shift md5
     base64_decode AEncryptStringHex ADecryptStringHex CallMethod Log LogWarning LogError ClearMemory CheckEnvironment
     CheckRuntimeFile Child Peer GetValidChildCount ClearChild SetActiveX SetActiveY NetAvailable IsWifi SystemLanguage
     GetAndroidAdvertiserId GetIOSIDFA GetIOSIDFV SaveStorage GetStorage SelectFile RevokeURL OpenURL SaveLog
-    SyncLoadProgress AssetsVersion DataPath HotDataPath StreamDataPath InitDataPath GetRelativePath AppContentPath
-    FileExists DirExists CreateDir DeleteFile DeleteDir GetFileText GetFileLines New]])
+    SyncLoadProgress AdjustBoxCollider2D FadeGroup PlayVideo GetTopRaycastObject AssetsVersion DataPath HotDataPath
+    StreamDataPath InitDataPath GetRelativePath AppContentPath FileExists DirExists CreateDir DeleteFile DeleteDir GetFileText GetFileLines New]])
 hidden(U, [[validCertificate host_valid CAMatched ExportPublicKey EncodeLength EncodeIntegerBigEndian GenerateKey
     AEncryptString ADecryptString hexVal streamToByteArray readFully byte2str ActiveChildren Add Get ResizeCanvas]])
 
@@ -94,12 +94,13 @@ assert(Vossel.GameManager.platformName == "Android" and Vossel.GameManager.chann
 assert(Vossel.GameManager.isAmazon == false)
 
 local lua = Vossel.LuaHelper.GetLuaManager()
-has(lua, "InitStart RemoveLuaBundle LoadLuaBundle RefreshLuaBundle DoFile LoadPbBuffer CallFunction LuaGC Close GetLuaLooper")
+has(lua, "InitStart RemoveLuaBundle LoadLuaBundle AddSingleTexts RefreshLuaBundle DoFile LoadPbBuffer CallFunction LuaGC Close GetLuaLooper")
 assert(lua:CallFunction("string.rep", "x", 3) == "xxx")
 lua:LuaGC()
 
 local bridge = GameBridge.Instance
-has(bridge, "QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserId")
+has(bridge, "RegisterOperator Operator QualifyGame StartGame ExitGame AddLuaFunc SetText SubmitScore UserId")
+bridge:RegisterOperator(6, bridge:Operator(6))
 local qualified, why = bridge:QualifyGame(6, {})
 assert(qualified == true and why == "")
 assert(bridge.UserId == "")

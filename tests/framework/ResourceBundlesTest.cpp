@@ -158,6 +158,18 @@ TEST_F(ResourceBundlesTest, UnloadAllKeepsTheReservedBundleAndDropsEveryWait) {
     EXPECT_FALSE(Res().IsLoading(Vossel::Util::RelocateAbName("slow", false, Vossel::AppConst::ExtName)));
 }
 
+TEST_F(ResourceBundlesTest, SingleTextsFromABundleServeScriptsThatNoScriptBundleHolds) {
+    ShipBundle("extra", {{"Extra.lua.bytes", "return 'from a single text'"}});
+    State().DoString(
+        "Vossel.LuaHelper.GetLuaManager():AddSingleTexts('Extra', {'Extra.lua.bytes', 'Missing.lua.bytes'},"
+        " function(objects) first = objects[1] ~= nil; second = tostring(objects[2]) end)");
+    Frames(kLoadFrames);
+    EXPECT_EQ(Eval("first"), "true");
+    EXPECT_EQ(Eval("second"), "nil") << "a text that cannot load is skipped";
+    EXPECT_EQ(Eval("require('Extra')"), "from a single text");
+    EXPECT_EQ(Eval("pcall(require, 'Missing')"), "false");
+}
+
 TEST_F(ResourceBundlesTest, ScriptBundlesGoTogetherAndUnloadBundleForgetsDependencies) {
     const std::string lua = Vossel::Util::RelocateAbName("lua", false, "");
     auto scriptBundles = [&] {

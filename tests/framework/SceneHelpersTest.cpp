@@ -3,6 +3,16 @@
 #include "framework/InstancePool.h"
 #include "framework/UIInterface.h"
 #include "framework/Util.h"
+#include "host/input/EventSystem.h"
+#include "host/physics/Collider2D.h"
+#include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasUpdates.h"
+#include "host/widgets/GraphicRaycaster.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Register.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +58,47 @@ TEST_F(SceneHelpersTest, ChildLookupsCountsAndPlacements) {
     Util::ClearChild(&p);
     Frames(1);
     EXPECT_EQ(p.childCount(), 0);
+}
+
+TEST_F(SceneHelpersTest, ColliderFadeRaycastAndVideoHelpers) {
+    host::Transform& p = Parent(2);
+    auto* box = p.GetChild(0)->gameObject().AddComponent<host::BoxCollider2D>();
+    Util::AdjustBoxCollider2D(&p.GetChild(0)->gameObject(), 1.5f, -2.0f, 3.0f, 4.0f);
+    EXPECT_EQ(box->offset, glm::vec2(1.5f, -2.0f));
+    EXPECT_EQ(box->size, glm::vec2(3.0f, 4.0f));
+    Util::AdjustBoxCollider2D(&p.GetChild(1)->gameObject(), 1, 1, 1, 1);  // no collider: nothing happens
+    Util::AdjustBoxCollider2D(nullptr, 1, 1, 1, 1);
+
+    // The fade reaches every enabled sprite renderer at and below the transform, and no other.
+    auto* top = p.gameObject().AddComponent<host::SpriteRenderer>();
+    auto* deep = p.GetChild(1)->gameObject().AddComponent<host::SpriteRenderer>();
+    auto* off = p.GetChild(0)->gameObject().AddComponent<host::SpriteRenderer>();
+    off->setEnabled(false);
+    Util::FadeGroup(&p, 0.0f, 0.2f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(top->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(deep->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(off->color.a, 1.0f);
+
+    // The top hit is the last-drawn image under the point; empty space gives nothing.
+    host::RegisterWidgetClasses();
+    host::CanvasUpdates::Install();
+    host::EventSystem::Install();
+    host::Screen::SetSize(host::Screen::kReferenceWidth, host::Screen::kReferenceHeight);
+    host::Ref<host::GameObject> canvas = host::GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<host::Canvas>();
+    canvas->AddComponent<host::GraphicRaycaster>();
+    for (const char* name : {"under", "over"}) {
+        host::Ref<host::GameObject> image = host::GameObject::Create(name, &canvas->transform(), true);
+        static_cast<host::RectTransform&>(image->transform()).setSizeDelta({100.0f, 100.0f});
+        image->AddComponent<host::Image>();
+    }
+    Frames(1);
+    host::GameObject* hit = Util::GetTopRaycastObject(375.0f, 667.0f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "over");
+    EXPECT_EQ(Util::GetTopRaycastObject(20.0f, 20.0f), nullptr);
+    EXPECT_EQ(Util::PlayVideo(canvas.get(), true), 0.0f);
 }
 
 TEST_F(SceneHelpersTest, ChildRangesHideAndShow) {

@@ -1,6 +1,9 @@
 #include "FrameworkFixture.h"
 #include "framework/GameBridge.h"
 #include "framework/GameManager.h"
+#include "framework/InputSystemWarning.h"
+#include "framework/IntegerTimes.h"
+#include "framework/ScoreGameCamera.h"
 #include "framework/TraceMessage.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +109,10 @@ TEST_F(StartUpTest, TheLaunchTraceIsPostedBeforeStartUpWithItsFixedFields) {
 
 TEST_F(StartUpTest, TheBridgeKeepsOneOperatorPerGameAndLoadsItsScene) {
     auto& bridge = GameBridge::Instance();
-    EXPECT_EQ(&bridge.Operator(7), &bridge.Operator(7));
+    EXPECT_EQ(bridge.Operator(7), bridge.Operator(7));
     auto mine = std::make_shared<ScoreGameInOut>();
     bridge.RegisterOperator(7, mine);
-    EXPECT_EQ(&bridge.Operator(7), mine.get());
+    EXPECT_EQ(bridge.Operator(7), mine);
     std::string error = "x";
     EXPECT_TRUE(bridge.QualifyGame(7, {}, error));
     EXPECT_EQ(error, "");
@@ -127,6 +130,21 @@ TEST_F(StartUpTest, TheBridgeKeepsOneOperatorPerGameAndLoadsItsScene) {
     bridge.ExitGame(6);
     Frames(2);
     EXPECT_EQ(host::World::Instance().Find("PuzzleRoot"), nullptr);
+}
+
+TEST_F(StartUpTest, MarkerComponentsLoadFromTemplatesAndTheCountMarkerRemovesItself) {
+    const host::Template scene("MiniGameCamera",
+                               nlohmann::json{{"name", "MiniGameCamera"},
+                                              {"components",
+                                               {{{"type", "ScoreGameCamera"}},
+                                                {{"type", "InputSystemWarning"}},
+                                                {{"type", "IntegerTimes"}, {"fields", {{"times", 3}}}}}}});
+    host::Ref<host::GameObject> object = scene.Instantiate();
+    Frames(1);
+    ASSERT_TRUE(object);
+    EXPECT_NE(object->GetComponent<ScoreGameCamera>(), nullptr);
+    EXPECT_NE(object->GetComponent<InputSystemWarning>(), nullptr);
+    EXPECT_EQ(object->GetComponent<IntegerTimes>(), nullptr);
 }
 
 TEST_F(StartUpTest, ScoresAndTextHooksReachTheScripts) {

@@ -5,6 +5,7 @@
 #include "framework/Register.h"
 #include "framework/Settings.h"
 #include "host/graph/GameObject.h"
+#include "host/render/Texture.h"
 #include "host/script/LuaState.h"
 #include "net/DownloadManager.h"
 #include "net/HttpDownloader.h"
@@ -118,6 +119,22 @@ TEST_F(DownloaderTest, QueueRunsFiveAndStartsTheOldestWaiting) {
     EXPECT_TRUE(DownloadManager::S_DownloadingList.empty());
     EXPECT_TRUE(DownloadManager::S_DownloadWaitQueue.empty());
     EXPECT_EQ(all[6]->error(), "the download has no active host");
+}
+
+TEST_F(DownloaderTest, APictureBodyGivesANewTextureOfItsSize) {
+    host::Texture picture(3, 2);
+    picture.SetPixel(2, 1, 0xFF0000FFu);
+    const std::vector<uint8_t> png = picture.Encode(host::Texture::Encoding::Png);
+    auto d = Download("f/pic.png");
+    EXPECT_EQ(d->texture(), nullptr) << "nothing before the body";
+    transport->Answer("f/pic.png", Ok(std::string(png.begin(), png.end())));
+    Frames(2);
+    auto first = d->texture();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width(), 3);
+    EXPECT_EQ(first->height(), 2);
+    EXPECT_EQ(first->GetPixel(2, 1), picture.GetPixel(2, 1));
+    EXPECT_NE(d->texture(), first) << "a new texture at every call";
 }
 
 TEST_F(DownloaderTest, ScriptsDownloadAndReadTheBody) {
