@@ -1,15 +1,19 @@
 #include "puzzle/screens/MainPanel.h"
 
+#include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/platform/Application.h"
 #include "host/script/Class.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Text.h"
+#include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
 #include "puzzle/services/ResourceManager.h"
+#include "puzzle/services/Tracker.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/Utils.h"
 
@@ -31,6 +35,8 @@ constexpr float kFingerAngle = 10.0f;
 constexpr float kFingerRest = 0.5f;
 constexpr float kTipSettle = 0.08f;
 constexpr const char* kChallengeLevelsEvent = "DownloadChallengeLvCompleted";
+constexpr int32_t kTestCoins = 10000;
+constexpr int32_t kForcedBoxPieces = 2;
 
 std::string CoinText(double coins) {
     return Utils::NumberSpFormat(coins, kCoinShownMax);
@@ -52,6 +58,8 @@ void MainPanel::OnDestroy() {
 }
 
 void MainPanel::InitComponent() {
+    const bool online = host::Application::internetReachability() != host::NetworkReachability::NotReachable;
+    Tracker::Instance().LogClientEvent("open_lobby_page", EventData{{"Network", online ? "1" : "2"}});
     txt_coins = getChild<host::Text>("node_top/node_coins/txt_count");
     auto object = [this](const std::string& path) -> host::GameObject* {
         host::Transform* found = findChild(path);
@@ -71,6 +79,7 @@ void MainPanel::InitComponent() {
     host::Transform* challenge = findChild("btn_challenge");
     AddClick(classic, [this] { ClickClassical(); });
     AddClick(challenge, [this] { ClickChallenge(); });
+    AddClick(btn_jigsaw ? &btn_jigsaw->transform() : nullptr, [this] { ClickJigsaw(false); });
     AddClick(findChild("node_top/btn_setting"), [this] { ClickSet(); });
     AddClick(findChild("node_top/btn_tip"), [this] { ClickTip(); });
     AddClick(findChild("node_top/node_coins"), [this] { ClickCoins(); });
@@ -157,7 +166,23 @@ void MainPanel::Show(const PanelArgs& args) {
     SetActive(img_challenge_dot.get(), !data.GetChallengeRedClick());
     SetActive(img_jigsaw_dot.get(), data.GetJigsawRedDotState());
     SetActive(node_jigsawlock.get(), !data.IsJigsawPartUnlock());
+    if (PanelArgAt<bool>(args, 0).value_or(false)) {
+        OpenFullBox();
+    }
     data.SelectedChallengeDate = DateChecker::Instance().GetNowTime();
+}
+
+bool MainPanel::OpenFullBox() {
+    auto& data = DataManager::Instance();
+    auto& panels = UIManager::Instance();
+    // A build without the reward box keeps the home screen rather than closing it onto nothing.
+    if (data.GetCurrentJigsawProgress() < data.GetBoxTargetScore() || !panels.CanShow(UIPanelName::BoxBonusPop)) {
+        return false;
+    }
+    std::function<void()> onClose = [] { UIManager::Instance().ShowUI(UIPanelName::MainPanel); };
+    panels.ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::move(onClose)});
+    Close();
+    return true;
 }
 
 void MainPanel::Close() {
@@ -252,9 +277,23 @@ void MainPanel::OnDownloadChallengeLvCompleted(const MyEventHandler::Data&) {
     }
 }
 
+void MainPanel::ClickJigsaw(bool guide) {
+    auto& panels = UIManager::Instance();
+    if (!DataManager::Instance().IsJigsawPartUnlock() || !panels.CanShow(UIPanelName::JigsawPanel)) {
+        return;
+    }
+    SetActive(node_finger.get(), false);
+    AudioManager::Instance().BtnClick();
+    panels.ShowUI(UIPanelName::JigsawPanel, std::vector<PanelArg>{guide});
+    Close();
+}
+
 void MainPanel::ClickSet() {
     AudioManager::Instance().BtnClick();
     UIManager::Instance().ShowUI(UIPanelName::SettingPop);
+    if (UIManager::Instance().isTest) {
+        DataManager::Instance().ModifyCoinNum(kTestCoins, true);
+    }
 }
 
 void MainPanel::ClickTip() {
@@ -271,12 +310,36 @@ void MainPanel::TutorialClassic() {
     SetActive(node_finger.get(), true);
 }
 
+void MainPanel::TutorialJigsaw() {
+    if (!tuto_jigsaw) {
+        return;
+    }
+    tuto_jigsaw->SetActive(true);
+    host::Transform& overlay = tuto_jigsaw->transform();
+    AddClick(overlay.Find("btn_jigsaw"), [this] {
+        SetActive(tuto_jigsaw.get(), false);
+        ClickJigsaw(true);
+    });
+    if (host::Transform* finger = overlay.Find("node_finger")) {
+        Wiggle(*finger);
+    }
+}
+
 void MainPanel::TestShowPrivacy() {
     UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
 }
 
 void MainPanel::TestShowRate() {
     UIManager::Instance().ShowUI(UIPanelName::RatePop);
+}
+
+void MainPanel::TestShowBoxBonus() {
+    UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop,
+                                 std::vector<PanelArg>{std::function<void()>{}, kForcedBoxPieces});
+}
+
+void MainPanel::CaculateCoinNum() {
+    host::LogError("score {} coins {}", score, GameOverPop::CoinsForScore(score));
 }
 
 void MainPanel::Describe(host::script::Class<MainPanel>& c) {
@@ -286,12 +349,16 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("AddCoin", &MainPanel::AddCoin);
     c.Method("ClickClassical", &MainPanel::ClickClassical);
     c.Method("ClickChallenge", &MainPanel::ClickChallenge);
+    c.Method("ClickJigsaw", &MainPanel::ClickJigsaw);
     c.Method("ClickSet", &MainPanel::ClickSet);
     c.Method("ClickTip", &MainPanel::ClickTip);
     c.Method("ClickCoins", &MainPanel::ClickCoins);
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
+    c.Method("TutorialJigsaw", &MainPanel::TutorialJigsaw);
     c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
     c.Method("TestShowRate", &MainPanel::TestShowRate);
+    c.Method("TestShowBoxBonus", &MainPanel::TestShowBoxBonus);
+    c.Method("CaculateCoinNum", &MainPanel::CaculateCoinNum);
 }
 
 }  // namespace minigame_6

@@ -32,12 +32,17 @@ public:
     void ClickClassical();
     void ClickChallenge();
     void OnDownloadChallengeLvCompleted(const MyEventHandler::Data& data);
+    // Opens the jigsaw collection once it is unlocked; `guide` leads the player through it.
+    void ClickJigsaw(bool guide);
     void ClickSet();
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
+    void TutorialJigsaw();
     void TestShowPrivacy();
     void TestShowRate();
+    void TestShowBoxBonus();
+    void CaculateCoinNum();
 
     static void Describe(host::script::Class<MainPanel>& c);
 
@@ -60,6 +65,8 @@ protected:
 
 private:
     void PlayEntrance(host::Transform& classic, host::Transform& challenge);
+    // Opens the reward box when the gathered score reaches its target; answers whether it did.
+    bool OpenFullBox();
     static host::tween::Tween Wiggle(host::Transform& finger);
 };
 

@@ -9,6 +9,8 @@
 #include "puzzle/screens/MainPanel.h"
 #include "puzzle/services/UIManager.h"
 
+#include <algorithm>
+
 namespace minigame_6::testing {
 
 namespace {
@@ -55,6 +57,49 @@ TEST_F(HomeScreenTest, TheTitleLandsAndTheEntriesPopIn) {
     EXPECT_TRUE(home->effect_title->activeSelf());
     EXPECT_TRUE(classic->gameObject().activeSelf());
     EXPECT_NEAR(home->btn_jigsaw->transform().localScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(HomeScreenTest, TheLobbyEventGoesOutOncePerPanelWithTheNetworkState) {
+    StartScene();
+    auto& panels = UIManager::Instance();
+    auto* home = panels.GetUI<MainPanel>(UIPanelName::MainPanel);
+    ASSERT_NE(home, nullptr);
+    home->Close();
+    panels.ShowUI(UIPanelName::MainPanel);
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Events(), std::string("open_lobby_page")), 1);
+    EXPECT_TRUE(Logged("LogClientEvent:open_lobby_page data:[Network, 1]"));
+}
+
+TEST_F(HomeScreenTest, SettingsInTestModeAlsoPayTestCoins) {
+    Store().SetInt("PLAYERCOINNUM", 5);
+    StartScene();
+    auto* home = UIManager::Instance().GetUI<MainPanel>(UIPanelName::MainPanel);
+    ASSERT_NE(home, nullptr);
+    home->ClickSet();
+    EXPECT_EQ(Store().GetInt("PLAYERCOINNUM"), 5) << "only in test mode";
+    SetTestMode(true);
+    home->ClickSet();
+    EXPECT_EQ(Store().GetInt("PLAYERCOINNUM"), 10005);
+}
+
+// The reward box and the jigsaw collection are not part of this build: the home screen must stay up rather than
+// close onto nothing, whatever the lock and the box progress say.
+TEST_F(HomeScreenTest, EntriesToAbsentPanelsKeepTheHomeScreen) {
+    StartScene();
+    auto& panels = UIManager::Instance();
+    auto* home = panels.GetUI<MainPanel>(UIPanelName::MainPanel);
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(panels.CanShow(UIPanelName::BoxBonusPop));
+    ASSERT_FALSE(panels.CanShow(UIPanelName::JigsawPanel));
+    Store().SetInt("JIGSAW_PART_UNLOCK", 1);
+    Store().SetInt("CURRENT_JIGSAW_PROGRESS", 50);
+    home->Show(std::vector<PanelArg>{true});
+    home->ClickJigsaw(false);
+    home->TutorialJigsaw();
+    EXPECT_TRUE(home->IsVisible());
+    EXPECT_TRUE(home->tuto_jigsaw->activeSelf());
+    EXPECT_FALSE(home->node_jigsawlock->activeSelf());
 }
 
 }  // namespace
