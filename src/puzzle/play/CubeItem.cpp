@@ -190,7 +190,7 @@ void CubeItem::BreakCube(int32_t colorIndex) {
         IceNum -= 1;
         ShowSelfColor();
         if (auto* game = Minigame6GameManager::Existing()) {
-            game->ObstacleBurst(transform().position());
+            game->ObstacleBurst(transform().position(), "bingkuai");
             game->ClearPreBreakLightShow();
         }
         if (IceNum == 0) {

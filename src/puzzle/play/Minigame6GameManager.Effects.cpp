@@ -81,10 +81,10 @@ void Minigame6GameManager::ShowBreakSpine(host::Vector3 pos, int32_t colorIndex,
     });
 }
 
-void Minigame6GameManager::ObstacleBurst(host::Vector3 position) {
-    Effect("Prefab/Spine/Spine_ObatacleOrBoom", position, [](host::GameObject& effect) {
+void Minigame6GameManager::ObstacleBurst(host::Vector3 position, const std::string& clipName) {
+    Effect("Prefab/Spine/Spine_ObatacleOrBoom", position, [clipName](host::GameObject& effect) {
         auto* clip = effect.GetComponentInChildren<host::clips::ClipGraphic>();
-        if (!clip || !clip->IsPlaying()) {
+        if (!clip || !clip->Play(clipName, false)) {
             host::World::Instance().Destroy(&effect, kBurstSeconds);
             return;
         }

@@ -109,7 +109,7 @@ public:
     bool CheckClearMap() const;
     void ShowBreakSpine(host::Vector3 pos, int32_t colorIndex, bool isArea, bool isRow);
     // The burst of ice that breaks or a bubble that pops, gone once its clip has played.
-    void ObstacleBurst(host::Vector3 position);
+    void ObstacleBurst(host::Vector3 position, const std::string& clip);
     void ComboShow(host::Vector3 position, int32_t num, float delay);
     void MultipleBreakShow(host::Vector3 position, int32_t num, bool showCombo, float delay, bool showClearnUp);
     void AddScoreShow(host::Vector3 position, int32_t addSocre, float delay, bool showMultiText, bool showCombo,

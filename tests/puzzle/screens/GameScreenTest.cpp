@@ -4,6 +4,7 @@
 #include "ScreensFixture.h"
 
 #include "host/audio/AudioClip.h"
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/render/SpriteAtlas.h"
 #include "host/widgets/Graphic.h"
@@ -122,6 +123,14 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         EXPECT_NE(made->GetComponentInChildren<host::Graphic>(), nullptr) << name;
         host::World::Instance().DestroyImmediate(made);
     }
+    // The clips the obstacle bursts play by name.
+    host::GameObject* burst = assets.LoadPrefab("Prefab/Spine/Spine_ObatacleOrBoom")->Instantiate(nullptr);
+    auto* burstClip = burst->GetComponentInChildren<host::clips::ClipGraphic>();
+    ASSERT_NE(burstClip, nullptr);
+    for (const char* clip : {"bingkuai", "pao"}) {
+        EXPECT_TRUE(burstClip->Play(clip, false)) << clip;
+    }
+    host::World::Instance().DestroyImmediate(burst);
     host::GameObject* ice = assets.LoadPrefab("Prefab/Obstacle_Ice")->Instantiate(nullptr);
     EXPECT_NE(ice->GetComponent<ObstacleIce>(), nullptr);
     host::World::Instance().DestroyImmediate(ice);
