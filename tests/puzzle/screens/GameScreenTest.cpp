@@ -13,6 +13,7 @@
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleIce.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
@@ -74,6 +75,32 @@ protected:
         fingers.Up(to);
     }
 };
+
+TEST_F(GameScreenTest, ABoxPlaysEachHitAndGoesWhenItsLastHitHasPlayed) {
+    auto& assets = ResourceManager::Instance();
+    const std::array<std::array<host::Ref<CubeItem>, 8>, 8> noCells{};
+    for (const char* name : {"Prefab/Obstacle_Firework", "Prefab/Obstacle_Drink"}) {
+        host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
+        ASSERT_NE(made, nullptr) << name;
+        made->SetActive(true);
+        auto* box = made->GetComponent<ObstacleBox>();
+        ASSERT_NE(box, nullptr) << name;
+        auto* hit = made->transform().Find("spine_1")->gameObject().GetComponent<host::clips::ClipGraphic>();
+        ASSERT_NE(hit, nullptr) << name;
+        box->Init(0, 0, noCells, box->MaxCount());
+        host::Ref<host::GameObject> alive(made);
+        for (int32_t left = box->MaxCount() - 1; left >= 0; --left) {
+            box->BreakOnce(1);
+            const std::string expected = std::string(box->MaxCount() == 3 ? "yanhua" : "kele") +
+                                         std::to_string(left + 1) + "-" + std::to_string(left);
+            EXPECT_EQ(hit->ClipName(), expected);
+            Frames(2);
+            EXPECT_TRUE(alive) << name << " goes only once its last hit has played";
+            Seconds(1.1f);  // past the clip and the cooldown
+        }
+        EXPECT_FALSE(alive) << name;
+    }
+}
 
 TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     auto& assets = ResourceManager::Instance();
