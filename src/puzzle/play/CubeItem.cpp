@@ -1,5 +1,6 @@
 #include "puzzle/play/CubeItem.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
@@ -21,8 +22,11 @@ constexpr float kAppearSeconds = 0.16f;
 constexpr float kPreviewAlpha = 0.3f;
 constexpr float kGrayFadeSeconds = 0.2f;
 constexpr float kStarFlySeconds = 0.8f;
-// How long the spark of a cleared star shows before the star leaves for its counter.
+// How long the spark of a cleared star shows, when it has no clip, before the star leaves for its counter.
 constexpr float kStarSparkSeconds = 0.4f;
+constexpr std::array<const char*, 8> kStarAnimations{"shandian-red",   "shandian-orange", "shandian-yellow",
+                                                     "shandian-green", "shandian-blue",   "shandian-navyblue",
+                                                     "shandian-pink",  "shandian-purple"};
 constexpr int32_t kNeutralBlock = 10;
 
 host::Image* FindImage(host::Transform& root, std::string_view path) {
@@ -140,21 +144,28 @@ void CubeItem::StarEffect() {
         return;
     }
     const host::Vector3 from = transform().position();
-    PlayLinks::Load("Prefab/Spine/Spine_Star", [from](host::GameObject& original) {
+    const char* clipName = kStarAnimations[static_cast<size_t>(std::clamp(ColorIndex, 1, 8) - 1)];
+    PlayLinks::Load("Prefab/Spine/Spine_Star", [from, clipName](host::GameObject& original) {
         auto* manager = Minigame6GameManager::Existing();
         if (!manager || !manager->ShowTransform) {
             return;
         }
         host::GameObject* spark = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
+        spark->SetActive(true);
         spark->transform().setPosition(from);
         PlayLinks::PlaySound("lightening");
-        host::tween::Tween::Sequence()
-            .AppendInterval(kStarSparkSeconds)
-            .AppendCallback([spark = host::Ref<host::GameObject>(spark), from] {
+        auto done = [spark = host::Ref<host::GameObject>(spark), from] {
+            if (spark) {
                 host::World::Instance().Destroy(spark.get());
                 FlyStar(from);
-            })
-            .SetTarget(spark);
+            }
+        };
+        auto* clip = spark->GetComponentInChildren<host::clips::ClipGraphic>();
+        if (clip && clip->Play(clipName, false)) {
+            clip->player().onComplete = [done](const std::string&) { done(); };
+            return;
+        }
+        host::tween::Tween::Sequence().AppendInterval(kStarSparkSeconds).AppendCallback(done).SetTarget(spark);
     });
 }
 
@@ -165,6 +176,7 @@ void CubeItem::FlyStar(const host::Vector3& from) {
             return;
         }
         host::GameObject* star = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
+        star->SetActive(true);
         star->transform().setPosition(from);
         host::tween::Move(star->transform(), manager->StarTransform->position(), kStarFlySeconds)
             .OnComplete([star = host::Ref<host::GameObject>(star)] { host::World::Instance().Destroy(star.get()); })

@@ -150,14 +150,22 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         EXPECT_NE(made->GetComponentInChildren<host::Graphic>(), nullptr) << name;
         host::World::Instance().DestroyImmediate(made);
     }
-    // The clips the obstacle bursts play by name.
-    host::GameObject* burst = assets.LoadPrefab("Prefab/Spine/Spine_ObatacleOrBoom")->Instantiate(nullptr);
-    auto* burstClip = burst->GetComponentInChildren<host::clips::ClipGraphic>();
-    ASSERT_NE(burstClip, nullptr);
-    for (const char* clip : {"bingkuai", "pao"}) {
-        EXPECT_TRUE(burstClip->Play(clip, false)) << clip;
+    // The clips that effects play by name.
+    const std::map<std::string, std::vector<std::string>> clips{
+        {"Prefab/Spine/Spine_ObatacleOrBoom", {"bingkuai", "pao"}},
+        {"Prefab/Spine/Spine_Star",
+         {"shandian-red", "shandian-orange", "shandian-yellow", "shandian-green", "shandian-blue", "shandian-navyblue",
+          "shandian-pink", "shandian-purple"}},
+    };
+    for (const auto& [name, names] : clips) {
+        host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
+        auto* graphic = made->GetComponentInChildren<host::clips::ClipGraphic>();
+        ASSERT_NE(graphic, nullptr) << name;
+        for (const auto& clip : names) {
+            EXPECT_TRUE(graphic->Play(clip, false)) << name << " lacks " << clip;
+        }
+        host::World::Instance().DestroyImmediate(made);
     }
-    host::World::Instance().DestroyImmediate(burst);
     host::GameObject* ice = assets.LoadPrefab("Prefab/Obstacle_Ice")->Instantiate(nullptr);
     EXPECT_NE(ice->GetComponent<ObstacleIce>(), nullptr);
     host::World::Instance().DestroyImmediate(ice);
