@@ -48,9 +48,15 @@ local function backDrag()
              component("minigame_6.BackDrag") }
 end
 
+-- The flash under a slot as its new piece grows in ("kuai-chuxian").
+local function appear()
+    return node { name = "spine_appear", rect = true, size = { 170, 170 },
+                  components = { component("ClipGraphic", { data = asset("clips/appear"), raycastTarget = false }) } }
+end
+
 local function slot(name, x, active)
     return node { name = name, rect = true, size = { 170, 170 }, position = { x, 0, 0 }, active = active,
-                  components = backDrag(), children = { holder(), mark(62, 62) } }
+                  components = backDrag(), children = { appear(), holder(), mark(62, 62) } }
 end
 
 -- The coin balance in a top bar: a plain display in the classic bar, a button in the challenge bar. Flying

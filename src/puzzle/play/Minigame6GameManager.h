@@ -262,6 +262,8 @@ private:
     // from the last row.
     void PlayRowWave(const std::vector<int32_t>& rows, bool appear);
     static constexpr float kRowWaveStep = 1.0f / 15.0f;
+    // The flash of a tray slot whose new piece grows in.
+    static void PlaySlotAppear(host::Transform* slot);
     // Shows a cell's hint look in a piece colour (hint and tutorial targets).
     static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);

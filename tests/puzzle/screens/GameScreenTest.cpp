@@ -25,6 +25,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace minigame_6::testing {
 
 namespace {
@@ -102,6 +104,15 @@ TEST_F(GameScreenTest, ABoxPlaysEachHitAndGoesWhenItsLastHitHasPlayed) {
     }
 }
 
+TEST_F(GameScreenTest, EachSlotFlashesAsItsDealtPieceGrowsIn) {
+    StartClassicFromHome();
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        host::Transform* flash = Game().CubeBornPos[static_cast<size_t>(slot)]->parent()->Find("spine_appear");
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(flash->gameObject().GetComponent<host::clips::ClipGraphic>()->ClipName(), "kuai-chuxian") << slot;
+    }
+}
+
 TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     auto& assets = ResourceManager::Instance();
     // Templates, with the parts the code looks up in them.
@@ -150,16 +161,20 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
         EXPECT_NE(made->GetComponentInChildren<host::Graphic>(), nullptr) << name;
         host::World::Instance().DestroyImmediate(made);
     }
-    // The clips that effects play by name.
-    const std::map<std::string, std::vector<std::string>> clips{
-        {"Prefab/Spine/Spine_ObatacleOrBoom", {"bingkuai", "pao"}},
+    // The clips that effects play by name: template, the part that plays them ("" for the first clip found).
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> clips{
+        {"Prefab/Spine/Spine_ObatacleOrBoom", "", {"bingkuai", "pao"}},
         {"Prefab/Spine/Spine_Star",
+         "",
          {"shandian-red", "shandian-orange", "shandian-yellow", "shandian-green", "shandian-blue", "shandian-navyblue",
           "shandian-pink", "shandian-purple"}},
+        {"UIPanel/GamePanel", "node_bottom/node_block/pos_3/spine_appear", {"kuai-chuxian"}},
     };
-    for (const auto& [name, names] : clips) {
+    for (const auto& [name, path, names] : clips) {
         host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
-        auto* graphic = made->GetComponentInChildren<host::clips::ClipGraphic>();
+        host::Transform* part = path.empty() ? &made->transform() : made->transform().Find(path);
+        ASSERT_NE(part, nullptr) << name << " lacks " << path;
+        auto* graphic = part->gameObject().GetComponentInChildren<host::clips::ClipGraphic>();
         ASSERT_NE(graphic, nullptr) << name;
         for (const auto& clip : names) {
             EXPECT_TRUE(graphic->Play(clip, false)) << name << " lacks " << clip;
