@@ -4,12 +4,16 @@ local function count(n)
                    children = { label { name = "txt", text = tostring(n), fontSize = 30, color = "#FFFFFF",
                                         box = { 40, 40 }, position = { 26, -26, 0 } } } }
 end
-local counts = {}
+local children = {}
 for n = 1, 3 do
-    counts[n] = count(n)
+    children[n] = count(n)
 end
+-- The hit animation over the count: one clip a hit, named by the hits before and after it.
+children[#children + 1] = node { name = "spine_1", rect = true, size = { 84, 84 },
+                                 components = { component("ClipGraphic", { data = asset("clips/boxhit"),
+                                                                           raycastTarget = false }) } }
 return node {
     name = "Obstacle_Firework", rect = true, size = { 84, 84 },
     components = { component("minigame_6.ObstacleFirework") },
-    children = counts,
+    children = children,
 }

@@ -42,9 +42,21 @@ local function holder()
                   components = { component("minigame_6.DraggableBlock") } }
 end
 
-local function slot(name, x)
-    return group { name = name, size = { 170, 170 }, position = { x, 0, 0 },
-                   children = { holder(), mark(62, 62) } }
+-- The touch area of a slot: a press anywhere on it picks up the slot's piece.
+local function backDrag()
+    return { component("Image", { sprite = sprite("tcommon/white"), color = "#FFFFFF00" }),
+             component("minigame_6.BackDrag") }
+end
+
+-- The flash under a slot as its new piece grows in ("kuai-chuxian").
+local function appear()
+    return node { name = "spine_appear", rect = true, size = { 170, 170 },
+                  components = { component("ClipGraphic", { data = asset("clips/appear"), raycastTarget = false }) } }
+end
+
+local function slot(name, x, active)
+    return node { name = name, rect = true, size = { 170, 170 }, position = { x, 0, 0 }, active = active,
+                  components = backDrag(), children = { appear(), holder(), mark(62, 62) } }
 end
 
 -- The coin balance in a top bar: a plain display in the classic bar, a button in the challenge bar. Flying
@@ -151,9 +163,7 @@ local bottom = group {
         group {
             name = "node_block", size = { 520, 170 }, anchor = "bottom", position = { -84, 250, 0 },
             children = {
-                slot("pos_1", -172), slot("pos_2", 0), slot("pos_3", 172),
-                group { name = "pos_guide", size = { 170, 170 }, position = { 0, 0, 0 }, active = false,
-                        children = { holder(), mark(62, 62) } },
+                slot("pos_1", -172), slot("pos_2", 0), slot("pos_3", 172), slot("pos_guide", 0, false),
             },
         },
         image {
@@ -164,7 +174,8 @@ local bottom = group {
                         color = "#9BD0FFFF", active = false },
                 label { name = "txt_hold", text = "HOLD", fontSize = 26, color = "#7C86D6", box = { 160, 36 },
                         position = { 0, -104, 0 } },
-                group { name = "pos_1", size = { 168, 168 }, children = { holder() } },
+                node { name = "pos_1", rect = true, size = { 168, 168 }, components = backDrag(),
+                       children = { holder() } },
                 mark(64, 64),
             },
         },

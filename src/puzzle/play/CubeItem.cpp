@@ -1,5 +1,6 @@
 #include "puzzle/play/CubeItem.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
@@ -21,10 +22,12 @@ constexpr float kAppearSeconds = 0.16f;
 constexpr float kPreviewAlpha = 0.3f;
 constexpr float kGrayFadeSeconds = 0.2f;
 constexpr float kStarFlySeconds = 0.8f;
-constexpr int32_t kNeutralBlock = 10;
+// How long the spark of a cleared star shows, when it has no clip, before the star leaves for its counter.
+constexpr float kStarSparkSeconds = 0.4f;
 constexpr std::array<const char*, 8> kStarAnimations{"shandian-red",   "shandian-orange", "shandian-yellow",
                                                      "shandian-green", "shandian-blue",   "shandian-navyblue",
                                                      "shandian-pink",  "shandian-purple"};
+constexpr int32_t kNeutralBlock = 10;
 
 host::Image* FindImage(host::Transform& root, std::string_view path) {
     host::Transform* found = root.Find(path);
@@ -141,17 +144,43 @@ void CubeItem::StarEffect() {
         return;
     }
     const host::Vector3 from = transform().position();
-    const int32_t colour = ColorIndex;
-    PlayLinks::Load("Prefab/Spine/Spine_Star", [from, colour](host::GameObject& original) {
+    const char* clipName = kStarAnimations[static_cast<size_t>(std::clamp(ColorIndex, 1, 8) - 1)];
+    PlayLinks::Load("Prefab/Spine/Spine_Star", [from, clipName](host::GameObject& original) {
         auto* manager = Minigame6GameManager::Existing();
         if (!manager || !manager->ShowTransform) {
             return;
         }
-        host::GameObject* effect = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
-        effect->transform().setPosition(from);
-        (void)kStarAnimations[static_cast<size_t>(std::clamp(colour, 1, 8) - 1)];
+        host::GameObject* spark = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
+        spark->SetActive(true);
+        spark->transform().setPosition(from);
         PlayLinks::PlaySound("lightening");
-        host::World::Instance().Destroy(effect, kStarFlySeconds);
+        auto done = [spark = host::Ref<host::GameObject>(spark), from] {
+            if (spark) {
+                host::World::Instance().Destroy(spark.get());
+                FlyStar(from);
+            }
+        };
+        auto* clip = spark->GetComponentInChildren<host::clips::ClipGraphic>();
+        if (clip && clip->Play(clipName, false)) {
+            clip->player().onComplete = [done](const std::string&) { done(); };
+            return;
+        }
+        host::tween::Tween::Sequence().AppendInterval(kStarSparkSeconds).AppendCallback(done).SetTarget(spark);
+    });
+}
+
+void CubeItem::FlyStar(const host::Vector3& from) {
+    PlayLinks::Load("Prefab/Star", [from](host::GameObject& original) {
+        auto* manager = Minigame6GameManager::Existing();
+        if (!manager || !manager->ShowTransform || !manager->StarTransform) {
+            return;
+        }
+        host::GameObject* star = host::World::Instance().Instantiate(original, manager->ShowTransform.get());
+        star->SetActive(true);
+        star->transform().setPosition(from);
+        host::tween::Move(star->transform(), manager->StarTransform->position(), kStarFlySeconds)
+            .OnComplete([star = host::Ref<host::GameObject>(star)] { host::World::Instance().Destroy(star.get()); })
+            .SetTarget(star);
     });
 }
 
@@ -173,6 +202,7 @@ void CubeItem::BreakCube(int32_t colorIndex) {
         IceNum -= 1;
         ShowSelfColor();
         if (auto* game = Minigame6GameManager::Existing()) {
+            game->ObstacleBurst(transform().position(), "bingkuai");
             game->ClearPreBreakLightShow();
         }
         if (IceNum == 0) {

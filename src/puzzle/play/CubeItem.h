@@ -102,6 +102,8 @@ private:
     void ShowColour(SpritePtr sprite, float alpha);
     void WithCubeColour(std::function<void(SpritePtr)> apply);
     void StarEffect();
+    // A star leaves `from` for the controller's star target, when it has one.
+    static void FlyStar(const host::Vector3& from);
     void Animate(host::tween::Tween tween);
 
     host::Ref<host::Image> img_prompt;

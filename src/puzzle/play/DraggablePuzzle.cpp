@@ -1,5 +1,6 @@
 #include "puzzle/play/DraggablePuzzle.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/input/Input.h"
@@ -25,6 +26,7 @@ constexpr float kGlowSeconds = 0.16f;
 constexpr float kGlowHold = 0.33f;
 constexpr float kWrongSlotSeconds = 0.05f;
 constexpr int32_t kFirstAtlasPictures = 10;
+constexpr const char* kSnapClip = "fang";
 
 void SetAlpha(host::Image* image, float alpha) {
     if (image) {
@@ -158,6 +160,14 @@ void DraggablePuzzle::MoveToStart() {
     });
 }
 
+void DraggablePuzzle::PlaySnapClip(host::GameObject& effect) {
+    auto* clip = effect.GetComponentInChildren<host::clips::ClipGraphic>();
+    // An effect drawn without a snap clip of its own simply shows.
+    if (clip && clip->data() && clip->data()->Find(kSnapClip)) {
+        clip->Play(kSnapClip, false);
+    }
+}
+
 void DraggablePuzzle::SetPos(host::Vector3 position, host::GameObject* snapEffect, bool right) {
     canDrag = false;
     auto self = host::Ref<DraggablePuzzle>(this);
@@ -178,6 +188,7 @@ void DraggablePuzzle::SetPos(host::Vector3 position, host::GameObject* snapEffec
             if (effect) {
                 effect->transform().setPosition(position);
                 effect->SetActive(true);
+                PlaySnapClip(*effect);
             }
             auto seq = host::tween::Tween::Sequence().Append(
                 host::tween::Scale(self->transform(), kLiftScale, kGlowSeconds).SetEase(host::tween::Ease::InQuad));

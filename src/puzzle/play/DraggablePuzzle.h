@@ -49,6 +49,8 @@ public:
     void OnPointerClick(host::PointerEventData& eventData) override;
     void MoveToStart();
     void SetPos(host::Vector3 position, host::GameObject* snapEffect, bool right);
+    // Plays the snap effect's "fang" clip once, when it has one.
+    static void PlaySnapClip(host::GameObject& effect);
 
     int32_t PuzzleIndex = -1;
     host::Ref<host::Image> img_icon;

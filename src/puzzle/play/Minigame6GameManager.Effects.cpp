@@ -1,4 +1,5 @@
 #include "puzzle/play/Minigame6GameManager.h"
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/tween/GraphicTweens.h"
@@ -16,6 +17,8 @@ using host::tween::Tween;
 
 constexpr float kComboWordSeconds = 0.566667f;
 constexpr float kBreakSeconds = 1.0f;
+// How long a burst without a clip of its own shows.
+constexpr float kBurstSeconds = 0.5f;
 constexpr float kStep = 1.0f / 15.0f;
 
 template <typename T>
@@ -75,6 +78,21 @@ void Minigame6GameManager::ShowBreakSpine(host::Vector3 pos, int32_t colorIndex,
             effect.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
         }
         host::World::Instance().Destroy(&effect, kBreakSeconds / 1.2f);
+    });
+}
+
+void Minigame6GameManager::ObstacleBurst(host::Vector3 position, const std::string& clipName) {
+    Effect("Prefab/Spine/Spine_ObatacleOrBoom", position, [clipName](host::GameObject& effect) {
+        auto* clip = effect.GetComponentInChildren<host::clips::ClipGraphic>();
+        if (!clip || !clip->Play(clipName, false)) {
+            host::World::Instance().Destroy(&effect, kBurstSeconds);
+            return;
+        }
+        clip->player().onComplete = [burst = host::Ref<host::GameObject>(&effect)](const std::string&) {
+            if (burst) {
+                host::World::Instance().Destroy(burst.get());
+            }
+        };
     });
 }
 

@@ -1,6 +1,7 @@
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/PieceShapes.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/graph/GameObject.h"
@@ -455,6 +456,13 @@ void Minigame6GameManager::CreateCube(const std::optional<std::vector<BlockData>
     }
 }
 
+void Minigame6GameManager::PlaySlotAppear(host::Transform* slot) {
+    host::Transform* flash = slot ? slot->Find("spine_appear") : nullptr;
+    if (auto* clip = flash ? flash->gameObject().GetComponent<host::clips::ClipGraphic>() : nullptr) {
+        clip->Play("kuai-chuxian", false);
+    }
+}
+
 void Minigame6GameManager::CreateCube(int32_t posIndex, int32_t cubeType, int32_t colorIndex, bool isGuide, bool anim) {
     host::LogInfo("Create Cube:[posIndex:{}  cubeType:{}]", posIndex, cubeType);
     host::Transform* anchor =
@@ -523,8 +531,11 @@ void Minigame6GameManager::CreateCube(int32_t posIndex, int32_t cubeType, int32_
     }
     anchor->setLocalScale(host::Vector3(0.0f));
     const float wait = isGuide ? 0.0f : std::max(0.0f, static_cast<float>(posIndex - 1) * kSlotAppearStep);
-    Track(host::tween::Tween::Sequence().AppendInterval(wait).Append(
-        host::tween::Scale(*anchor, scale, kSlotAppearSeconds)));
+    host::Ref<host::Transform> slot(anchor->parent());
+    Track(host::tween::Tween::Sequence()
+              .AppendInterval(wait)
+              .AppendCallback([slot] { PlaySlotAppear(slot.get()); })
+              .Append(host::tween::Scale(*anchor, scale, kSlotAppearSeconds)));
 }
 
 // --- Fake fill and start waves ---

@@ -108,6 +108,8 @@ public:
                          bool addExtraScore);
     bool CheckClearMap() const;
     void ShowBreakSpine(host::Vector3 pos, int32_t colorIndex, bool isArea, bool isRow);
+    // The burst of ice that breaks or a bubble that pops, gone once its clip has played.
+    void ObstacleBurst(host::Vector3 position, const std::string& clip);
     void ComboShow(host::Vector3 position, int32_t num, float delay);
     void MultipleBreakShow(host::Vector3 position, int32_t num, bool showCombo, float delay, bool showClearnUp);
     void AddScoreShow(host::Vector3 position, int32_t addSocre, float delay, bool showMultiText, bool showCombo,
@@ -260,6 +262,8 @@ private:
     // from the last row.
     void PlayRowWave(const std::vector<int32_t>& rows, bool appear);
     static constexpr float kRowWaveStep = 1.0f / 15.0f;
+    // The flash of a tray slot whose new piece grows in.
+    static void PlaySlotAppear(host::Transform* slot);
     // Shows a cell's hint look in a piece colour (hint and tutorial targets).
     static void LightTarget(CubeItem& cell, int32_t colour);
     void ScorePoints(int32_t points, bool clearAll);

@@ -1,5 +1,6 @@
 #include "puzzle/play/ObstacleBox.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
@@ -16,6 +17,8 @@ void ObstacleBox::Awake() {
         host::Transform* child = transform().Find("img_" + std::to_string(i));
         images_.emplace_back(child ? child->gameObject().GetComponent<host::Image>() : nullptr);
     }
+    host::Transform* hit = transform().Find("spine_1");
+    hitAnim_ = hit ? hit->gameObject().GetComponent<host::clips::ClipGraphic>() : nullptr;
 }
 
 void ObstacleBox::Update() {
@@ -71,9 +74,22 @@ void ObstacleBox::BreakOnce(int32_t colorIndex) {
             cubeItem->BreakObstacleDrinkOnce();
         }
     }
-    if (BreakNum <= 0) {
-        host::World::Instance().Destroy(&gameObject());
+    PlayHit();
+}
+
+void ObstacleBox::PlayHit() {
+    const std::string clip = kind_.hitClip + std::to_string(BreakNum + 1) + "-" + std::to_string(BreakNum);
+    if (BreakNum < 0 || !hitAnim_ || !hitAnim_->Play(clip, false)) {
+        if (BreakNum <= 0) {
+            host::World::Instance().Destroy(&gameObject());
+        }
+        return;
     }
+    hitAnim_->player().onComplete = [box = host::Ref<ObstacleBox>(this)](const std::string&) {
+        if (box && box->BreakNum <= 0) {
+            host::World::Instance().Destroy(&box->gameObject());
+        }
+    };
 }
 
 }  // namespace minigame_6

@@ -3,6 +3,10 @@
 #include "host/graph/Component.h"
 #include "host/graph/Object.h"
 #include "host/widgets/Image.h"
+
+namespace host::clips {
+class ClipGraphic;
+}
 #include "puzzle/services/BoardPos.h"
 
 #include <string>
@@ -21,6 +25,7 @@ public:
     struct Kind {
         int32_t maxCount;
         const char* brokeSound;
+        const char* hitClip;  // a hit from n to m hits left plays "{hitClip}{n}-{m}"
         bool firework;
     };
     explicit ObstacleBox(Kind kind) : kind_(kind) { UseHooks(host::kUpdate); }
@@ -40,23 +45,26 @@ public:
 
 private:
     void ShowCount(int32_t count);
+    // Plays the hit from `BreakNum` + 1 to `BreakNum`; a box left without hits goes when it has played.
+    void PlayHit();
 
     Kind kind_;
     std::vector<host::Ref<host::Image>> images_;
+    host::Ref<host::clips::ClipGraphic> hitAnim_;
 };
 
 // A firework box: three hits at most; its hits count towards firework goals with the clearing colour.
 class ObstacleFirework : public ObstacleBox {
 public:
     static constexpr int32_t MAX_FIREWORK_COUNT = 3;
-    ObstacleFirework() : ObstacleBox({MAX_FIREWORK_COUNT, "woodbox_broke", true}) {}
+    ObstacleFirework() : ObstacleBox({MAX_FIREWORK_COUNT, "woodbox_broke", "yanhua", true}) {}
 };
 
 // A drink box: four hits at most.
 class ObstacleDrink : public ObstacleBox {
 public:
     static constexpr int32_t MAX_DRINK_COUNT = 4;
-    ObstacleDrink() : ObstacleBox({MAX_DRINK_COUNT, "icebox_broke", false}) {}
+    ObstacleDrink() : ObstacleBox({MAX_DRINK_COUNT, "icebox_broke", "kele", false}) {}
 };
 
 }  // namespace minigame_6

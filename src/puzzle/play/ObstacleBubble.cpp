@@ -38,6 +38,7 @@ void ObstacleBubble::BreakOnce() {
     PlayLinks::PlaySound("bubble");
     if (auto* game = Minigame6GameManager::Existing()) {
         game->GetGoalOne(transform().position(), GoalType::Bubble, -1, 1, 0);
+        game->ObstacleBurst(transform().position(), "pao");
     }
     if (ImgIcon) {
         ImgIcon->gameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #include "puzzle/play/Register.h"
 
 #include "host/script/Class.h"
+#include "puzzle/play/BackDrag.h"
 #include "puzzle/play/CollectCoinManager.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
@@ -20,6 +21,7 @@ void RegisterPlayClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
+    host::script::Describe<BackDrag>("minigame_6.BackDrag");
     host::script::Describe<CollectCoinManager>("minigame_6.CollectCoinManager", &CollectCoinManager::Describe);
     host::script::Describe<CubeItem>("minigame_6.CubeItem", &CubeItem::Describe);
     host::script::Describe<DraggableBlock>("minigame_6.DraggableBlock", &DraggableBlock::Describe);

@@ -1,15 +1,19 @@
 #include "puzzle/screens/MainPanel.h"
 
+#include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/platform/Application.h"
 #include "host/script/Class.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Text.h"
+#include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
 #include "puzzle/services/ResourceManager.h"
+#include "puzzle/services/Tracker.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/Utils.h"
 
@@ -31,6 +35,8 @@ constexpr float kFingerAngle = 10.0f;
 constexpr float kFingerRest = 0.5f;
 constexpr float kTipSettle = 0.08f;
 constexpr const char* kChallengeLevelsEvent = "DownloadChallengeLvCompleted";
+constexpr int32_t kTestCoins = 10000;
+constexpr int32_t kForcedBoxPieces = 2;
 
 std::string CoinText(double coins) {
     return Utils::NumberSpFormat(coins, kCoinShownMax);
@@ -52,6 +58,8 @@ void MainPanel::OnDestroy() {
 }
 
 void MainPanel::InitComponent() {
+    const bool online = host::Application::internetReachability() != host::NetworkReachability::NotReachable;
+    Tracker::Instance().LogClientEvent("open_lobby_page", EventData{{"Network", online ? "1" : "2"}});
     txt_coins = getChild<host::Text>("node_top/node_coins/txt_count");
     auto object = [this](const std::string& path) -> host::GameObject* {
         host::Transform* found = findChild(path);
@@ -71,10 +79,10 @@ void MainPanel::InitComponent() {
     host::Transform* challenge = findChild("btn_challenge");
     AddClick(classic, [this] { ClickClassical(); });
     AddClick(challenge, [this] { ClickChallenge(); });
+    AddClick(btn_jigsaw ? &btn_jigsaw->transform() : nullptr, [this] { ClickJigsaw(false); });
     AddClick(findChild("node_top/btn_setting"), [this] { ClickSet(); });
     AddClick(findChild("node_top/btn_tip"), [this] { ClickTip(); });
     AddClick(findChild("node_top/node_coins"), [this] { ClickCoins(); });
-    AddClick(findChild("btn_jigsaw"), [this] { ClickJigsaw(false); });
     SetActive(node_finger.get(), false);
     if (node_finger) {
         Wiggle(node_finger->transform());
@@ -261,6 +269,9 @@ void MainPanel::OnDownloadChallengeLvCompleted(const MyEventHandler::Data&) {
 void MainPanel::ClickSet() {
     AudioManager::Instance().BtnClick();
     UIManager::Instance().ShowUI(UIPanelName::SettingPop);
+    if (UIManager::Instance().isTest) {
+        DataManager::Instance().ModifyCoinNum(kTestCoins, true);
+    }
 }
 
 void MainPanel::ClickTip() {
@@ -303,16 +314,21 @@ void MainPanel::TutorialJigsaw() {
     }
 }
 
-void MainPanel::TestShowBoxBonus() {
-    UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::function<void()>{}, 2});
-}
-
 void MainPanel::TestShowPrivacy() {
     UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
 }
 
 void MainPanel::TestShowRate() {
     UIManager::Instance().ShowUI(UIPanelName::RatePop);
+}
+
+void MainPanel::TestShowBoxBonus() {
+    UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop,
+                                 std::vector<PanelArg>{std::function<void()>{}, kForcedBoxPieces});
+}
+
+void MainPanel::CaculateCoinNum() {
+    host::LogError("score {} coins {}", score, GameOverPop::CoinsForScore(score));
 }
 
 void MainPanel::Describe(host::script::Class<MainPanel>& c) {
@@ -322,15 +338,16 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("AddCoin", &MainPanel::AddCoin);
     c.Method("ClickClassical", &MainPanel::ClickClassical);
     c.Method("ClickChallenge", &MainPanel::ClickChallenge);
+    c.Method("ClickJigsaw", &MainPanel::ClickJigsaw);
     c.Method("ClickSet", &MainPanel::ClickSet);
     c.Method("ClickTip", &MainPanel::ClickTip);
     c.Method("ClickCoins", &MainPanel::ClickCoins);
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
+    c.Method("TutorialJigsaw", &MainPanel::TutorialJigsaw);
     c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
     c.Method("TestShowRate", &MainPanel::TestShowRate);
-    c.Method("ClickJigsaw", &MainPanel::ClickJigsaw);
-    c.Method("TutorialJigsaw", &MainPanel::TutorialJigsaw);
     c.Method("TestShowBoxBonus", &MainPanel::TestShowBoxBonus);
+    c.Method("CaculateCoinNum", &MainPanel::CaculateCoinNum);
 }
 
 }  // namespace minigame_6

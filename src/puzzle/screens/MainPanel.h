@@ -32,17 +32,19 @@ public:
     void ClickClassical();
     void ClickChallenge();
     void OnDownloadChallengeLvCompleted(const MyEventHandler::Data& data);
+    // Opens the jigsaw collection once it is unlocked; `guide` leads the player through it.
+    void ClickJigsaw(bool guide);
     void ClickSet();
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
-    void ClickJigsaw(bool guide);
     void TutorialJigsaw();
     void TestShowPrivacy();
     void TestShowRate();
     void TestShowBoxBonus();
     // The tutorial finger's wiggle, looping until the finger goes.
     static host::tween::Tween Wiggle(host::Transform& finger);
+    void CaculateCoinNum();
 
     static void Describe(host::script::Class<MainPanel>& c);
 

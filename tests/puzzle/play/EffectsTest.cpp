@@ -63,5 +63,24 @@ TEST_F(EffectsTest, TwoLinesAtOnceArePraisedWithTheirWordAndSound) {
     EXPECT_EQ(Game().score, 1 + 5 + 20);
 }
 
+TEST_F(EffectsTest, AClearedStarSparksThenFliesToItsTargetAndGoes) {
+    Template("Prefab/Spine/Spine_Star", {});
+    Template("Prefab/Star", {});
+    host::GameObject& target = Rect("star_target", &canvas->transform(), {200, 500}, {10, 10});
+    Game().StarTransform = &target.transform();
+    StartClassic({0, -1, -1});
+    Fill({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    CellAt(0, 0).SetOccupy(3, nullptr, true, false);
+    DropOn(0, 7, 0);
+    EXPECT_EQ(std::ranges::count(sounds, "lightening"), 1);
+    EXPECT_EQ(EffectsNamed("Prefab/Spine/Spine_Star"), 1);
+    EXPECT_FALSE(CellAt(0, 0).HaveStar());
+    Seconds(0.45f);
+    EXPECT_EQ(EffectsNamed("Prefab/Spine/Spine_Star"), 0);
+    ASSERT_EQ(EffectsNamed("Prefab/Star"), 1);
+    Seconds(0.9f);
+    EXPECT_EQ(EffectsNamed("Prefab/Star"), 0) << "the star goes once it has arrived";
+}
+
 }  // namespace
 }  // namespace minigame_6::testing

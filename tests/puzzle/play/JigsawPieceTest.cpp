@@ -1,6 +1,10 @@
 #include "PlayFixture.h"
 
+#include "host/clips/ClipData.h"
+#include "host/clips/ClipGraphic.h"
 #include "puzzle/play/DraggablePuzzle.h"
+
+#include <fmt/format.h>
 
 namespace minigame_6::testing {
 namespace {
@@ -119,6 +123,23 @@ TEST_F(JigsawPieceTest, ThePlaceholderOpensTheMorePiecesPopUpAndNeverMoves) {
     DragPiece({0, -300}, board.slot);
     EXPECT_NEAR(piece.transform().position().y, -300.0f, 1.0f);
     EXPECT_EQ(board.checks, 0);
+}
+
+TEST_F(JigsawPieceTest, ARightSnapPlaysTheEffectsSnapClipWhenItHasOne) {
+    DraggablePuzzle& piece = Piece(2, 0, {0, -300});
+    for (const char* clipName : {"fang", "other"}) {
+        host::GameObject& effect = Rect(std::string("effect_") + clipName, &canvas->transform(), {0, 0}, {40, 40});
+        auto* clip = effect.AddComponent<host::clips::ClipGraphic>();
+        clip->setData(host::clips::ClipData::FromJson("snap", fmt::format(R"({{"parts": ["a"], "bounds": [0, 0, 10, 10],
+                                    "clips": {{"{}": {{"duration": 0.3, "keys": {{"a": [{{"t": 0}}]}}}}}}}})",
+                                                                          clipName)));
+        effect.SetActive(false);
+        piece.SetPos({0, 300, 0}, &effect, true);
+        Frames(2);
+        EXPECT_TRUE(effect.activeSelf());
+        EXPECT_EQ(clip->ClipName(), clipName == std::string("fang") ? "fang" : "") << clipName;
+        Seconds(0.5f);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ TEST_F(ObstacleTest, AnIcedCellSurvivesOneClearAndEmptiesAtTheNext) {
     EXPECT_TRUE(CellAt(3, 0).IsEmpty());
 }
 
+TEST_F(ObstacleTest, BreakingIceBurstsOnItsCellAndTheBurstGoes) {
+    Template("Prefab/Spine/Spine_ObatacleOrBoom", {});
+    StartClassic({0, -1, -1});
+    Fill(BottomLine(6));
+    Game().CreateIceInMap(3, 0);
+    DropOn(0, 7, 0);
+    ASSERT_EQ(EffectsNamed("Prefab/Spine/Spine_ObatacleOrBoom"), 1);
+    EXPECT_EQ(std::ranges::count(sounds, "ice"), 1);
+    Seconds(0.55f);
+    EXPECT_EQ(EffectsNamed("Prefab/Spine/Spine_ObatacleOrBoom"), 0);
+}
+
 TEST_F(ObstacleTest, ABoxLosesOneHitPerSecondAndFreesItsCellAtTheLast) {
     StartClassic({0, 0, 0});
     auto& box = Firework(6, 0, 2);

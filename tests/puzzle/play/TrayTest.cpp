@@ -1,5 +1,7 @@
 #include "PlayFixture.h"
 
+#include "puzzle/play/BackDrag.h"
+
 namespace minigame_6::testing {
 namespace {
 
@@ -74,6 +76,30 @@ TEST_F(PlayTest, APressIgnoredOutsidePlayDropsNothingOnRelease) {
     fingers.Up(FingerFor(0, 3, 3));
     EXPECT_TRUE(CellAt(3, 3).IsEmpty());
     EXPECT_FALSE(SlotEmpty(0));
+}
+
+TEST_F(PlayTest, APressBesideASmallPieceOnItsSlotAreaLiftsIt) {
+    StartClassic({0, 0, -1});
+    host::GameObject& area = Game().CubeBornPos[0]->parent()->gameObject();
+    area.AddComponent<host::Image>();
+    area.AddComponent<BackDrag>();
+    host::GameObject& bare = Game().CubeBornPos[1]->parent()->gameObject();
+    bare.AddComponent<host::Image>();
+    Frames(1);
+    // Near the slots' corners, well away from the one-cell pieces at their centres; the piece keeps its
+    // offset from the finger.
+    const glm::vec2 offset(80.0f, -80.0f);
+    for (int32_t slot : {0, 1}) {
+        const glm::vec2 to = FingerFor(slot, 3, 3 + slot) + offset;
+        fingers.Down(Screen({SlotX(slot), kTrayY}) + offset);
+        fingers.Move(to);
+        Frames(4);
+        fingers.Up(to);
+    }
+    EXPECT_FALSE(CellAt(3, 3).IsEmpty()) << "the area passes the press to its piece";
+    EXPECT_TRUE(SlotEmpty(0));
+    EXPECT_TRUE(CellAt(3, 4).IsEmpty()) << "without the area the press misses the piece";
+    EXPECT_FALSE(SlotEmpty(1));
 }
 
 TEST_F(PlayTest, ADropMarksTheLinesOfItsOwnAnchor) {

@@ -4,6 +4,7 @@
 #include "ScreensFixture.h"
 
 #include "host/audio/AudioClip.h"
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/render/SpriteAtlas.h"
 #include "host/widgets/Graphic.h"
@@ -12,6 +13,7 @@
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleIce.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
@@ -22,6 +24,8 @@
 #include "puzzle/services/UIManager.h"
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 namespace minigame_6::testing {
 
@@ -74,6 +78,41 @@ protected:
     }
 };
 
+TEST_F(GameScreenTest, ABoxPlaysEachHitAndGoesWhenItsLastHitHasPlayed) {
+    auto& assets = ResourceManager::Instance();
+    const std::array<std::array<host::Ref<CubeItem>, 8>, 8> noCells{};
+    for (const char* name : {"Prefab/Obstacle_Firework", "Prefab/Obstacle_Drink"}) {
+        host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
+        ASSERT_NE(made, nullptr) << name;
+        made->SetActive(true);
+        auto* box = made->GetComponent<ObstacleBox>();
+        ASSERT_NE(box, nullptr) << name;
+        auto* hit = made->transform().Find("spine_1")->gameObject().GetComponent<host::clips::ClipGraphic>();
+        ASSERT_NE(hit, nullptr) << name;
+        box->Init(0, 0, noCells, box->MaxCount());
+        host::Ref<host::GameObject> alive(made);
+        for (int32_t left = box->MaxCount() - 1; left >= 0; --left) {
+            box->BreakOnce(1);
+            const std::string expected = std::string(box->MaxCount() == 3 ? "yanhua" : "kele") +
+                                         std::to_string(left + 1) + "-" + std::to_string(left);
+            EXPECT_EQ(hit->ClipName(), expected);
+            Frames(2);
+            EXPECT_TRUE(alive) << name << " goes only once its last hit has played";
+            Seconds(1.1f);  // past the clip and the cooldown
+        }
+        EXPECT_FALSE(alive) << name;
+    }
+}
+
+TEST_F(GameScreenTest, EachSlotFlashesAsItsDealtPieceGrowsIn) {
+    StartClassicFromHome();
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        host::Transform* flash = Game().CubeBornPos[static_cast<size_t>(slot)]->parent()->Find("spine_appear");
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(flash->gameObject().GetComponent<host::clips::ClipGraphic>()->ClipName(), "kuai-chuxian") << slot;
+    }
+}
+
 TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     auto& assets = ResourceManager::Instance();
     // Templates, with the parts the code looks up in them.
@@ -120,6 +159,26 @@ TEST_F(GameScreenTest, EveryAssetThePlayAsksForIsShipped) {
     for (const char* name : {"Prefab/MultupleBreak", "Prefab/Spine/Spine_Break", "Prefab/AddScore"}) {
         host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
         EXPECT_NE(made->GetComponentInChildren<host::Graphic>(), nullptr) << name;
+        host::World::Instance().DestroyImmediate(made);
+    }
+    // The clips that effects play by name: template, the part that plays them ("" for the first clip found).
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> clips{
+        {"Prefab/Spine/Spine_ObatacleOrBoom", "", {"bingkuai", "pao"}},
+        {"Prefab/Spine/Spine_Star",
+         "",
+         {"shandian-red", "shandian-orange", "shandian-yellow", "shandian-green", "shandian-blue", "shandian-navyblue",
+          "shandian-pink", "shandian-purple"}},
+        {"UIPanel/GamePanel", "node_bottom/node_block/pos_3/spine_appear", {"kuai-chuxian"}},
+    };
+    for (const auto& [name, path, names] : clips) {
+        host::GameObject* made = assets.LoadPrefab(name)->Instantiate(nullptr);
+        host::Transform* part = path.empty() ? &made->transform() : made->transform().Find(path);
+        ASSERT_NE(part, nullptr) << name << " lacks " << path;
+        auto* graphic = part->gameObject().GetComponentInChildren<host::clips::ClipGraphic>();
+        ASSERT_NE(graphic, nullptr) << name;
+        for (const auto& clip : names) {
+            EXPECT_TRUE(graphic->Play(clip, false)) << name << " lacks " << clip;
+        }
         host::World::Instance().DestroyImmediate(made);
     }
     host::GameObject* ice = assets.LoadPrefab("Prefab/Obstacle_Ice")->Instantiate(nullptr);

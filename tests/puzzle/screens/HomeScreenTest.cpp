@@ -9,6 +9,8 @@
 #include "puzzle/screens/MainPanel.h"
 #include "puzzle/services/UIManager.h"
 
+#include <algorithm>
+
 namespace minigame_6::testing {
 
 namespace {
@@ -55,6 +57,30 @@ TEST_F(HomeScreenTest, TheTitleLandsAndTheEntriesPopIn) {
     EXPECT_TRUE(home->effect_title->activeSelf());
     EXPECT_TRUE(classic->gameObject().activeSelf());
     EXPECT_NEAR(home->btn_jigsaw->transform().localScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(HomeScreenTest, TheLobbyEventGoesOutOncePerPanelWithTheNetworkState) {
+    StartScene();
+    auto& panels = UIManager::Instance();
+    auto* home = panels.GetUI<MainPanel>(UIPanelName::MainPanel);
+    ASSERT_NE(home, nullptr);
+    home->Close();
+    panels.ShowUI(UIPanelName::MainPanel);
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Events(), std::string("open_lobby_page")), 1);
+    EXPECT_TRUE(Logged("LogClientEvent:open_lobby_page data:[Network, 1]"));
+}
+
+TEST_F(HomeScreenTest, SettingsInTestModeAlsoPayTestCoins) {
+    Store().SetInt("PLAYERCOINNUM", 5);
+    StartScene();
+    auto* home = UIManager::Instance().GetUI<MainPanel>(UIPanelName::MainPanel);
+    ASSERT_NE(home, nullptr);
+    home->ClickSet();
+    EXPECT_EQ(Store().GetInt("PLAYERCOINNUM"), 5) << "only in test mode";
+    SetTestMode(true);
+    home->ClickSet();
+    EXPECT_EQ(Store().GetInt("PLAYERCOINNUM"), 10005);
 }
 
 }  // namespace

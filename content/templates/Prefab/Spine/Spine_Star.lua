@@ -1,8 +1,5 @@
--- A star leaving its cell when the cell clears.
-return group {
-    name = "Spine_Star", size = { 96, 96 },
-    children = {
-        image { name = "img_glow", sprite = "tcommon/glow", size = { 160, 160 }, color = "#FFE681AA" },
-        image { name = "img_star", sprite = "tcommon/star", size = { 80, 80 } },
-    },
+-- The spark of a cleared star: one clip a block colour, "shandian-red" to "shandian-purple".
+return node {
+    name = "Spine_Star", rect = true, size = { 96, 96 },
+    components = { component("ClipGraphic", { data = asset("clips/star"), raycastTarget = false }) },
 }
