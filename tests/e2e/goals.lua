@@ -282,6 +282,9 @@ local function observe()
         seen.bannerFrame = seen.frame
     end
     seen.bannerOn = banner
+    if drive.visible(SCORE) then
+        seen.scoreShown = tonumber(drive.text(SCORE))
+    end
     if drive.visible(RESULT) and not seen.resultFrame then
         seen.resultFrame = seen.frame
     end
@@ -347,7 +350,7 @@ end
 
 -- One move: the best drop of all pieces; answers false when nothing fits.
 local function playMove(items)
-    local board = readBoard()
+    local board, left = readBoard(), itemsLeft(items)
     local best
     for slot = 1, HOLD do
         local offsets = readPiece(slot)
@@ -356,7 +359,7 @@ local function playMove(items)
                 for cy = 0, 7 do
                     local lines, after = tryPlace(board, offsets, cx, cy)
                     if lines then
-                        local value = worth(after, offsets, cx, cy, itemsLeft(items), lines)
+                        local value = worth(after, offsets, cx, cy, left, lines)
                         if not best or value > best.value then
                             best = { slot = slot, x = cx, y = cy, value = value }
                         end
@@ -389,7 +392,6 @@ local function play(items, stop)
             return
         end
         if not playMove(items) then
-            drive.shot("/tmp/goals_fail.png")
             error("no piece fits the board")
         end
         pass(2.5)
@@ -397,7 +399,6 @@ local function play(items, stop)
             waitFor(function() return started() or won() end, 10)
         end
     end
-    drive.shot("/tmp/goals_fail.png")
     error("the level was not won in 40 moves")
 end
 
@@ -480,8 +481,12 @@ for level, spec in ipairs(LEVELS) do
         play({}, nil)
         checkWin("score", level)
         assert(game().score >= SCORE_TARGET, "the score level was won at " .. game().score)
-        local flights = checkFlights("score", nil)
-        assert(flights >= 1, "no points flew to the score")
+        assert(seen.scoreShown == math.min(game().score, SCORE_TARGET),
+               "the bar showed a score of " .. tostring(seen.scoreShown) .. " for " .. game().score)
+        assert(checkFlights("score", nil) >= 1, "no points flew to the score")
+        for _, f in pairs(seen.flights) do
+            assert(f.last.y > f.first.y, "points flew away from the score")
+        end
     else
         playGoalLevel(level, spec)
     end
@@ -548,10 +553,13 @@ end
 -- The mixed level: played until an item is counted, left, and found again as it was left.
 local mixed = #LEVELS + 1
 watchLevel("AddTarget")
+local function goalsShown()
+    return table.concat({ tostring(shownCount(0)), tostring(shownCount(1)), tostring(shownCount(2)) }, " ")
+end
 local first = nil
 play(MIXED.items, function()
-    first = first or snapshot():match("goal0=%S+ goal1=%S+ goal2=%S+")
-    return snapshot():match("goal0=%S+ goal1=%S+ goal2=%S+") ~= first
+    first = first or goalsShown()
+    return goalsShown() ~= first
 end)
 pass(3)
 local left = snapshot()
