@@ -64,6 +64,7 @@ local MIXED = { goals = "0_2_1=4_2=2_2",
 local FAR_SCORE = "3_500"
 
 local YEAR, MONTH  -- the month the offline origin served
+local LEFT_KEY = "E2E_GOALS_LEFT"  -- what the first run left, for the second to find
 
 local function game()
     return drive.find("Minigame6GameManager (Singleton)"):GetComponent(minigame_6.Minigame6GameManager)
@@ -445,56 +446,6 @@ local function playGoalLevel(level, spec)
     end
 end
 
--- --- The run ---
-
-math.randomseed(5)
-drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
-drive.wait(function()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                YEAR, MONTH = year, month
-                return true
-            end
-        end
-    end
-    return false
-end, 30)
-drive.seconds(1.5)
-drive.tap("MainPanel/btn_challenge")
-drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
-drive.seconds(3)  -- the map's version check lands before the level texts are replaced
-local function setLevel(level, text)
-    PlayerPrefs.SetString(string.format("DOWNLOAD_LEVELDATA_%d_%d_%d", YEAR, MONTH, level), text)
-end
-for level, spec in ipairs(LEVELS) do
-    setLevel(level, levelText(spec.goals, spec.items))
-end
-setLevel(#LEVELS + 1, levelText(MIXED.goals, MIXED.items))
-setLevel(#LEVELS + 2, levelText(FAR_SCORE, {}))
-drive.seconds(1)
-drive.tap("NewChallengeLevelPanel/btn_enter")
-
-for level, spec in ipairs(LEVELS) do
-    if spec.name == "score" then
-        watchLevel("AddChallengeScore")
-        play({}, nil)
-        checkWin("score", level)
-        assert(game().score >= SCORE_TARGET, "the score level was won at " .. game().score)
-        assert(seen.scoreShown == math.min(game().score, SCORE_TARGET),
-               "the bar showed a score of " .. tostring(seen.scoreShown) .. " for " .. game().score)
-        assert(checkFlights("score", nil) >= 1, "no points flew to the score")
-        for _, f in pairs(seen.flights) do
-            assert(f.last.y > f.first.y, "points flew away from the score")
-        end
-    else
-        playGoalLevel(level, spec)
-    end
-    pass(3)
-    drive.tap("ChallengeGameOverPop/btn_continue")
-    waitFor(function() return drive.visible("GamePanel/node_map") and not drive.visible(RESULT) end, 20)
-end
-
 -- --- Leaving midway and coming back ---
 
 -- All that a resumed level must bring back: every cell with its colour, gem and obstacles, what each counter
@@ -550,6 +501,76 @@ local function leaveAndReturn()
     pass(4)  -- the goals fly in and the tray fills
 end
 
+-- --- The run ---
+
+-- The level texts that the test boards replace, once the map's own download and version check are done.
+local function setLevel(level, text)
+    PlayerPrefs.SetString(string.format("DOWNLOAD_LEVELDATA_%d_%d_%d", YEAR, MONTH, level), text)
+end
+local function openMap()
+    drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
+    drive.wait(function()
+        for year = 2025, 2040 do
+            for month = 1, 12 do
+                if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
+                    YEAR, MONTH = year, month
+                    return true
+                end
+            end
+        end
+        return false
+    end, 30)
+    drive.seconds(1.5)
+    drive.tap("MainPanel/btn_challenge")
+    drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
+    drive.seconds(3)  -- the map's version check lands before the level texts are replaced
+    for level, spec in ipairs(LEVELS) do
+        setLevel(level, levelText(spec.goals, spec.items))
+    end
+    setLevel(#LEVELS + 1, levelText(MIXED.goals, MIXED.items))
+    setLevel(#LEVELS + 2, levelText(FAR_SCORE, {}))
+    drive.seconds(1)
+end
+
+-- The second run in the same data folder: the score level the first one was closed on comes back exactly.
+local stored = drive.pref(LEFT_KEY)
+if stored then
+    openMap()
+    watchLevel("AddChallengeScore")
+    drive.tap("NewChallengeLevelPanel/btn_enter")
+    waitFor(started, 20)
+    pass(4)
+    local back = snapshot()
+    print("back", back)
+    assert(back == stored, "the score level did not resume after the restart:\n" .. stored .. "\n" .. back)
+    print("goals again ok")
+    return
+end
+
+math.randomseed(5)
+openMap()
+drive.tap("NewChallengeLevelPanel/btn_enter")
+
+for level, spec in ipairs(LEVELS) do
+    if spec.name == "score" then
+        watchLevel("AddChallengeScore")
+        play({}, nil)
+        checkWin("score", level)
+        assert(game().score >= SCORE_TARGET, "the score level was won at " .. game().score)
+        assert(seen.scoreShown == math.min(game().score, SCORE_TARGET),
+               "the bar showed a score of " .. tostring(seen.scoreShown) .. " for " .. game().score)
+        assert(checkFlights("score", nil) >= 1, "no points flew to the score")
+        for _, f in pairs(seen.flights) do
+            assert(f.last.y > f.first.y, "points flew away from the score")
+        end
+    else
+        playGoalLevel(level, spec)
+    end
+    pass(3)
+    drive.tap("ChallengeGameOverPop/btn_continue")
+    waitFor(function() return drive.visible("GamePanel/node_map") and not drive.visible(RESULT) end, 20)
+end
+
 -- The mixed level: played until an item is counted, left, and found again as it was left.
 local mixed = #LEVELS + 1
 watchLevel("AddTarget")
@@ -597,4 +618,7 @@ print("left", left)
 leaveAndReturn()
 back = snapshot()
 assert(back == left, "the score level did not resume as it was left:\n" .. left .. "\n" .. back)
+
+-- Left once more and closed: the next run of the game resumes it (see below).
+PlayerPrefs.SetString(LEFT_KEY, snapshot())
 print("goals ok")
