@@ -1,5 +1,6 @@
 #include "Drive.h"
 
+#include "host/core/Files.h"
 #include "host/core/Preferences.h"
 #include "host/core/SocketWaits.h"
 #include "host/graph/GameObject.h"
@@ -16,6 +17,7 @@
 #include "host/widgets/Text.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -195,6 +197,26 @@ bool Drive::pace() {
     return true;
 }
 
+namespace {
+
+std::string& ScriptFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void Drive::SetScriptFolder(const std::string& folder) {
+    ScriptFolder() = folder;
+}
+
+std::optional<std::string> Drive::source(const std::string& name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with(".")) {
+        return std::nullopt;
+    }
+    return host::files::ReadText((std::filesystem::path(ScriptFolder()) / name).string());
+}
+
 void Drive::out(const std::string& line) {
     std::cout << line << std::endl;
 }
@@ -259,6 +281,15 @@ function drive.drag(x1, y1, x2, y2, steps)
     coroutine.step(1)
 end
 
+-- Runs a Lua file from the script's own folder and answers what it returns: helpers that scripts share.
+function drive.use(name)
+    local code = drive._source(name)
+    if not code then
+        error('drive.use: no file "' .. name .. '" beside the script', 2)
+    end
+    return assert(loadstring(code, '@' .. name))()
+end
+
 function drive.back()
     drive._back_down()
     coroutine.step(1)
@@ -296,6 +327,7 @@ void Drive::Register() {
         c.Static("text", &Drive::text);
         c.Static("position", &Drive::position);
         c.Static("pref", &Drive::pref);
+        c.Static("_source", &Drive::source);
         c.Static("expect_error", &Drive::expect_error);
         c.Static("down", &Drive::down, host::script::Defaults(std::optional<int32_t>()));
         c.Static("move", &Drive::move, host::script::Defaults(std::optional<int32_t>()));

@@ -34,6 +34,9 @@ public:
     static bool shot(const std::string& file);
     static void expect_error(const std::string& pattern);
     static double realtime();
+    // The text of a file beside the script, for drive.use; nothing for a name that leaves that folder.
+    static std::optional<std::string> source(const std::string& name);
+    static void SetScriptFolder(const std::string& folder);
     // Before a waiting step: while a socket is awaited, sleeps so that the step takes a frame of real time.
     // Answers whether it paced.
     static bool pace();

@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
             std::cerr << "vossel-drive: the Lua state is not running\n";
             result = 1;
         } else {
+            drive::Drive::SetScriptFolder(fs::path(script).parent_path().string());
             state->DoString(drive::Drive::Prelude(), "=drive");
             state->GetTable("drive").GetFunction("_run").Call(*code, fs::path(script).filename().string());
             StepUntil([] { return drive::Drive::outcome().finished; }, kScriptRealSeconds);

@@ -1,4 +1,5 @@
-// The driver's clock: while a socket is awaited, drive.wait lets a frame of game time take a frame of real time.
+// The driver's clock: while a socket is awaited, drive.wait lets a frame of game time take a frame of real time;
+// and the helpers that scripts share.
 #include "support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,28 @@ TEST(DriveClockTest, WaitKeepsToRealTimeWhileARequestIsOut) {
     const std::string output = RunDriver(script, server.Url("/held"), code);
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("clock ok"), std::string::npos) << output;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// Scripts share helpers through files beside them; a name that reaches out of that folder is refused.
+TEST(DriveClockTest, UseRunsAFileBesideTheScriptAndNothingOutsideIt) {
+    const fs::path folder = fs::temp_directory_path() / ("vossel-drive-use-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder / "inner");
+    std::ofstream(folder / "helper.lua") << "return { answer = 42 }\n";
+    std::ofstream(folder / "inner" / "helper.lua") << "return { answer = 7 }\n";
+    const fs::path script = folder / "inner" / "use.lua";
+    std::ofstream(script) << R"(
+assert(drive.use("helper.lua").answer == 7, "not the helper beside the script")
+for _, name in ipairs({ "../helper.lua", "inner/helper.lua", "", "missing.lua" }) do
+    assert(not pcall(drive.use, name), "drive.use ran " .. name)
+end
+print("use ok")
+)";
+    int code = 0;
+    const std::string output = RunDriver(script, "", code);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("use ok"), std::string::npos) << output;
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
