@@ -58,11 +58,13 @@ local LEVELS = {
 local MIXED = { goals = "0_2_1=4_2=2_2",
                 items = { ["2,0"] = "gem", ["5,7"] = "gem", ["4,0"] = "ice", ["3,7"] = "ice", ["1,0"] = "drink",
                           ["6,7"] = "drink" } }
--- The level after it: a score too high to reach in the few moves played before it is left.
-local FAR_SCORE = "3_500"
+-- The level after it: a score out of reach of the few moves played before it is left; and the one after that.
+local LONG_SCORE = "3_90"
+local SHORT_SCORE = "3_1"
 
 local YEAR, MONTH  -- the month the offline origin served
 local LEFT_KEY = "E2E_GOALS_LEFT"  -- what the first run left, for the second to find
+local WON_KEY = "E2E_GOALS_WON"    -- the second run closed the game on a won level
 
 local function game()
     return drive.find("Minigame6GameManager (Singleton)"):GetComponent(minigame_6.Minigame6GameManager)
@@ -416,11 +418,38 @@ local function openMap()
         setLevel(level, levelText(spec.goals, spec.items))
     end
     setLevel(#LEVELS + 1, levelText(MIXED.goals, MIXED.items))
-    setLevel(#LEVELS + 2, levelText(FAR_SCORE, {}))
+    setLevel(#LEVELS + 2, levelText(LONG_SCORE, {}))
+    setLevel(#LEVELS + 3, levelText(SHORT_SCORE, {}))
     drive.seconds(1)
 end
 
--- The second run in the same data folder: the score level the first one was closed on comes back exactly.
+-- A level as its own text lays it out, with nothing kept of the one before.
+local function assertFresh(level)
+    for x = 0, 7 do
+        for y = 0, 7 do
+            assert(cell(x, y).IsEmpty ~= filled(x, y), string.format("cell %d,%d is not level %d's own", x, y, level))
+        end
+    end
+    assert(game().score == 0, "level " .. level .. " starts with a score of " .. game().score)
+end
+
+-- The third run: the second closed the game at the result of a win, which leaves nothing to resume; the map
+-- starts the next level afresh.
+if drive.pref(WON_KEY) then
+    openMap()
+    local next = #LEVELS + 3
+    assert(drive.pref(string.format("GETCURRENTLEVEL_%d_%d", YEAR, MONTH)) == next, "the win was lost at the restart")
+    watchLevel("AddChallengeScore")
+    drive.tap("NewChallengeLevelPanel/btn_enter")
+    waitFor(started, 20)
+    pass(4)
+    assertFresh(next)
+    print("goals after ok")
+    return
+end
+
+-- The second run in the same data folder: the score level the first one was closed on comes back exactly; won,
+-- the game is closed at its result.
 local stored = drive.pref(LEFT_KEY)
 if stored then
     openMap()
@@ -431,6 +460,9 @@ if stored then
     local back = snapshot()
     print("back", back)
     assert(back == stored, "the score level did not resume after the restart:\n" .. stored .. "\n" .. back)
+    play({}, nil)
+    checkWin("score after the restart", #LEVELS + 2)
+    PlayerPrefs.SetString(WON_KEY, "1")
     print("goals again ok")
     return
 end
@@ -485,12 +517,7 @@ pass(3)
 drive.tap("ChallengeGameOverPop/btn_continue")
 waitFor(function() return started() and not drive.visible(RESULT) end, 20)
 pass(4)
-for x = 0, 7 do
-    for y = 0, 7 do
-        assert(cell(x, y).IsEmpty ~= filled(x, y), string.format("cell %d,%d is not the next level's own", x, y))
-    end
-end
-assert(game().score == 0, "the next level starts with a score of " .. game().score)
+assertFresh(mixed + 1)
 
 -- A score level left with points on it comes back with the same points.
 watchLevel("AddChallengeScore")
