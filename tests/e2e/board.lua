@@ -1,4 +1,5 @@
--- The board and the tray of the in-game bar as driver scripts read them, and a piece dropped with the finger.
+-- The board and the tray of the in-game bar as driver scripts read them, a piece dropped with the finger, and the
+-- way out of a game.
 local B = {}
 
 local CELL = 84             -- board cell pitch in canvas units
@@ -116,6 +117,14 @@ function B.drop(slot, x, y)
     drive.up(to.x, to.y)
     drive.frames(2)
     return drive.find(B.slotPath(slot) .. "/0") == nil
+end
+
+-- Ends the running game from the pause pop-up.
+function B.endFromPause()
+    drive.tap("GamePanel/btn_setting")
+    drive.wait(function() return drive.visible("PausePop/btn_end") end)
+    drive.seconds(0.5)
+    drive.tap("PausePop/btn_end")
 end
 
 return B

@@ -379,10 +379,7 @@ local function snapshot()
 end
 
 local function leaveAndReturn()
-    drive.tap("GamePanel/btn_setting")
-    drive.wait(function() return drive.visible("PausePop/btn_end") end)
-    drive.seconds(0.5)
-    drive.tap("PausePop/btn_end")
+    B.endFromPause()
     drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
     drive.seconds(1)
     assert(not drive.visible("GamePanel/node_map"), "the game stayed open after its end")

@@ -2,8 +2,8 @@
 -- then classic games played with the finger to their dead ends. The first game ends on a new best, so it goes
 -- straight to the result; a later, lower one gets the revive offer, which counts down unanswered. Every result
 -- sweeps its needle and pays coins, and "Collect" starts a new game.
+local B = drive.use("board.lua")
 local CELL = 84          -- board cell pitch in canvas units
-local ORIGIN = -3.5 * CELL  -- centre of board cell [0, 0] from the board's centre
 local LIFT = CELL * 2.2  -- a lifted piece rides this far above the finger...
 local FOLLOW = 1.15      -- ...and follows it this much faster
 local score = "GamePanel/node_classic_top/txt_score"
@@ -94,32 +94,11 @@ local function fits(board, piece, ax, ay)
     return true
 end
 
--- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay]: the finger aims from the
--- lift's geometry, then corrects by what it sees of the held piece before letting go.
+-- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay]: its cell "0", the first
+-- offset, is aimed at its own cell.
 local function place(slot, piece, ax, ay)
-    local from = drive.position(slotPath(slot))
-    local board = drive.position("GamePanel/node_map")
-    local cell = { x = board.x + ORIGIN + CELL * ax, y = board.y - (ORIGIN + CELL * ay) }
-    local target = { x = cell.x - piece.lowerLeft.x, y = cell.y - piece.lowerLeft.y }
-    local to = { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
-    drive.down(from.x, from.y)
-    drive.frames(1)
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
-        drive.frames(1)
-    end
-    drive.frames(30)
-    -- Cell "0" of the piece is its first offset.
     local first = piece.offsets[1]
-    local want = { x = cell.x + CELL * first.x, y = cell.y - CELL * first.y }
-    local held = drive.position(slotPath(slot) .. "/0")
-    if held then
-        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
-        drive.move(to.x, to.y)
-        drive.frames(30)
-    end
-    drive.up(to.x, to.y)
-    drive.frames(1)
+    B.drop(slot, ax + first.x, ay + first.y)
     drive.seconds(1.5)
 end
 
