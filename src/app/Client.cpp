@@ -38,6 +38,7 @@
 #include "net/NetManager.h"
 #include "net/NetTransport.h"
 #include "net/Register.h"
+#include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/screens/Register.h"
 #include "puzzle/services/ChallengeLevelMaker.h"
 #include "scene/Register.h"
@@ -211,6 +212,7 @@ bool Client::Configure(const ClientOptions& options) {
 
     if (options.seed) {
         host::Random::SeedEngine(*options.seed);
+        minigame_6::Minigame6GameManager::SeedNewControllers(*options.seed);
     }
     if (options.startUnixSeconds) {
         const double start = *options.startUnixSeconds;

@@ -1,9 +1,6 @@
 -- With no settings changed, the current month's map: its countdown, its first level started from the play
 -- button and won with a dragged piece, one banner, the result, and the map again with the won level lit.
-local CELL = 84             -- board cell pitch in canvas units
-local ORIGIN = -3.5 * CELL  -- centre of board cell [0, 0] from the board's centre
-local LIFT = CELL * 2.2     -- a lifted piece rides this far above the finger...
-local FOLLOW = 1.15         -- ...and follows it this much faster
+local B = drive.include("board.lua")
 -- A known board for the level played: an empty board and a score of 1 to reach, so any piece wins.
 local KNOWN_LEVEL = "3_1##"
 
@@ -18,34 +15,16 @@ local function servedMonth()
     end
 end
 
--- The first tray piece dragged so that its cell "0" lands on board cell [x, y], correcting its aim once; near
--- the centre of the empty board every piece fits.
+-- The first tray piece dragged so that its cell "0" lands on board cell [x, y]; near the centre of the empty
+-- board every piece fits.
 local function dropFirstPiece(x, y)
-    local slot
     for s = 1, 3 do
-        local path = "GamePanel/node_bottom/node_block/pos_" .. s .. "/img_block"
-        if drive.find(path .. "/0") then
-            slot = path
-            break
+        if drive.find(B.slotPath(s) .. "/0") then
+            B.drop(s, x, y)
+            return
         end
     end
-    assert(slot, "no piece in the tray")
-    local from = drive.position(slot)
-    local board = drive.position("GamePanel/node_map")
-    local want = { x = board.x + ORIGIN + CELL * x, y = board.y - (ORIGIN + CELL * y) }
-    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y + LIFT) / FOLLOW }
-    drive.down(from.x, from.y)
-    drive.frames(1)
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
-        drive.frames(1)
-    end
-    drive.frames(20)
-    local held = drive.position(slot .. "/0")
-    to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
-    drive.move(to.x, to.y)
-    drive.frames(20)
-    drive.up(to.x, to.y)
+    error("no piece in the tray")
 end
 
 -- Plays the level on the in-game bar: the goals fly in before the tray takes a piece, so a piece let go too early
@@ -110,10 +89,7 @@ local function boardText()
 end
 local left = boardText()
 assert(left:find("#"), "level 2 has an empty board")
-drive.tap("GamePanel/btn_setting")
-drive.wait(function() return drive.visible("PausePop/btn_end") end)
-drive.seconds(0.5)
-drive.tap("PausePop/btn_end")
+B.endFromPause()
 drive.wait(function() return drive.visible("NewChallengeLevelPanel/node_map/node_items/node_2") end)
 drive.seconds(1)
 assert(drive.visible("NewChallengeLevelPanel/node_map/node_items/node_1"), "the won level is not lit")
@@ -123,10 +99,7 @@ drive.tap("NewChallengeLevelPanel/btn_enter")
 drive.wait(function() return drive.visible("GamePanel/node_map") end)
 drive.seconds(4)
 assert(boardText() == left, "level 2 did not resume as it was left")
-drive.tap("GamePanel/btn_setting")
-drive.wait(function() return drive.visible("PausePop/btn_end") end)
-drive.seconds(0.5)
-drive.tap("PausePop/btn_end")
+B.endFromPause()
 drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
 drive.seconds(1)
 

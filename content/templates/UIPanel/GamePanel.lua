@@ -110,7 +110,7 @@ local challengeTop = group {
         label { name = "txt_level", text = "Challenge", fontSize = 40, color = "#FFFFFF", box = { 400, 56 },
                 anchor = "top", position = { 0, -62, 0 } },
         node {
-            name = "node_score", rect = true, size = { 440, 40 }, anchor = "top", position = { 0, -150, 0 },
+            name = "node_score", rect = true, size = { 440, 40 }, anchor = "top", position = { 0, -196, 0 },
             components = { component("Slider", { minValue = 0, maxValue = 1, value = 0,
                                                  fillRect = ref("node_challenge_top/node_score/node_fill/img_bar",
                                                                 "RectTransform") }) },

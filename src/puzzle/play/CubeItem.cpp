@@ -63,6 +63,11 @@ void CubeItem::Describe(host::script::Class<CubeItem>& c) {
     c.Property("IsPreShow", &CubeItem::IsPreShow);
     c.Property("HaveStar", &CubeItem::HaveStar);
     c.Property("GemIndex", &CubeItem::GemIndex);
+    c.Property("HaveObstacle", &CubeItem::HaveObstacle);
+    c.Field("HaveBubble", &CubeItem::HaveBubble);
+    c.Field("IceNum", &CubeItem::IceNum);
+    c.Field("FireworkNum", &CubeItem::FireworkNum);
+    c.Field("DrinkNum", &CubeItem::DrinkNum);
 }
 
 void CubeItem::InitComponent() {

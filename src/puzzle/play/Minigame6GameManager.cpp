@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace minigame_6 {
@@ -56,6 +57,11 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
     return text;
 }
 
+std::optional<uint64_t>& NewControllerSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
 }  // namespace
 
 void Minigame6GameManager::Describe(host::script::Class<Minigame6GameManager>& c) {
@@ -73,7 +79,12 @@ void Minigame6GameManager::Describe(host::script::Class<Minigame6GameManager>& c
 }
 
 Minigame6GameManager::Minigame6GameManager() {
-    SetRandomSeed(static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
+    SetRandomSeed(
+        NewControllerSeed().value_or(static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}()));
+}
+
+void Minigame6GameManager::SeedNewControllers(std::optional<uint64_t> seed) {
+    NewControllerSeed() = seed;
 }
 
 void Minigame6GameManager::SetRandomSeed(uint64_t seed) {

@@ -81,6 +81,8 @@ public:
     void RotateIconCtrl(int32_t index, bool show) { Panel().RotateIconCtrl(index, show); }
     // Seeds every random draw of the controller (deals, colours, revive pieces): one seed, one game.
     void SetRandomSeed(uint64_t seed);
+    // The seed that controllers made from now on start with; without one they draw it from the device.
+    static void SeedNewControllers(std::optional<uint64_t> seed);
 
     // --- Placement and preview ---
     bool CheckCanPlace(int32_t xIndex, int32_t yIndex, int32_t cubeType) const;

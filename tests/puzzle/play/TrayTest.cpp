@@ -156,5 +156,23 @@ TEST_F(PlayTest, ConsecutiveClearsRaiseTheComboAndItsLinePoints) {
     }
 }
 
+// A seed given at start-up decides the game: two controllers made after it draw the same colours, and forgetting
+// it lets the next one draw its own.
+TEST_F(PlayTest, ControllersMadeAfterASeedDrawTheSameColours) {
+    auto colours = [] {
+        auto& game = *host::GameObject::Create("Seeded")->AddComponent<Minigame6GameManager>();
+        std::vector<int32_t> drawn;
+        for (int32_t i = 0; i < 24; ++i) {
+            drawn.push_back(game.GetCubeColor());
+        }
+        return drawn;
+    };
+    Minigame6GameManager::SeedNewControllers(99);
+    const std::vector<int32_t> first = colours();
+    EXPECT_EQ(colours(), first);
+    Minigame6GameManager::SeedNewControllers(std::nullopt);
+    EXPECT_NE(colours(), first);  // 24 draws of eight colours: a repeat by chance is out of reach
+}
+
 }  // namespace
 }  // namespace minigame_6::testing
