@@ -3,6 +3,7 @@
 #include "framework/AppConst.h"
 #include "framework/LuaLooper.h"
 #include "framework/Util.h"
+#include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/graph/Routine.h"
 #include "host/graph/World.h"
@@ -47,12 +48,20 @@ void LuaManager::Awake() {
     lua_->SetRoutineHost(this);
 }
 
+LuaLoader& LuaManager::Loader() const {
+    // A manager whose wake failed (no configuration) has no loader: its calls fail instead of crashing.
+    if (!loader_) {
+        host::Fail("the Lua manager has not woken");
+    }
+    return *loader_;
+}
+
 void LuaManager::InitLuaPath() {
     if (AppConst::Instance().DebugMode()) {
-        loader_->AddSearchPath(AppConst::FrameworkRoot() + "/Lua/?.lua");
-        loader_->AddSearchPath(AppConst::FrameworkRoot() + "/ToLua/Lua/?.lua");
+        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/Lua/?.lua");
+        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/ToLua/Lua/?.lua");
     } else {
-        loader_->AddSearchPath(Util::DataPath() + "lua/?.lua");
+        Loader().AddSearchPath(Util::DataPath() + "lua/?.lua");
     }
 }
 
@@ -72,7 +81,7 @@ void LuaManager::InitStart(Completion initOK) {
 }
 
 void LuaManager::InitLuaBundle(Completion initOK, bool refresh) {
-    if (!loader_->beZip) {
+    if (!Loader().beZip) {
         initOK();
         return;
     }
@@ -91,7 +100,7 @@ void LuaManager::InitLuaBundle(Completion initOK, bool refresh) {
         }
     }
     for (const auto& line : bundles) {
-        loader_->AddBundle(
+        Loader().AddBundle(
             line, host::Bind(this, [line](LuaManager& self, const std::string&) { self.luabundlesOnload.erase(line); }),
             kManifest, "", false);
     }
@@ -119,7 +128,7 @@ void LuaManager::StartLooper() {
 
 void LuaManager::LoadLuaBundle(const std::string& bundle, std::function<void(std::string)> callback,
                                const std::string& manifestName, const std::string& bundlekey, bool reload) {
-    loader_->AddBundle(
+    Loader().AddBundle(
         bundle,
         [bundle, callback](const std::string&) {
             if (callback) {
@@ -134,12 +143,12 @@ void LuaManager::RemoveLuaBundle(const std::string& bundleName, const std::strin
     if (name.ends_with(AppConst::ExtName)) {
         RemoveAll(name, AppConst::ExtName);
     }
-    loader_->RemoveBundle(name, manifestName);
+    Loader().RemoveBundle(name, manifestName);
 }
 
 void LuaManager::RefreshLuaBundle(Completion onRefresh, bool unload) {
     if (unload) {
-        loader_->UnloadZips();
+        Loader().UnloadZips();
     }
     InitLuaBundle(std::move(onRefresh), true);
 }
@@ -154,9 +163,9 @@ void LuaManager::DoFile(const std::string& filename) {
 void LuaManager::LoadPbBuffer(const std::string& pbFileName, host::script::Function onLoad) {
     std::string name = pbFileName;
     RemoveAll(name, "lua/");
-    auto bytes = loader_->ReadFile(name);
+    auto bytes = Loader().ReadFile(name);
     if (!bytes) {
-        host::Fail("cannot open {}: No such file or directory{}", name, loader_->FindFileError(name));
+        host::Fail("cannot open {}: No such file or directory{}", name, Loader().FindFileError(name));
     }
     onLoad.Call(*bytes);
 }
