@@ -19,6 +19,7 @@ void GameServerFrame(Input input);
 void ByteBufferReads(Input input);
 void BundleManifest(Input input);
 void Bundle(Input input);
+void BundleEntries(Input input);
 void RichText(Input input);
 void NativeMessage(Input input);
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Parsers, ReplayTest,
                                            Case{"gameserver_frame", &GameServerFrame},
                                            Case{"byte_buffer", &ByteBufferReads},
                                            Case{"bundle_manifest", &BundleManifest}, Case{"bundle", &Bundle},
-                                           Case{"rich_text", &RichText}, Case{"native_message", &NativeMessage}),
+                                           Case{"bundle_entries", &BundleEntries}, Case{"rich_text", &RichText},
+                                           Case{"native_message", &NativeMessage}),
                          [](const auto& info) { return std::string(info.param.corpus); });
 
 }  // namespace
