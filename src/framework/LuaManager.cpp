@@ -8,6 +8,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/Util.h"
 #include "host/assets/TextAsset.h"
+#include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/graph/Routine.h"
 #include "host/graph/World.h"
@@ -58,12 +59,20 @@ void LuaManager::Awake() {
     lua_->SetRoutineHost(this);
 }
 
+LuaLoader& LuaManager::Loader() const {
+    // A manager whose wake failed (no configuration) has no loader: its calls fail instead of crashing.
+    if (!loader_) {
+        host::Fail("the Lua manager has not woken");
+    }
+    return *loader_;
+}
+
 void LuaManager::InitLuaPath() {
     if (AppConst::Instance().DebugMode()) {
-        loader_->AddSearchPath(AppConst::FrameworkRoot() + "/Lua/?.lua");
-        loader_->AddSearchPath(AppConst::FrameworkRoot() + "/ToLua/Lua/?.lua");
+        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/Lua/?.lua");
+        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/ToLua/Lua/?.lua");
     } else {
-        loader_->AddSearchPath(Util::DataPath() + "lua/?.lua");
+        Loader().AddSearchPath(Util::DataPath() + "lua/?.lua");
     }
 }
 
@@ -83,7 +92,7 @@ void LuaManager::InitStart(Completion initOK) {
 }
 
 void LuaManager::InitLuaBundle(Completion initOK, bool refresh) {
-    if (!loader_->beZip) {
+    if (!Loader().beZip) {
         initOK();
         return;
     }
@@ -102,7 +111,7 @@ void LuaManager::InitLuaBundle(Completion initOK, bool refresh) {
         }
     }
     for (const auto& line : bundles) {
-        loader_->AddBundle(
+        Loader().AddBundle(
             line, host::Bind(this, [line](LuaManager& self, const std::string&) { self.luabundlesOnload.erase(line); }),
             kManifest, "", false);
     }
@@ -130,7 +139,7 @@ void LuaManager::StartLooper() {
 
 void LuaManager::LoadLuaBundle(const std::string& bundle, std::function<void(std::string)> callback,
                                const std::string& manifestName, const std::string& bundlekey, bool reload) {
-    loader_->AddBundle(
+    Loader().AddBundle(
         bundle,
         [bundle, callback](const std::string&) {
             if (callback) {
@@ -145,7 +154,7 @@ void LuaManager::RemoveLuaBundle(const std::string& bundleName, const std::strin
     if (name.ends_with(AppConst::ExtName)) {
         RemoveAll(name, AppConst::ExtName);
     }
-    loader_->RemoveBundle(name, manifestName);
+    Loader().RemoveBundle(name, manifestName);
 }
 
 void LuaManager::AddSingleTexts(const std::string& bundle, const std::vector<std::string>& textnames,
@@ -159,7 +168,7 @@ void LuaManager::AddSingleTexts(const std::string& bundle, const std::vector<std
                               host::Bind(this,
                                          [textnames, func](LuaManager& self, const ResourceManager::Objects& objects) {
                                              for (size_t i = 0; i < textnames.size(); ++i) {
-                                                 self.loader_->AddSingleText(textnames[i], TextOf(objects, i));
+                                                 self.Loader().AddSingleText(textnames[i], TextOf(objects, i));
                                              }
                                              if (func) {
                                                  func.Call(objects);
@@ -170,7 +179,7 @@ void LuaManager::AddSingleTexts(const std::string& bundle, const std::vector<std
 
 void LuaManager::RefreshLuaBundle(Completion onRefresh, bool unload) {
     if (unload) {
-        loader_->UnloadZips();
+        Loader().UnloadZips();
     }
     InitLuaBundle(std::move(onRefresh), true);
 }
@@ -185,9 +194,9 @@ void LuaManager::DoFile(const std::string& filename) {
 void LuaManager::LoadPbBuffer(const std::string& pbFileName, host::script::Function onLoad) {
     std::string name = pbFileName;
     RemoveAll(name, "lua/");
-    auto bytes = loader_->ReadFile(name);
+    auto bytes = Loader().ReadFile(name);
     if (!bytes) {
-        host::Fail("cannot open {}: No such file or directory{}", name, loader_->FindFileError(name));
+        host::Fail("cannot open {}: No such file or directory{}", name, Loader().FindFileError(name));
     }
     onLoad.Call(*bytes);
 }

@@ -52,6 +52,7 @@ public:
     LuaLoader* loader() const { return loader_.get(); }
 
 private:
+    LuaLoader& Loader() const;
     void InitLuaPath();
     void InitLuaBundle(Completion initOK, bool refresh);
     bool StartMain();

@@ -28,6 +28,13 @@ constexpr int kFloatDigitsScale = 100;  // Float keeps two decimals
 constexpr int kShiftMask = 31;
 constexpr float kHiddenOffset = 10000.0f;
 
+// Moving nothing out of sight is a script's mistake, reported as one.
+void RequireTransform(const host::Transform* transform, std::string_view member) {
+    if (!transform) {
+        host::Fail("{}: no transform given", member);
+    }
+}
+
 UtilSettings& MutableSettings() {
     static UtilSettings settings;
     return settings;
@@ -214,12 +221,14 @@ void Util::ClearChild(host::Transform* transform) {
 }
 
 void Util::SetActiveX(host::Transform* transform, bool on) {
+    RequireTransform(transform, "SetActiveX");
     glm::vec3 p = transform->localPosition();
     p.x = on ? 0.0f : kHiddenOffset;
     transform->setLocalPosition(p);
 }
 
 void Util::SetActiveY(host::Transform* transform, bool on) {
+    RequireTransform(transform, "SetActiveY");
     glm::vec3 p = transform->localPosition();
     p.y = on ? 0.0f : kHiddenOffset;
     transform->setLocalPosition(p);

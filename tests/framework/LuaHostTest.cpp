@@ -2,6 +2,7 @@
 #include "framework/GameManager.h"
 #include "framework/LuaLooper.h"
 #include "framework/ResourceManager.h"
+#include "host/graph/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,16 @@ TEST_F(LuaHostTest, ABrokenBundleOrAnEmptyListLineDoesNotHangTheStart) {
     WriteFile(Vossel::Util::HotDataPath() + "lua/lua_bundles.txt", "# full\nlua/lua\n\nlua/lua_logic\nlua/lua_gone\n");
     Boot();
     ASSERT_TRUE(FramesUntil("inits == 1"));
+}
+
+TEST_F(LuaHostTest, AManagerThatCouldNotWakeRefusesCallsInsteadOfCrashing) {
+    // Without a configuration template the wake fails, and the manager has no loader.
+    Vossel::AppConst::SetTemplateSource([](const std::string&) { return nullptr; });
+    auto object = host::GameObject::Create("Lonely");
+    ExpectError("built-in template 'AppConst' is missing");
+    auto* manager = object->AddComponent<Vossel::LuaManager>();
+    EXPECT_THROW(manager->RemoveLuaBundle("a.bundle", "StreamingAssets"), host::Error);
+    EXPECT_THROW(manager->LoadPbBuffer("lua/proto/login.pb", {}), host::Error);
 }
 
 TEST_F(LuaHostTest, ScriptsReachTheLoaderByNameAndCallByDottedName) {

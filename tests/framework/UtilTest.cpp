@@ -209,6 +209,11 @@ TEST_F(UtilTest, DataPathsAndFiles) {
     EXPECT_FALSE(Util::DeleteFile(folder + "/none"));
 }
 
+TEST_F(UtilTest, MovingNoTransformOutOfSightIsAnError) {
+    EXPECT_THROW(Util::SetActiveX(nullptr, false), host::Error);
+    EXPECT_THROW(Util::SetActiveY(nullptr, true), host::Error);
+}
+
 TEST_F(UtilTest, BundleNamesAreMaskedOnceAndLocatedLocallyFirst) {
     appConst_ = {{"_bundleMaskPrefix", "abcde_"}, {"_bundleMask", "xyz"}};
     EXPECT_EQ(Util::RelocateAbName("lua/lua_logic", false, ".vbundle"), "lua/abcde_lxuyaz_xlyozgxiycz.vbundle");

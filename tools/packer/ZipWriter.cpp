@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+#include <string>
+
 namespace pack {
 
 namespace {
@@ -27,14 +29,19 @@ std::vector<uint8_t> ZipBytes(const ZipEntries& entries) {
         const zip_int64_t index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             zip_source_free(data);
-            Refuse("cannot add '{}' to a zip: {}", name, zip_strerror(archive));
+            const std::string why = zip_strerror(archive);
+            zip_discard(archive);
+            zip_source_free(buffer);
+            Refuse("cannot add '{}' to a zip: {}", name, why);
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
     }
     if (zip_close(archive) != 0) {
+        const std::string why = zip_strerror(archive);
+        zip_discard(archive);
         zip_source_free(buffer);
-        Refuse("cannot write a zip: {}", zip_strerror(archive));
+        Refuse("cannot write a zip: {}", why);
     }
     std::vector<uint8_t> out;
     zip_stat_t stat;

@@ -45,6 +45,15 @@ std::shared_ptr<AssetManifest> AssetManifest::Parse(std::string name, std::strin
     if (doc.is_discarded() || !doc.is_object()) {
         Fail("manifest '{}' is not JSON", name);
     }
+    try {
+        return Read(name, doc);
+    } catch (const json::exception& e) {
+        // A field of the wrong type ("version": "1", a dependency that is not a name).
+        Fail("manifest '{}' is malformed: {}", name, e.what());
+    }
+}
+
+std::shared_ptr<AssetManifest> AssetManifest::Read(const std::string& name, const nlohmann::json& doc) {
     if (doc.value("format", std::string()) != kFormat || doc.value("version", 0) != kVersion) {
         Fail("manifest '{}' has an unknown format (want \"{}\" version {})", name, kFormat, kVersion);
     }

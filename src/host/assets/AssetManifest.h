@@ -2,6 +2,8 @@
 
 #include "host/graph/Asset.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +32,8 @@ public:
     std::vector<std::string> GetAllDependencies(std::string_view bundle) const;
 
 private:
+    static std::shared_ptr<AssetManifest> Read(const std::string& name, const nlohmann::json& doc);
+
     std::vector<std::string> bundles_;
     std::unordered_map<std::string, std::vector<std::string>> dependencies_;
 };

@@ -11,9 +11,11 @@ struct Probes {
     int32_t next = 1;
 };
 
+// Never destroyed: a transport held by another static removes its probe while the process exits, after statics
+// made later than it (this one among them) are gone.
 Probes& All() {
-    static Probes probes;
-    return probes;
+    static auto* probes = new Probes;
+    return *probes;
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ GameObject* CloneTree(const GameObject& original, Transform* parent, bool worldP
             }
         }
     }
-    for (auto& [target, source] : copies) {
-        Guarded(target->GetClass().name() + ".OnCloned", [&] { target->OnCloned(*source); });
+    for (const auto& [target, source] : copies) {
+        Guarded(target->GetClass().name() + ".OnCloned",
+                [target = target, source = source] { target->OnCloned(*source); });
     }
     if (worldPositionStays && parent) {
         world.Place(*root, nullptr);

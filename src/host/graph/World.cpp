@@ -55,9 +55,11 @@ struct World::Delayed {
     double at = 0;
 };
 
+// Never destroyed: objects still alive when the process exits would otherwise go after the registries (canvases,
+// cameras, texts) that their destructors leave. Quitting destroys every object first.
 World& World::Instance() {
-    static World world;
-    return world;
+    static auto* world = new World;
+    return *world;
 }
 
 World::World() {

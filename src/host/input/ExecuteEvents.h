@@ -47,7 +47,7 @@ bool Execute(GameObject* object, typename H::Data& data) {
             continue;
         }
         data.used = false;
-        Guarded(ref->GetClass().name() + "." + H::kEvent, [&] { H::Deliver(*handler, data); });
+        Guarded(ref->GetClass().name() + "." + H::kEvent, [&data, target = handler] { H::Deliver(*target, data); });
     }
     return !handlers.empty();
 }

@@ -128,8 +128,26 @@ int DispatchOverloads(lua_State* L) {
     return luaL_error(L, "%s: no overload takes %d arguments", method->name.c_str(), count);
 }
 
-void PushMethod(lua_State* L, const MethodInfo& method) {
-    if (method.overloads.size() == 1) {
+// A member of one overload refuses more arguments than it takes, as one of many does. Metamethods are left out:
+// Lua hands a unary one its operand twice.
+int CallCountedOverload(lua_State* L) {
+    const auto* method = static_cast<const MethodInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto* owner = static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
+    const Overload& overload = method->overloads.front();
+    const int count = lua_gettop(L) - (method->isStatic ? 0 : 1);
+    if (count > overload.maxArgs) {
+        return luaL_error(L, "%s%s%s: takes %d arguments at most, not %d", owner->name().c_str(),
+                          method->isStatic ? "." : ":", method->name.c_str(), overload.maxArgs, count);
+    }
+    return overload.invoke(L, overload.data);
+}
+
+void PushMethod(lua_State* L, const MethodInfo& method, const ClassInfo& owner) {
+    if (method.overloads.size() == 1 && method.name.rfind("__", 0) != 0) {
+        lua_pushlightuserdata(L, const_cast<MethodInfo*>(&method));
+        lua_pushlightuserdata(L, const_cast<ClassInfo*>(&owner));
+        lua_pushcclosure(L, CallCountedOverload, 2);
+    } else if (method.overloads.size() == 1) {
         lua_pushlightuserdata(L, const_cast<void*>(method.overloads[0].data));
         lua_pushcclosure(L, method.overloads[0].call, 1);
     } else {
@@ -183,7 +201,7 @@ void BindClass(lua_State* L, const ClassInfo& type) {
     for (const ClassInfo* c : Lineage(type)) {
         for (const auto& method : c->methods()) {
             if (!method.isStatic && method.name.rfind("__", 0) != 0) {
-                PushMethod(L, method);
+                PushMethod(L, method, *c);
                 lua_setfield(L, members, method.name.c_str());
             }
         }
@@ -223,7 +241,7 @@ void BindClass(lua_State* L, const ClassInfo& type) {
     for (const ClassInfo* c : Lineage(type)) {
         for (const auto& method : c->methods()) {
             if (method.name.rfind("__", 0) == 0) {
-                PushMethod(L, method);
+                PushMethod(L, method, *c);
                 lua_setfield(L, meta, method.name.c_str());
             }
         }
@@ -240,12 +258,12 @@ void BindClass(lua_State* L, const ClassInfo& type) {
     lua_newtable(L);  // static setters
     for (const auto& method : type.methods()) {
         if (method.isStatic) {
-            PushMethod(L, method);
+            PushMethod(L, method, type);
             lua_setfield(L, table, method.name.c_str());
         }
     }
     if (const MethodInfo* constructor = type.constructor()) {
-        PushMethod(L, *constructor);
+        PushMethod(L, *constructor, type);
         lua_setfield(L, table, "New");
     }
     for (const auto& [name, value] : type.enumValues()) {

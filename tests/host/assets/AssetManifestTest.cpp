@@ -47,6 +47,10 @@ TEST_F(ManifestTest, RefusesWhatIsNotAManifestOfThisFormat) {
                          {"name": "c", "dependencies": ["a"]})"),
          "dependency cycle a -> b -> c -> a"},
         {ManifestText(R"({"name": "self", "dependencies": ["self"]})"), "dependency cycle self -> self"},
+        // Fields of the wrong type are refused as the same error, not as the JSON library's own.
+        {R"({"format": "vossel-bundle-manifest", "version": [1], "bundles": []})", "manifest 'm' is malformed"},
+        {ManifestText(R"({"name": 7})"), "manifest 'm' is malformed"},
+        {ManifestText(R"({"name": "a", "dependencies": [3]})"), "manifest 'm' is malformed"},
     };
     for (const auto& c : cases) {
         try {

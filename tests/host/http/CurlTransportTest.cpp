@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace host::http {
@@ -346,6 +348,19 @@ TEST_F(CurlTlsTest, CapKeepsTheConnectionAtTls12) {
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[0], TLS1_3_VERSION);
     EXPECT_EQ(versions[1], TLS1_2_VERSION);
+}
+
+// A transport held by a static made before any transport existed goes last at exit, after the socket-wait list
+// its destructor leaves: the list must still be there. Run in a fresh process so that this static comes first.
+TEST(CurlTransportExitTest, AStaticTransportLeavesCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<CurlTransport> held;
+            held = std::make_unique<CurlTransport>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -117,12 +117,23 @@ TEST_F(BindingTest, WrongArgumentsAndDestroyedObjectsAreScriptErrorsThatNameTheP
         argError = err
         ok, err = pcall(function() return gauge.Missing end)
         memberError = err
+        ok, err = pcall(function() gauge:SweepTo(1, 2, 3) end)
+        extraError = err
+        ok, err = pcall(Vossel.Gauge.Twice, 1, 2)
+        extraStaticError = err
     )");
     EXPECT_NE(
         Global<std::string>("argError").find("Vossel.Gauge:SweepTo: bad argument #1 (number expected, got string)"),
         std::string::npos)
         << Global<std::string>("argError");
     EXPECT_NE(Global<std::string>("memberError").find("Vossel.Gauge has no member 'Missing'"), std::string::npos);
+    // An argument more than a member takes is refused, with or without defaults, as overloads refuse it.
+    EXPECT_NE(Global<std::string>("extraError").find("Vossel.Gauge:SweepTo: takes 2 arguments at most, not 3"),
+              std::string::npos)
+        << Global<std::string>("extraError");
+    EXPECT_NE(Global<std::string>("extraStaticError").find("Vossel.Gauge.Twice: takes 1 arguments at most, not 2"),
+              std::string::npos)
+        << Global<std::string>("extraStaticError");
     World::Instance().Destroy(object.get());
     Frames(1);
     Run(R"(

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace host {
 namespace {
 
@@ -155,4 +157,15 @@ TEST_F(TextTest, SubclassesAndEffectsShapeTheMesh) {
 }
 
 }  // namespace
+// A process may end with a scene still up; its objects must not be destroyed after the lists they leave.
+TEST_F(TextTest, ObjectsLeftAtExitDoNotOutliveTheListsTheyLeave) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MakeText("left over");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace host

@@ -1,5 +1,7 @@
+#include "PackError.h"
 #include "PackerTestSupport.h"
 #include "ShippedLists.h"
+#include "ZipWriter.h"
 
 #include "host/assets/AssetBundle.h"
 #include "host/assets/AssetManifest.h"
@@ -24,6 +26,12 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// A zip the writer refuses (two entries of one name) is an error that leaves nothing open behind it.
+TEST(ZipWriterTest, RefusesTwoEntriesOfOneNameAndFreesTheArchive) {
+    EXPECT_THROW(ZipBytes({{"a.txt", "one"}, {"a.txt", "two"}}), PackError);
+    EXPECT_FALSE(ZipBytes({{"a.txt", "one"}, {"b/a.txt", "two"}}).empty());
 }
 
 TEST(ScriptNamesTest, FollowTheScriptLoadersRules) {
