@@ -13,6 +13,9 @@ namespace host {
 namespace {
 
 constexpr size_t kLongestTag = 128;
+// A size tag grows text to at most this many times its base size: a short line from a stranger must not ask for
+// glyphs so large that the glyph atlas fills and begins again over and over.
+constexpr int32_t kLargestSizeTag = 4;
 constexpr float kItalicSlant = 0.2f;
 constexpr float kQuadDescent = 0.2f;  // share of an inline box below the baseline
 
@@ -96,7 +99,11 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
 class RichTextParser {
 public:
     RichTextParser(const TextGenerationSettings& s, int32_t basePixels)
-        : settings_(s), scale_(s.scaleFactor), sizes_{basePixels}, colors_{Color32::From(s.color)} {
+        : settings_(s),
+          scale_(s.scaleFactor),
+          largest_(std::min(basePixels * kLargestSizeTag, Font::kMaxPixelSize)),
+          sizes_{basePixels},
+          colors_{Color32::From(s.color)} {
         bold_ = (s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic) ? 1 : 0;
         italic_ = (s.fontStyle == FontStyle::Italic || s.fontStyle == FontStyle::BoldAndItalic) ? 1 : 0;
     }
@@ -162,7 +169,8 @@ private:
             if (!size) {
                 return false;
             }
-            sizes_.push_back(std::max(1, static_cast<int32_t>(std::lround(*size * scale_))));
+            const float pixels = std::clamp(*size * scale_, 1.0f, static_cast<float>(largest_));
+            sizes_.push_back(static_cast<int32_t>(std::lround(pixels)));
         } else if (tag == "/size") {
             return sizes_.size() > 1 && (sizes_.pop_back(), true);
         } else if (tag.starts_with("color=")) {
@@ -209,6 +217,7 @@ private:
 
     const TextGenerationSettings& settings_;
     float scale_;
+    int32_t largest_;  // pixels
     std::vector<int32_t> sizes_;
     std::vector<Color32> colors_;
     int32_t bold_ = 0;

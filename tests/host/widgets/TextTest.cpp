@@ -90,6 +90,27 @@ TEST_F(TextTest, BadInputGivesAHarmlessResult) {
     }
 }
 
+// However large a size tag asks, glyphs grow to four times the text's own size: a short hostile line cannot make
+// the glyph atlas fill and begin again glyph after glyph.
+TEST_F(TextTest, ASizeTagGrowsTextFourfoldAtMost) {
+    Text& plain = MakeText("<size=120>W</size>", {2000, 2000}, 30);
+    Text& huge = MakeText("<size=100000>W</size>", {2000, 2000}, 30);
+    const auto height = [](const Text& t) {
+        const auto& v = t.cachedTextGenerator().verts();
+        return v.empty() ? 0.0f : v[0].position.y - v[3].position.y;
+    };
+    EXPECT_GT(height(plain), 0.0f);
+    EXPECT_FLOAT_EQ(height(huge), height(plain));
+    const uint32_t generation = Font::Default()->atlasGeneration();
+    std::string many = "<size=9999>";
+    for (char32_t c = U'A'; c <= U'Z'; ++c) {
+        many += static_cast<char>(c);
+        many += static_cast<char>(c - U'A' + U'a');
+    }
+    MakeText(many + "</size>", {2000, 2000}, 30);
+    EXPECT_LE(Font::Default()->atlasGeneration(), generation + 1) << "the atlas began again more than once";
+}
+
 TEST_F(TextTest, WrapsTruncatesAndReportsItsPreferredSize) {
     Text& t = MakeText("one two three four five six", {120, 1000});
     const auto lines = t.cachedTextGenerator().lines().size();
