@@ -328,7 +328,8 @@ local function playGoalLevel(level, spec)
     print(spec.name, table.concat(seen.counts, " > "))
     assert(table.concat(seen.counts, " ") == "2 1 done", spec.name .. ": the counter showed " ..
            table.concat(seen.counts, " "))
-    local flights = checkFlights(spec.name, seen.counterAt)
+    -- A firework climbs to the goal bar's firework point and bursts there; the others land on their counter.
+    local flights = checkFlights(spec.name, spec.name ~= "fireworks" and seen.counterAt or nil)
     if spec.name == "ice" then
         assert(flights == 0, "ice flew to its counter")  -- ice counts where it breaks
     else

@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
+#include "host/tween/GraphicTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
@@ -35,7 +36,6 @@ constexpr float kHop = 0.2f;
 constexpr float kFlight = 0.3f;
 constexpr float kPopSpacing = 150.0f;
 constexpr float kItemBeat = 0.16f;
-constexpr float kGemFlyScale = 1.2f;
 constexpr float kPointsHold = 0.8f;
 constexpr float kPointsFlight = 0.33f;
 constexpr float kPointsRise = 3.0f;
@@ -518,50 +518,135 @@ bool Minigame6GameManager::CheckChallengeWin() const {
     return std::ranges::all_of(GoalList, [](const LevelGoal& g) { return g.Num <= 0; });
 }
 
-void Minigame6GameManager::FlyItem(GoalType type, int32_t gem, int32_t index, host::Vector3 position, size_t goal) {
+namespace {
+
+constexpr float kFlyStep = 0.16f;
+constexpr float kFlyLeg = 0.33f;
+constexpr float kDrinkTurn = 130.0f;  // degrees about the view axis at the start
+constexpr float kDrinkRise = 120.0f;  // local units
+constexpr float kDrinkDrop = 30.0f;
+constexpr host::Vector3 kDrinkAside{20.0f, -40.0f, 0.0f};
+constexpr float kFireworkFall = 30.0f;
+constexpr float kBurstGrowth = 2.5f;
+constexpr float kBurstSeconds = 0.3f;
+constexpr host::Vector3 kGemAside{20.0f, 40.0f, 0.0f};
+constexpr float kGemScale = 2.0f;
+constexpr float kGemPause = 0.02f;
+constexpr float kSpinSeconds = 0.3f;
+
+// A firework bursts in its cell's colour; a cell of no listed colour bursts white.
+host::Color FireworkBurst(int32_t colourIndex) {
+    static constexpr std::array<host::Color, 8> kBursts{{{1.0f, 0.6549f, 0.651f, 1.0f},
+                                                         {1.0f, 0.8667f, 0.651f, 1.0f},
+                                                         {0.9922f, 1.0f, 0.651f, 1.0f},
+                                                         {0.651f, 1.0f, 0.6824f, 1.0f},
+                                                         {0.651f, 0.9608f, 1.0f, 1.0f},
+                                                         {0.651f, 0.8157f, 1.0f, 1.0f},
+                                                         {1.0f, 0.651f, 0.8706f, 1.0f},
+                                                         {0.8078f, 0.651f, 1.0f, 1.0f}}};
+    return colourIndex >= 1 && colourIndex <= 8 ? kBursts[static_cast<size_t>(colourIndex - 1)]
+                                                : host::Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+// Steps sideways away from the counter: a flyer to the right of it leans left first.
+float Aside(const host::Transform& flyer, const host::Vector3& counter, float step) {
+    return flyer.position().x > counter.x ? -step : step;
+}
+
+Tween DrinkFlight(host::Transform& t, host::Image* image, host::Vector3 end) {
+    t.setLocalEulerAngles({0.0f, 0.0f, kDrinkTurn});
+    if (image) {
+        image->setColor(host::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+    const host::Vector3 aside(Aside(t, end, kDrinkAside.x), kDrinkAside.y, 0.0f);
+    Tween flight = Tween::Sequence()
+                       .Append(host::tween::LocalMoveY(t, kDrinkRise, kFlyStep).SetRelative().SetEase(Ease::OutQuad))
+                       .Append(host::tween::LocalMoveY(t, -kDrinkDrop, kFlyStep).SetRelative().SetEase(Ease::InQuad))
+                       .AppendInterval(kFlyLeg)
+                       .Insert(0.0f, host::tween::LocalRotate(t, {0.0f, 0.0f, 0.0f}, kFlyLeg))
+                       .Append(host::tween::LocalMove(t, aside, kFlyStep).SetRelative().SetEase(Ease::OutQuad))
+                       .AppendCallback([] { PlayLinks::PlaySound("sound_drink", true); })
+                       .Append(host::tween::Move(t, end, kFlyLeg).SetEase(Ease::InQuad));
+    if (image) {
+        flight.Insert(0.0f, host::tween::Fade(*image, 1.0f, kFlyStep).SetEase(Ease::OutQuad));
+    }
+    return flight;
+}
+
+// The rocket falls back a little, climbs to the goal bar's height and bursts there in its cell's colour.
+Tween FireworkFlight(host::Transform& t, host::Image* image, float burstHeight, int32_t colourIndex) {
+    if (image) {
+        image->setColor(host::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+    Tween flight = Tween::Sequence()
+                       .AppendInterval(kFlyStep)
+                       .Append(host::tween::LocalMoveY(t, -kFireworkFall, kFlyLeg).SetRelative().SetEase(Ease::OutQuad))
+                       .AppendCallback([] { PlayLinks::PlaySound("sound_firework", true); })
+                       .Append(host::tween::MoveY(t, burstHeight, kFlyLeg).SetEase(Ease::InQuad));
+    if (image) {
+        flight.Insert(kFlyStep, host::tween::Fade(*image, 1.0f, kFlyStep).SetEase(Ease::OutQuad));
+        auto held = host::Ref<host::Image>(image);
+        flight.AppendCallback([held, colourIndex] {
+            if (held) {
+                held->setColor(FireworkBurst(colourIndex));
+            }
+        });
+        flight.Append(host::tween::Scale(t, kBurstGrowth, kBurstSeconds).SetEase(Ease::OutQuad))
+            .Join(host::tween::Fade(*image, 0.0f, kBurstSeconds));
+    }
+    return flight;
+}
+
+Tween GemFlight(host::Transform& t, GoalType type, float wait, host::Vector3 end) {
+    const host::Vector3 aside(-Aside(t, end, kGemAside.x), kGemAside.y, 0.0f);
+    const host::Vector3 turned = t.localEulerAngles() + host::Vector3(0.0f, 0.0f, 360.0f);
+    return Tween::Sequence()
+        .AppendInterval(wait + kGemPause)
+        .AppendCallback([&t] { t.setLocalScale(host::Vector3(0.0f)); })
+        .Append(host::tween::Scale(t, type == GoalType::Gem ? kGemScale : 1.0f, kFlyStep).SetEase(Ease::OutQuad))
+        .Append(host::tween::LocalMove(t, aside, kFlyStep).SetRelative().SetEase(Ease::OutQuad))
+        .Append(host::tween::Move(t, end, kFlyLeg).SetEase(Ease::OutQuad))
+        .Join(host::tween::LocalRotate(t, turned, kSpinSeconds, host::tween::RotateMode::FastBeyond360))
+        .AppendCallback([] { PlayLinks::PlaySound("gem_fly", false); });
+}
+
+}  // namespace
+
+void Minigame6GameManager::FlyItem(GoalType type, int32_t gem, int32_t colour, int32_t index, host::Vector3 position,
+                                   size_t goal) {
     host::Transform* counter = goal < GoalItems.size() && GoalItems[goal] ? &GoalItems[goal]->transform() : nullptr;
     if (!counter) {
         return;
     }
     const host::Vector3 end = counter->position();
-    const float total = LandingDelay(type, index);
+    const float burstHeight = FireworkPoint ? FireworkPoint->position().y : end.y;
     const float wait = type == GoalType::Gem ? static_cast<float>(index) * kCopyStep : 0.0f;
     const std::string sprite = TargetItem::IconName(type, gem);
     auto self = host::Ref<Minigame6GameManager>(this);
-    Effect("Prefab/AddTarget", position, [self, type, end, total, wait, sprite](host::GameObject& effect) {
-        auto* image = effect.GetComponent<host::Image>();
-        if (image) {
-            PlayLinks::LoadSprite("tgamepanel", sprite, [image = host::Ref<host::Image>(image)](auto s) {
-                if (image && s) {
-                    image->setSprite(s);
-                }
-            });
-        }
-        PlayLinks::PlaySound(type == GoalType::Drink      ? "sound_drink"
-                             : type == GoalType::Firework ? "sound_firework"
-                                                          : "gem_fly",
-                             type != GoalType::Gem && type != GoalType::Bubble);
-        host::Transform& t = effect.transform();
-        t.setLocalScale(host::Vector3(0.0f));
-        const float side = end.x > t.position().x ? -0.2f : 0.2f;
-        const float travel = std::max(0.05f, total - wait - 2 * kItemBeat);
-        auto made = host::Ref<host::GameObject>(&effect);
-        self->Track(Tween::Sequence()
-                        .AppendInterval(wait)
-                        .Append(host::tween::Scale(t, type == GoalType::Gem ? kGemFlyScale : 1.0f, kItemBeat)
-                                    .SetEase(Ease::OutQuad))
-                        .Append(host::tween::Move(t, t.position() + host::Vector3(side, 0.4f, 0.0f), kItemBeat)
-                                    .SetEase(Ease::OutQuad))
-                        .Append(host::tween::Move(t, end, travel).SetEase(Ease::OutQuad))
-                        .AppendCallback([made] {
-                            if (made) {
-                                host::World::Instance().Destroy(made.get());
-                            }
-                        }));
-    });
+    Effect("Prefab/AddTarget", position,
+           [self, type, end, burstHeight, wait, sprite, colour](host::GameObject& effect) {
+               auto* image = effect.GetComponent<host::Image>();
+               if (image) {
+                   PlayLinks::LoadSprite("tgamepanel", sprite, [image = host::Ref<host::Image>(image)](auto s) {
+                       if (image && s) {
+                           image->setSprite(s);
+                       }
+                   });
+               }
+               host::Transform& t = effect.transform();
+               Tween flight = type == GoalType::Drink      ? DrinkFlight(t, image, end)
+                              : type == GoalType::Firework ? FireworkFlight(t, image, burstHeight, colour)
+                                                           : GemFlight(t, type, wait, end);
+               auto made = host::Ref<host::GameObject>(&effect);
+               self->Track(flight.AppendCallback([made] {
+                   if (made) {
+                       host::World::Instance().Destroy(made.get());
+                   }
+               }));
+           });
 }
 
-void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t /*colour*/,
+void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int32_t gem, int32_t colour,
                                       int32_t index) {
     const GameState before = GameSate;
     const auto it = std::ranges::find_if(
@@ -594,7 +679,7 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int
         // Decided now: a quit while the item still flies keeps the win and leaves no run to resume.
         DecideLevel(true);
     }
-    FlyItem(type, gem, index, position, at);
+    FlyItem(type, gem, colour, index, position, at);
     Later(LandingDelay(type, index), [this, refresh, ownsWin] {
         refresh();
         if (ownsWin) {

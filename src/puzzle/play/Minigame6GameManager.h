@@ -190,6 +190,7 @@ public:
     host::Ref<host::Transform> ShowTransform;
     host::Ref<host::Transform> TargetParent;
     host::Ref<host::Transform> StarTransform;
+    host::Ref<host::Transform> FireworkPoint;  // where fireworks burst: the goal bar's firework point
     std::array<host::Vector3, 4> CubeBornScale{};
     bool InRotate = false;
     float promtCountDown = 0;
@@ -302,7 +303,8 @@ private:
     // The level is won or lost: the run is cleared and a win moves the month on.
     void DecideLevel(bool win);
     // The effect of one collected item flying from the board to its goal's counter.
-    void FlyItem(GoalType type, int32_t gem, int32_t index, host::Vector3 position, size_t goal);
+    // An item's flight from its cell to its counter (a firework's to the goal bar, where it bursts).
+    void FlyItem(GoalType type, int32_t gem, int32_t colour, int32_t index, host::Vector3 position, size_t goal);
     void PlayWinBanner(bool stopMusic);
 
     ChallengeGenerator generator_;

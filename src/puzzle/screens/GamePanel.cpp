@@ -250,6 +250,9 @@ void GamePanel::HandOverAnchors() {
     game.ObstacleTrans = node_obstacleTrans;
     game.TargetParent = node_targetParent;
     game.ShowTransform = node_recordPop;
+    if (pos_firework) {
+        game.FireworkPoint = pos_firework.get();
+    }
     // Cleared stars fly to the score, unless the scene gave the controller a target of its own.
     if (!game.StarTransform && txt_currentScore) {
         game.StarTransform = &txt_currentScore->transform();
