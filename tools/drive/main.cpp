@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     }
     if (*seedOption) {
         options.seed = seed;
+        drive::Drive::SetSeed(seed);
     }
     auto code = host::files::ReadText(script);
     if (!code) {
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
 
     WatchTheLog();
     drive::Drive::Register();
+    drive::Drive::FakeTheDevice();
     drive::Drive::SetScreen(options.width, options.height);
     if (!app::Client::Configure(options) || (!prefsFile.empty() && !StorePreferences(prefsFile))) {
         return 2;
@@ -200,7 +202,9 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             state->DoString(drive::Drive::Prelude(), "=drive");
-            state->GetTable("drive").GetFunction("_run").Call(*code, fs::path(script).filename().string());
+            const fs::path path = fs::absolute(script);
+            state->GetTable("drive").GetFunction("_run").Call(*code, path.filename().string(),
+                                                              path.parent_path().string());
             StepUntil([] { return drive::Drive::outcome().finished; }, kScriptRealSeconds);
             result = Verdict();
         }
