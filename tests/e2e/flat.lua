@@ -1,6 +1,6 @@
 -- Memory and the number of live objects stay flat over many classic games, and over leaving and re-entering
--- the puzzle's scene. Each game places a few pieces and replays from the pause pop-up; every tenth one is
--- played to its end and collected from the result. Resident memory and the live objects are sampled at the
+-- the puzzle's scene. Each game places a few pieces and replays from the pause pop-up; every fourth one is
+-- played to its end, past the revive offer, and collected from the result. Resident memory and the live objects are sampled at the
 -- same point of each round, and the last rounds may not outgrow the warm-up by more than a small tolerance.
 -- FLAT_GAMES and FLAT_ENTRIES set the rounds (200 and 50).
 local board = require("board")
@@ -12,7 +12,9 @@ local HOME = "MainPanel/btn_classic"
 local OBJECT_TOLERANCE = 0.01          -- of the warm-up's live objects
 local MEMORY_TOLERANCE = 0.05          -- of the warm-up's resident memory...
 local MEMORY_SLACK = 8 * 1024 * 1024   -- ...or this, whichever is more
-local TAIL = 5                         -- the last rounds, whose median is compared
+local TAIL = 5                         -- the last rounds, whose median is compared...
+local WARM_UP = 12                     -- ...with the largest of the warm-up's second half (at least this long)
+local FINISH_EVERY = 4
 
 math.randomseed(drive.seed() or 1)
 
@@ -56,7 +58,14 @@ local function finish()
             drive.seconds(1)
         end
     end
-    drive.wait(function() return drive.visible("GameOverPop/node_score") end, 60)
+    if not drive.visible("GameOverPop/node_score") then
+        drive.seconds(10)  -- the revive offer counts down first
+    end
+    if not drive.visible("GameOverPop/node_score") then
+        drive.shot("flat-no-end.png")
+        error("the game did not end: " .. #board.moves(board.read()) .. " moves, hold " ..
+              tostring(board.piece(board.HOLD) ~= nil))
+    end
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
     drive.wait(function() return result.canClick end, 60)
     drive.tap("GameOverPop/btn_continue")
@@ -88,9 +97,10 @@ end
 -- Fails when the tail outgrows the warm-up; prints both either way.
 local function judge(what, samples)
     local n = #samples
-    local warm = math.max(2, math.floor(n / 4))
+    local warm = math.min(n - 1, math.max(WARM_UP, math.floor(n / 4)))
     local tail = math.min(TAIL, n - warm)
-    local objects0, memory0 = largest(samples, warm - 1, warm, "objects"), largest(samples, 2, warm, "memory")
+    local from = math.ceil(warm / 2)
+    local objects0, memory0 = largest(samples, from, warm, "objects"), largest(samples, from, warm, "memory")
     local objects1, memory1 = median(samples, n - tail + 1, n, "objects"), median(samples, n - tail + 1, n, "memory")
     print(string.format("flat %s: %d rounds, objects %d -> %d, resident %.1f MB -> %.1f MB", what, n, objects0,
                         objects1, memory0 / 1048576, memory1 / 1048576))
@@ -107,7 +117,7 @@ local games = {}
 for game = 1, GAMES do
     drive.seconds(1.5)
     games[#games + 1] = sample()
-    if game % 10 == 0 then
+    if game % FINISH_EVERY == 0 then
         finish()
     else
         play(math.random(1, 6))

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 namespace drive {
@@ -252,6 +253,14 @@ int32_t Drive::objects() {
     return host::Object::LiveCount();
 }
 
+nlohmann::json Drive::census() {
+    std::map<std::string, int32_t> counts;
+    for (host::Transform* t : host::World::Instance().FindObjectsOfType<host::Transform>(true)) {
+        ++counts[t->gameObject().name()];
+    }
+    return counts;
+}
+
 namespace {
 
 std::optional<uint64_t>& TheSeed() {
@@ -443,6 +452,7 @@ void Drive::Register() {
         c.Static("targets", &Drive::targets);
         c.Static("memory", &Drive::memory);
         c.Static("objects", &Drive::objects);
+        c.Static("census", &Drive::census);
         c.Static("seed", &Drive::seed);
         c.Static("shift_date", &Drive::shift_date);
         c.Static("minimise", &Drive::minimise);

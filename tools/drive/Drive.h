@@ -30,6 +30,8 @@ public:
     // The process's resident memory in bytes, and the host objects alive now.
     static double memory();
     static int32_t objects();
+    // The scene objects by name, inactive ones too, with how many of each: where a leak lives.
+    static nlohmann::json census();
     // The --seed given to the run, or nil.
     static std::optional<double> seed();
     static void SetSeed(std::optional<uint64_t> seed);

@@ -250,6 +250,9 @@ void Minigame6GameManager::StartClassic(bool force) {
     const bool intro =
         !data.GetShowOpenBestScoreToday(Mode::Classical) && data.GetBestScore(Mode::Classical) > kIntroBestScore;
     auto self = host::Ref<Minigame6GameManager>(this);
+    // The in-game bar's intro and start animation call back when they end, also after the player has left
+    // this game or started another: then there is nothing left to build.
+    auto thisGame = [self, id = gameID] { return self && self->gameID == id && self->GameSate != GameState::GameOver; };
     if (board) {
         cubeCountInMap = 0;
         for (const auto& column : *board) {
@@ -272,8 +275,8 @@ void Minigame6GameManager::StartClassic(bool force) {
             CreateCube(tray, false, false, true);
             SetStartFakeMap();
             data.SetShowOpenBestScoreToday(Mode::Classical, true);
-            Panel().ShowNewBestPop(Mode::Classical, [self] {
-                if (self) {
+            Panel().ShowNewBestPop(Mode::Classical, [self, thisGame] {
+                if (thisGame()) {
                     PlayLinks::PlaySound("begin");
                     self->PlayStartAnim([self] { self->FinishStart(); }, true);
                 }
@@ -281,12 +284,12 @@ void Minigame6GameManager::StartClassic(bool force) {
         }
     } else {
         sameColorIndex = drawColourMode();
-        auto fresh = [self] {
-            if (!self) {
+        auto fresh = [self, thisGame] {
+            if (!thisGame()) {
                 return;
             }
-            self->Panel().PlayStartAnim([self] {
-                if (!self) {
+            self->Panel().PlayStartAnim([self, thisGame] {
+                if (!thisGame()) {
                     return;
                 }
                 self->CreateMapCube(std::nullopt, nullptr, true);
@@ -612,8 +615,16 @@ void Minigame6GameManager::DestroyAllChildren(host::Transform* parent) {
     for (int32_t i = parent->childCount(); i-- > 0;) {
         host::World::Instance().Destroy(&parent->GetChild(i)->gameObject());
     }
-    preBreakRowList.clear();
-    preBreakColList.clear();
+    // The line lights live beside the board's cells, not under them: forgotten, they would pile up hidden,
+    // one set a game, or stay lit.
+    for (auto* lights : {&preBreakRowList, &preBreakColList}) {
+        for (auto& [index, light] : *lights) {
+            if (light) {
+                host::World::Instance().Destroy(light.get());
+            }
+        }
+        lights->clear();
+    }
 }
 
 void Minigame6GameManager::OnApplicationQuit() {
