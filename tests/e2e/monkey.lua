@@ -7,9 +7,10 @@ local board = require("board")
 
 local SEED = drive.seed() or 1
 local PLAY_SECONDS = tonumber(os.getenv("MONKEY_SECONDS")) or 20
+local TRACE = os.getenv("MONKEY_TRACE") == "1"  -- every action to the output, for a run that may crash
 local NOTHING_TO_PRESS_SECONDS = 15  -- longer than any animation or dialogue runs without a button
 local SAME_SCREEN_ACTIONS = 250      -- a random finger leaves any screen long before this
-local SETTLE_SECONDS = 4             -- every count-up, fill and wave of the game ends within this
+local SETTLE_SECONDS = 8             -- every count-up, fill, wave and game end plays within this
 local PUZZLE_ID = 6
 local HOME = "MainPanel/btn_classic"
 local MAP = "GamePanel/node_map"
@@ -32,6 +33,9 @@ local trail = {}
 
 local function did(what)
     trail[#trail + 1] = string.format("@%d %s", Time.frameCount - started, what)
+    if TRACE then
+        print(trail[#trail])
+    end
     if #trail > TRAIL then
         table.remove(trail, 1)
     end
@@ -113,19 +117,39 @@ local function disagreement()
     return nil
 end
 
--- A disagreement counts once it outlasts every animation that may stand between state and look.
+-- A game that no piece can go on with must end: the game's own check shows the revive offer or the result.
+local function deadEnd()
+    if not drive.visible(MAP) or board.ended() then
+        return nil
+    end
+    for _, t in ipairs(drive.targets()) do
+        if t.path:find("/PopLayer/") then
+            return nil  -- a pop-up over the game
+        end
+    end
+    local occupied = board.read()
+    local pieces = 0
+    for slot = 1, occupied and board.HOLD or 0 do
+        pieces = pieces + (board.piece(slot) and 1 or 0)
+    end
+    if pieces == 0 or #board.moves(occupied) > 0 or (pieces == 1 and not board.piece(board.HOLD)) then
+        return nil  -- a move, or a piece that the hold slot takes
+    end
+    return string.format("no piece of %d fits and the game does not end", pieces)
+end
+
+-- A problem counts once it outlasts every animation that may stand between state and look.
 local function check()
-    local problem = disagreement()
-    if not problem then
-        return
-    end
-    local limit = Time.frameCount + SETTLE_SECONDS * 60
-    while problem and Time.frameCount < limit do
-        drive.seconds(0.25)
-        problem = disagreement()
-    end
-    if problem then
-        fail("%s", problem)
+    for _, find in ipairs({ disagreement, deadEnd }) do
+        local problem = find()
+        local limit = Time.frameCount + SETTLE_SECONDS * 60
+        while problem and Time.frameCount < limit do
+            drive.seconds(0.25)
+            problem = find()
+        end
+        if problem then
+            fail("%s", problem)
+        end
     end
 end
 

@@ -91,7 +91,15 @@ Minigame6GameManager* Minigame6GameManager::Existing() {
 
 GamePanelCalls& Minigame6GameManager::Panel() const {
     static GamePanelCalls none;
-    return gamePanel ? *gamePanel : none;
+    const bool gone = gamePanelIsObject_ && !gamePanelObject_;
+    return gamePanel && !gone ? *gamePanel : none;
+}
+
+void Minigame6GameManager::FindPanel() {
+    gamePanel = GamePanelCalls::Find();
+    auto* object = dynamic_cast<host::Object*>(gamePanel);
+    gamePanelObject_ = object;
+    gamePanelIsObject_ = object != nullptr;
 }
 
 CubeItem* Minigame6GameManager::MapCube(int32_t x, int32_t y) const {
@@ -167,7 +175,7 @@ std::string Minigame6GameManager::TutorialEvent(const std::string& name) const {
 void Minigame6GameManager::StartGame(::minigame_6::GameMode gameMode, bool force) {
     auto& data = DataManager::Instance();
     GameMode = gameMode;
-    gamePanel = GamePanelCalls::Find();
+    FindPanel();
     sameColorIndex = data.GetCurrentCubeColorIndex(gameMode);
     gameID = NewGameId(*random_);
     comboCount = createCubeCount = userHoldCount = userBoostCount = 0;

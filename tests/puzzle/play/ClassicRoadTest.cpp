@@ -1,11 +1,18 @@
 #include "PlayFixture.h"
 
+#include "host/script/Class.h"
 #include "puzzle/services/DataManager.h"
 
 namespace minigame_6::testing {
 namespace {
 
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
+
+// An in-game bar that lives in the scene, as the real one does.
+class SceneBar : public host::Component, public GamePanelCalls {
+public:
+    static void Describe(host::script::Class<SceneBar>& c) { c.Extends<host::Component>(); }
+};
 
 Cells Line(int32_t y, int32_t fromX, int32_t toX) {
     Cells cells;
@@ -27,6 +34,21 @@ Cells AllButTwoDiagonals() {
         }
     }
     return cells;
+}
+
+TEST_F(PlayTest, ABarDestroyedWithItsSceneReadsAsAbsent) {
+    static bool described = false;
+    if (!std::exchange(described, true)) {
+        host::script::Describe<SceneBar>("Tests.SceneBar", &SceneBar::Describe);
+    }
+    auto* bar = host::GameObject::Create("bar")->AddComponent<SceneBar>();
+    GamePanelCalls::Locator() = [bar] { return bar; };
+    StartClassic();
+    EXPECT_EQ(&Game().Panel(), bar);
+    host::World::Instance().Destroy(&bar->gameObject());  // the puzzle's scene is left
+    Frames(1);
+    EXPECT_NE(&Game().Panel(), bar);
+    Game().SaveOnQuit();  // reaches the bar, which is no longer there
 }
 
 TEST_F(PlayTest, AFreshClassicGameDealsThreePiecesAndPlays) {
