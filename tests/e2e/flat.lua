@@ -15,6 +15,7 @@ local MEMORY_SLACK = 8 * 1024 * 1024   -- ...or this, whichever is more
 local TAIL = 5                         -- the last rounds, whose median is compared...
 local WARM_UP = 12                     -- ...with the largest of the warm-up's second half (at least this long)
 local FINISH_EVERY = 4
+local MOST_PIECES = 1000               -- a random player's game ends long before this
 
 math.randomseed(drive.seed() or 1)
 
@@ -49,7 +50,7 @@ end
 
 -- To the dead end, past the revive offer, and "Collect" on the result, which starts the next game.
 local function finish()
-    for _ = 1, 100 do
+    for _ = 1, MOST_PIECES do
         if board.ended() then
             break
         end
