@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -45,6 +46,8 @@ int RawRead(lua_State* L) {
 }
 
 constexpr int kCalls = 2'000'000;
+// Each figure is the best of the runs, so that a run that lost the processor on a busy machine does not count.
+constexpr double kNever = 1e9;
 constexpr const char* kLoop = R"(
     local m = ...
     local sum = 0
@@ -90,13 +93,13 @@ void BM_BoundCallRatio(benchmark::State& state) {
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     const int rawRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    double bound = 0, hand = 0;
+    double bound = kNever, hand = kNever;
     for (auto _ : state) {
-        bound += TimeLoop(L, boundRef);
-        hand += TimeLoop(L, rawRef);
+        bound = std::min(bound, TimeLoop(L, boundRef));
+        hand = std::min(hand, TimeLoop(L, rawRef));
     }
-    state.counters["bound_ns"] = bound / state.iterations() / kCalls * 1e9;
-    state.counters["hand_ns"] = hand / state.iterations() / kCalls * 1e9;
+    state.counters["bound_ns"] = bound / kCalls * 1e9;
+    state.counters["hand_ns"] = hand / kCalls * 1e9;
     state.counters["ratio"] = bound / hand;
 }
 BENCHMARK(BM_BoundCallRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -111,25 +114,25 @@ double TimeFrames(int frames) {
 
 void BM_IdleObjectsFrameRatio(benchmark::State& state) {
     Setup();
-    constexpr int kFrames = 200;
+    constexpr int kFrames = 2000;
     constexpr int kBusy = 1000;
     constexpr int kIdle = 10000;
-    double plain = 0, crowded = 0;
+    double plain = kNever, crowded = kNever;
     for (auto _ : state) {
         host::World::Instance().Reset();
         for (int i = 0; i < kBusy; ++i) {
             host::GameObject::Create("busy")->AddComponent<Spinner>();
         }
         TimeFrames(2);
-        plain += TimeFrames(kFrames);
+        plain = std::min(plain, TimeFrames(kFrames));
         for (int i = 0; i < kIdle; ++i) {
             host::GameObject::Create("idle")->AddComponent<Meter>();
         }
         TimeFrames(2);
-        crowded += TimeFrames(kFrames);
+        crowded = std::min(crowded, TimeFrames(kFrames));
     }
-    state.counters["plain_us"] = plain / state.iterations() / kFrames * 1e6;
-    state.counters["crowded_us"] = crowded / state.iterations() / kFrames * 1e6;
+    state.counters["plain_us"] = plain / kFrames * 1e6;
+    state.counters["crowded_us"] = crowded / kFrames * 1e6;
     state.counters["ratio"] = crowded / plain;
     host::World::Instance().Reset();
 }

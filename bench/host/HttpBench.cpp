@@ -1,6 +1,6 @@
 // The cost of a frame while 100 requests wait on a server that does not answer: each frame delivers through the
 // transport, and its one worker thread is the only thread the transport and the requests add. Reported: the slowest
-// frame and the threads added.
+// frame, the threads added with the transport and those added by the requests (none).
 
 #include "host/graph/World.h"
 #include "host/http/CurlTransport.h"
@@ -33,6 +33,7 @@ void BM_FrameWithStalledRequests(benchmark::State& state) {
     const double threadsBefore = ThreadCount();
     auto transport = std::make_shared<host::http::CurlTransport>();
     host::http::DeliverEachFrame(transport);
+    const double threadsWithTransport = ThreadCount();
     std::vector<host::http::HttpCallPtr> calls;
     for (int i = 0; i < kWaitingRequests; ++i) {
         calls.push_back(transport->Start({.url = server.Url("/wait/" + std::to_string(i)), .timeoutSeconds = 60}));
@@ -46,6 +47,7 @@ void BM_FrameWithStalledRequests(benchmark::State& state) {
     }
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["threads_added"] = ThreadCount() - threadsBefore;
+    state.counters["threads_added_by_requests"] = ThreadCount() - threadsWithTransport;
     state.counters["still_waiting"] = static_cast<double>(
         std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call->inFlight(); }));
     transport.reset();

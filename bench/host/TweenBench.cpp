@@ -1,31 +1,38 @@
 // The cost of animation: a frame in which 1,000 objects are moved by 1,000 tweens (each its own endless
 // back-and-forth move), against the same frame with the objects standing still; then the same for 1,000
-// images of a canvas, with the UI rebuild of the frame (nothing is drawn).
+// images of a canvas, with the UI rebuild of the frame and the collection of what it draws (GL is not called).
 
 #include "host/graph/GameObject.h"
 #include "host/graph/Register.h"
 #include "host/graph/World.h"
+#include "host/render/DrawList.h"
 #include "host/render/Screen.h"
 #include "host/tween/RectTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Presenter.h"
 #include "host/widgets/Register.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
 constexpr int kObjects = 1000;
 constexpr int kFrames = 600;
 
-double TimeFrames(int frames) {
+// Seconds of `frames` frames, each followed by `after` (what the frame hands to GL, where there is any).
+double TimeFrames(int frames, const std::function<void()>& after) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         host::World::Instance().Frame(1.0 / 60.0);
+        if (after) {
+            after();
+        }
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -33,19 +40,19 @@ double TimeFrames(int frames) {
 // Times frames with the objects that `build` makes standing still, then once `animate` has given each its
 // tween; reports both frames and the difference.
 template <typename Build, typename Animate>
-void StillThenMoving(benchmark::State& state, Build build, Animate animate) {
+void StillThenMoving(benchmark::State& state, Build build, Animate animate, const std::function<void()>& after = {}) {
     double still = 0, moving = 0;
     for (auto _ : state) {
         host::World::Instance().Reset();
         auto objects = build();
-        TimeFrames(2);
-        still += TimeFrames(kFrames);
+        TimeFrames(2, after);
+        still += TimeFrames(kFrames, after);
         for (int i = 0; i < kObjects; ++i) {
             const float x = static_cast<float>(i % 40) * 10.0f;
             animate(*objects[i], x, 0.5f + 0.001f * static_cast<float>(i)).SetLoops(-1, host::tween::LoopType::Yoyo);
         }
-        TimeFrames(2);
-        moving += TimeFrames(kFrames);
+        TimeFrames(2, after);
+        moving += TimeFrames(kFrames, after);
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["still_frame_us"] = still / frames * 1e6;
@@ -73,6 +80,7 @@ void BM_ThousandTweensFrame(benchmark::State& state) {
 BENCHMARK(BM_ThousandTweensFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandImagesFrame(benchmark::State& state) {
+    host::DrawList list;
     host::RegisterWidgetClasses();
     host::RegisterGraphClasses();
     StillThenMoving(
@@ -92,7 +100,8 @@ void BM_ThousandImagesFrame(benchmark::State& state) {
         },
         [](host::RectTransform& r, float x, float d) {
             return host::tween::AnchorPos(r, {x, 100.0f}, d);
-        });
+        },
+        [&list] { host::Presenter::Collect(list); });
 }
 BENCHMARK(BM_ThousandImagesFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 

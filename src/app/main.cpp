@@ -2,11 +2,15 @@
 #include "app/Client.h"
 #include "framework/AppConst.h"
 #include "host/core/Log.h"
+#include "host/core/Milestones.h"
 #include "host/core/Time.h"
+#include "host/graph/GameObject.h"
+#include "host/graph/World.h"
 #include "host/input/PlatformInput.h"
 #include "host/platform/Application.h"
 #include "host/render/AppLoop.h"
 #include "host/widgets/Presenter.h"
+#include "puzzle/services/UIManager.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +38,29 @@ int RunHeadless() {
     }
     app::Client::Quit();
     return 0;
+}
+
+bool PanelShown(minigame_6::UIManager& panels, minigame_6::UIPanelName id) {
+    minigame_6::UIInterface* panel = panels.GetUI(id);
+    host::GameObject* object = panel ? panel->GetGameObject() : nullptr;
+    return object && object->activeInHierarchy();
+}
+
+// When start-up timing is asked for, the end of the first frame that drew the home screen, with the loading
+// panel gone, is a milestone.
+void WatchForHomeScreen() {
+    if (!host::Milestones::requested()) {
+        return;
+    }
+    host::World::Instance().AddPhaseHandler(host::Phase::EndOfFrame, [shown = false]() mutable {
+        using minigame_6::UIPanelName;
+        auto* panels = minigame_6::UIManager::Existing();
+        if (!shown && panels && PanelShown(*panels, UIPanelName::MainPanel) &&
+            !PanelShown(*panels, UIPanelName::LoadingPanel)) {
+            shown = true;
+            host::Milestones::Reach("home screen");
+        }
+    });
 }
 
 }  // namespace
@@ -67,6 +94,7 @@ int main(int argc, char** argv) {
     host::Presenter::Install(&loop->device());
     host::PlatformInput input;
     loop->SetInputSink(&input);
+    WatchForHomeScreen();
     app::Client::Start();
     const int code = loop->Run();
     host::Presenter::Install(nullptr);

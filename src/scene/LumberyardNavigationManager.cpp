@@ -74,14 +74,14 @@ void LumberyardNavigationManager::Awake() {
     worldBoundsMin = worldBoundsMax = glm::vec2(0.0f);
     const std::vector<host::Transform*> roots = host::World::Instance().RootsOf(gameObject());
     for (host::Transform* root : roots) {
-        for (host::BoxCollider2D* box : root->gameObject().GetComponentsInChildren<host::BoxCollider2D>(true)) {
-            if (!InMask(box->gameObject().layer(), walkableLayer)) {
+        for (host::Collider2D* collider : root->gameObject().GetComponentsInChildren<host::Collider2D>(true)) {
+            if (!InMask(collider->gameObject().layer(), walkableLayer)) {
                 continue;
             }
-            const glm::vec2 c(box->transform().TransformPoint(glm::vec3(box->offset, 0.0f)));
-            const glm::vec2 h = box->size * 0.5f * glm::vec2(box->transform().lossyScale());
-            worldBoundsMin = glm::min(worldBoundsMin, c - glm::abs(h));
-            worldBoundsMax = glm::max(worldBoundsMax, c + glm::abs(h));
+            for (const glm::vec2& corner : collider->WorldOutline()) {
+                worldBoundsMin = glm::min(worldBoundsMin, corner);
+                worldBoundsMax = glm::max(worldBoundsMax, corner);
+            }
         }
     }
 }

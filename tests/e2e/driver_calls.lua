@@ -1,8 +1,6 @@
--- The driver's own calls: a helper module beside the script, the seed, what a finger could press (a pop-up
--- covers what lies under it), the live objects by count and by name, memory, and the addresses the client
--- opens, which the driver keeps instead of handing them to the desktop.
-local board = require("board")
-assert(board.HOLD == 4, "the module beside the script was not found")
+-- The driver's own calls: the seed, what a finger could press (a pop-up covers what lies under it), the live
+-- objects by count and by name, memory, and the addresses the client opens, which the driver keeps instead of
+-- handing them to the desktop.
 assert(drive.seed() == 9, "seed " .. tostring(drive.seed()))
 
 local function pressable(pattern)

@@ -43,7 +43,7 @@ has(ui(LinksMixText), "OnPointerClick SetPointClickFunc text itemList")
 has(ui(HyperText), "GenerateText EmojiPlaceHolder text emojiProtype")
 has(ui(RegexHypertext), "OnClick RemoveListeners")
 has(component(FlexibleJigsaw), "Init SetMask")
-has(component(CornerLine), "Refresh AddLine UICam LineColor LineWidth")
+has(component(CornerLine), "Refresh AddLine ModifyMesh UICam LineColor LineWidth")
 has(component(CatmullPath), "AddWayPoint StartMove waytrans factor sq_factor cat_timescale")
 has(ScratchReceiver, "Transp")
 has(component(ScratchReceiver), [[Awake Start initScratch resetTexture OnScratch SetStartFunc SetTrigger ClearAll

@@ -3,7 +3,7 @@
 -- played to its end, past the revive offer, and collected from the result. Resident memory and the live objects are sampled at the
 -- same point of each round, and the last rounds may not outgrow the warm-up by more than a small tolerance.
 -- FLAT_GAMES and FLAT_ENTRIES set the rounds (200 and 50).
-local board = require("board")
+local board = drive.include("board.lua")
 
 local GAMES = tonumber(os.getenv("FLAT_GAMES")) or 200
 local ENTRIES = tonumber(os.getenv("FLAT_ENTRIES")) or 50
@@ -70,6 +70,15 @@ local function finish()
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
     drive.wait(function() return result.canClick end, 60)
     drive.tap("GameOverPop/btn_continue")
+    -- A result that fills a reward box opens it, and the box goes home.
+    drive.wait(function() return drive.visible("BoxBonusPop/node_items") or newGameShown() end, 60)
+    if drive.visible("BoxBonusPop/node_items") then
+        drive.wait(function() return drive.find("BoxBonusPop"):GetComponent(minigame_6.BoxBonusPop).canClick end, 10)
+        drive.tap("BoxBonusPop/img_bg")
+        drive.wait(function() return drive.visible(HOME) end, 60)
+        drive.seconds(1)
+        drive.tap(HOME)
+    end
 end
 
 local function sample()

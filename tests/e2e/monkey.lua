@@ -3,7 +3,7 @@
 -- changes of the device's date. It finds buttons by walking what is shown, so a new screen needs no change
 -- here. It fails on a screen with no way forward, and when the board's cells, the score or the coins disagree
 -- with what is shown; the driver fails it on any error line. MONKEY_SECONDS sets the game time it plays.
-local board = require("board")
+local board = drive.include("board.lua")
 
 local SEED = drive.seed() or 1
 local PLAY_SECONDS = tonumber(os.getenv("MONKEY_SECONDS")) or 20

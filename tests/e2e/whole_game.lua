@@ -1,8 +1,9 @@
 -- From an empty store, a person's first session: the home screen, the privacy notice, the three tutorial steps,
--- then classic games played with the finger to their dead ends. The first game ends on a new best, so it goes
+-- then classic games played with the finger to their dead ends; the first result opens the first reward box and
+-- the jigsaw tutorial leads through the first picture and back. The first game ends on a new best, so it goes
 -- straight to the result; a later, lower one gets the revive offer, which counts down unanswered. Every result
 -- sweeps its needle and pays coins, and "Collect" starts a new game.
-local board = require("board")
+local board = drive.include("board.lua")
 local score = board.SCORE
 local HOLD = board.HOLD
 local readPiece, readBoard, changed, gameEnded = board.piece, board.read, board.changed, board.ended
@@ -50,7 +51,53 @@ local function playToDeadEnd()
     error("the game never ended: " .. placed .. " pieces placed")
 end
 
--- Waits for the result, checks its needle settles and its coins are paid, and starts the next game.
+local pieces = drive.include("jigsaw_pieces.lua")
+
+-- The first box: the whole first picture, then home with the jigsaw tutorial, the list's guided card, the board's
+-- guided drop, the rest of the picture, the finished picture and the guide back home.
+local function firstBox()
+    drive.wait(function()
+        local box = drive.find("BoxBonusPop")
+        return box and box:GetComponent(minigame_6.BoxBonusPop).canClick
+    end, 10)
+    assert(drive.find("BoxBonusPop/node_items").transform.childCount == 6, "the first box is not the whole picture")
+    drive.tap("BoxBonusPop/img_bg")
+    drive.wait(function() return drive.visible("MainPanel/tuto_jigsaw") end)
+    assert(drive.pref("JIGSAW_PART_UNLOCK") == 1, "the collection is still locked")
+    drive.seconds(0.5)
+    drive.tap("MainPanel/tuto_jigsaw/btn_jigsaw")
+    drive.wait(function() return drive.visible("JigsawPanel/node_guide/node_finger") end)
+    drive.seconds(0.5)
+    local finger = drive.position("JigsawPanel/node_guide/node_finger")
+    drive.down(finger.x, finger.y)
+    drive.frames(2)
+    drive.up(finger.x, finger.y)
+    drive.wait(function() return drive.visible("JigsawDetailPanel/node_guide") end)
+    drive.seconds(1)
+    local board = "JigsawDetailPanel/node_jigsaw/JigsawItem1/pos_"
+    local guided = "JigsawDetailPanel/node_guide/item_1"
+    assert(drive.find(guided), "the guided piece is not above the tutorial cover")
+    pieces.drop("JigsawDetailPanel/item_1", board .. (pieces.of(guided) + 1))
+    assert(not drive.visible("JigsawDetailPanel/node_guide"), "the guided drop did not end the tutorial")
+    for _ = 1, 5 do
+        local item = pieces.firstInTray()
+        assert(item, "no piece left in the tray")
+        pieces.drop(item, board .. (pieces.of(item) + 1))
+    end
+    drive.wait(function() return drive.pref("JIGSAW_COMPLETED_INDEX") == "0" end, 2)
+    drive.seconds(5)
+    drive.tap("JigsawDetailPanel/btn_continue")
+    drive.wait(function() return drive.visible("JigsawPanel/node_guide/btn_back") end)
+    assert(drive.visible("JigsawPanel/item_jigsaw_1/img_finish"), "the card does not show the finished picture")
+    drive.tap("JigsawPanel/node_guide/btn_back")
+    drive.wait(function() return drive.visible("MainPanel/node_finger") end)
+    assert(drive.pref("DAILYSIGN_UNLOCK") == 1, "leaving the list did not unlock the daily sign-in")
+    drive.seconds(0.5)
+    drive.tap("MainPanel/btn_classic")
+end
+
+-- Waits for the result, checks its needle settles and its coins are paid, and starts the next game; the first
+-- game's result opens the first reward box on the way.
 local function collect()
     drive.wait(function() return drive.visible("GameOverPop/node_score") end, 60)
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
@@ -58,8 +105,14 @@ local function collect()
     local coins = drive.pref("PLAYERCOINNUM") or 0
     drive.tap("GameOverPop/btn_continue")
     assert((drive.pref("PLAYERCOINNUM") or 0) > coins, "the result paid nothing")
-    drive.wait(function() return drive.visible("GamePanel/node_map") and not drive.visible("GameOverPop/node_score") end,
-               60)
+    drive.wait(function()
+        return drive.visible("BoxBonusPop/node_items") or
+                   (drive.visible("GamePanel/node_map") and not drive.visible("GameOverPop/node_score"))
+    end, 60)
+    if drive.visible("BoxBonusPop/node_items") then
+        firstBox()
+        drive.wait(function() return drive.visible("GamePanel/node_map") end, 60)
+    end
     drive.seconds(2)
     assert(drive.text(score) == "0", "the new game kept the old score " .. tostring(drive.text(score)))
 end

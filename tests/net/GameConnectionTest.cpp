@@ -24,6 +24,7 @@ namespace {
 using vossel::testing::LoopbackGameServer;
 
 constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 // The network manager against a real loopback game server, driven by a receive function in Lua that records
 // every report with the game time and may run a hook for a command.
@@ -94,7 +95,9 @@ protected:
             }
             Frames();
             if (realTime) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // A frame of real time a frame, so that the heartbeat's game-time limits cannot run out before a
+                // loaded machine has answered.
+                std::this_thread::sleep_for(kFrame);
             }
         }
         ADD_FAILURE() << "no report " << cmd;

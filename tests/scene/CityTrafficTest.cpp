@@ -93,6 +93,58 @@ TEST_F(CityTrafficTest, CarsStartFromTheirSourceWaitForGreenAndRestAtTheEdge) {
     (void)waited;
 }
 
+TEST_F(CityTrafficTest, LightsCycleIn12Point6SecondsCarsGo200ASecondAndQueue167Apart) {
+    // On its way to the crossing the car covers 200 units a second.
+    Frames(30);
+    ASSERT_FALSE(Car(0)._wait);
+    const glm::vec2 before = Car(0).position();
+    Frames(6);
+    EXPECT_NEAR(glm::distance(Car(0).position(), before), 20.0f, 0.01f);
+
+    // A crossing with every way in and out skips no phase: twelve phases, 12.6 s (each ends on a frame).
+    CityTraffic::CrossNode& x = traffic->vehicleCrosses[1];
+    x.prevs = {0, 0, 2, 2};
+    x.nexts = {2, 2, 0, 0};
+    x.state = 0;
+    x.stateTimer = 0.0f;
+    std::vector<int> frames(12, 0);
+    int total = 0;
+    for (int phase = 0; phase < 12; ++phase) {
+        while (x.state == phase && total < 60 * 20) {
+            Frames(1);
+            ++frames[static_cast<size_t>(phase)];
+            ++total;
+        }
+        EXPECT_NEAR(frames[static_cast<size_t>(phase)] / 60.0f, CityTraffic::s_stateSec[static_cast<size_t>(phase)],
+                    1.5f / 60.0f)
+            << "phase " << phase;
+    }
+    EXPECT_EQ(x.state, 0) << "round again";
+    EXPECT_NEAR(total / 60.0f, 12.6f, 12.5f / 60.0f);
+
+    // A car holds behind another of its heading on its line closer than the square root of 28000, about 167.
+    auto& second = *host::World::Instance().Instantiate(Car(0).gameObject(), Car(0).transform().parent());
+    CityVehicle& ahead = *second.GetComponent<CityVehicle>();
+    ahead._ntag = 7;
+    traffic->listVehicles.emplace_back(&ahead);
+    CityVehicle& car = Car(0);
+    car.checkDir({0, 0}, {100, 100});
+    car.setPosition({0, 0});
+    ahead._dirType = car._dirType;
+    ahead._idle = false;
+    const glm::vec2 along = glm::normalize(glm::vec2(1, 1));
+    const struct {
+        float distance;
+        bool holds;
+    } cases[] = {{166.0f, true}, {168.0f, false}, {0.0f, true}, {-20.0f, false}};
+    for (const auto& c : cases) {
+        ahead.setPosition(along * c.distance);
+        EXPECT_EQ(traffic->mayCollide(car), c.holds) << c.distance;
+    }
+    ahead.setPosition(along * 100.0f + glm::vec2(15, -15));  // 21 off the line
+    EXPECT_FALSE(traffic->mayCollide(car));
+}
+
 TEST_F(CityTrafficTest, OnlyTheAllowedAxisMovesAndEmptyPhasesAreSkipped) {
     CityTraffic::CrossNode& x = traffic->vehicleCrosses[1];
     // Only headings 3 (and 1) use this crossing: the even phases for the other axis and the left turns go.

@@ -102,6 +102,41 @@ TEST_F(LumberyardTest, QueuedUpdatesMergeAndStartOneAnInterval) {
     EXPECT_EQ(manager->activeUpdateTasks, 0);
 }
 
+TEST_F(LumberyardTest, ANewObstacleReroutesOnceItsUpdateLands) {
+    Bake();
+    auto& player = *host::GameObject::Create("Player");
+    player.transform().setPosition({-3, -2, 0});
+    auto* agent = player.AddComponent<host::NavMeshAgent>();
+    const glm::vec3 goal(3, -2, 0);
+    auto length = [&] {
+        const host::NavMeshPath path = agent->CalculatePath(goal);
+        float total = 0.0f;
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            total += glm::distance(glm::vec2(path.corners[i - 1]), glm::vec2(path.corners[i]));
+        }
+        return path.status == host::NavMeshPathStatus::PathComplete ? total : -1.0f;
+    };
+    EXPECT_NEAR(length(), 6.0f, 0.05f) << "straight along below the wall";
+    // A round rock on the way, below the wall's foot: the way goes round it.
+    auto& rock = *host::GameObject::Create("rock", &map->transform());
+    rock.transform().setPosition({0, -2, 0});
+    rock.setLayer(kObstacle);
+    rock.AddComponent<host::CircleCollider2D>()->radius = 0.5f;
+    manager->AddDynamicObstacle(&rock, true);
+    EXPECT_NEAR(length(), 6.0f, 0.05f) << "the old mesh serves until the update lands";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Logged("Async update completed for 1 chunks") < 1 && std::chrono::steady_clock::now() < deadline) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const float round = length();
+    EXPECT_GT(round, 6.1f);
+    EXPECT_LT(round, 7.5f);
+    for (const glm::vec3& c : agent->CalculatePath(goal).corners) {
+        EXPECT_GT(glm::distance(glm::vec2(c), glm::vec2(0, -2)), 0.5f);
+    }
+}
+
 TEST_F(LumberyardTest, AnUpdateBeforeTheFirstBakeEndsAndFreesItsSlot) {
     manager->RequestNavMeshUpdate({1.0f, 1.0f});
     Frames(40);  // past the first interval, and a frame for the routine

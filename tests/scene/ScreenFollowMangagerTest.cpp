@@ -295,6 +295,67 @@ TEST_F(RunnerTest, AnAreaGateRemovesMembersWithinItsFirstChildsWidth) {
     EXPECT_FALSE(runner->listMoves[1].exist);
 }
 
+TEST_F(RunnerTest, TurningAndSlidingBarriersHitWhereTheyStand) {
+    Start();
+    Gate("gate_buff", 317.0f, {0.0f}, "+49");
+    Drag(0.0f);
+    Frames(1);
+    ASSERT_EQ(runner->listPcs.size(), 50u);
+    // Members a gate at 317 reaches: between s * lo and s * hi across, and at its level (its barrier is 600 high).
+    auto reached = [&](host::RectTransform& gate, float lo, float hi) {
+        const float s = std::min(gate.localScale().x, runner->hitScale);
+        size_t count = 0;
+        for (const auto& m : runner->listPcs) {
+            const glm::vec3 p = m->transform().localPosition();
+            const float above = p.y + kH / 2 - 317.0f;
+            const bool level = std::fabs(above) <= 20.0f || (above > 0.0f && above < 600.0f);
+            count += level && s * lo <= p.x && p.x <= s * hi ? 1 : 0;
+        }
+        return count;
+    };
+    struct Case {
+        const char* name;
+        float turn;    // the first child's rotation, degrees
+        float slide;   // the first child's x, for the sliding kinds
+        float lo, hi;  // the zone; lo > hi for none
+    };
+    const Case cases[] = {
+        {"gate_rotate1", 90.0f, 0.0f, 1.0f, -1.0f},        // swung open: no zone
+        {"gate_rotate1", -0.5f, 0.0f, 1.0f, -1.0f},        // reads as 359.5 degrees: open
+        {"gate_rotate1", 0.5f, 0.0f, -158.0f, 44.0f},      // shut: the left of the road
+        {"gate_rotate2", 180.0f, 0.0f, -44.0f, 158.0f},    // a zone whatever its turn
+        {"gate_change1", 0.0f, -200.0f, -100.0f, -20.0f},  // past the right end of a 100-wide arm: its 80-wide head
+        {"gate_change2", 0.0f, 200.0f, 20.0f, 100.0f},     // the mirror, past the left end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.turn));
+        // Back to a whole squad of 50, laid out anew.
+        Gate("gate_buff", 317.0f, {0.0f}, ("+" + std::to_string(50 - runner->listPcs.size())).c_str());
+        Frames(1);
+        ASSERT_EQ(runner->listPcs.size(), 50u);
+        auto& gate = Gate(c.name, 317.0f, {c.slide});
+        auto& arm = *static_cast<host::RectTransform*>(gate.GetChild(0));
+        arm.setSizeDelta({100.0f, 600.0f});
+        arm.setLocalEulerAngles({0.0f, 0.0f, c.turn});
+        auto& head = Child("head", &arm.transform());
+        Rect(head).setSizeDelta({80.0f, 80.0f});
+        head.transform().SetAsFirstSibling();  // before the barrier's label
+        runner->listMoves.back().valid = false;
+        Frames(1);  // the road places the gate, untested
+        const size_t before = runner->listPcs.size();
+        const size_t expected = reached(gate, c.lo, c.hi);
+        EXPECT_EQ(expected > 0, c.lo < c.hi) << "the squad stands where the zone is";
+        runner->listMoves.back().valid = true;
+        Frames(1);
+        EXPECT_EQ(before - runner->listPcs.size(), expected);
+        Frames(1);
+        EXPECT_EQ(before - runner->listPcs.size(), expected) << "what the zone held went in one frame";
+        gate.gameObject().SetActive(false);
+        runner->listMoves.back().valid = false;
+    }
+    EXPECT_EQ(Reports(), "0") << "the squad lives on";
+}
+
 TEST_F(RunnerTest, ATriggerReportsOnceAndDisablesTheGatesJustAhead) {
     Start();
     runner->fullViewThreshold = 1.0f;  // only the trigger is in view
@@ -331,8 +392,14 @@ TEST_F(RunnerTest, FiveEnemiesBeatThreeMembers) {
     Drag(0.0f);
     Frames(1);
     EXPECT_TRUE(runner->is_fight);
-    EXPECT_LT(runner->listNpcs.size(), 5u);  // the front enemy steps out at once
     EXPECT_NE(fight.Find("npc_count"), nullptr);
+    // One for one, a step each 0.01 s, so a frame of 1/60 s trades once; the first frame's front enemy also
+    // stepped out at once.
+    for (size_t members = 2; members > 0; --members) {
+        EXPECT_EQ(runner->listPcs.size(), members);
+        EXPECT_EQ(runner->listNpcs.size(), members + 1);
+        Frames(1);
+    }
     Frames(30);
     EXPECT_FALSE(runner->is_fight);
     EXPECT_TRUE(runner->listPcs.empty());
@@ -372,12 +439,17 @@ TEST_F(RunnerTest, AWinTurnsTheCameraLiftsTheSquadAndReplayStartsAgain) {
     Frames(1);
     EXPECT_EQ(Reports(), "0,8");
     EXPECT_FALSE(runner->inited);
-    Frames(20);
-    EXPECT_NEAR(camera->transform().eulerAngles().x, 290.0f, 0.01f);
+    Frames(10);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 295.0f, 0.6f) << "half way from -60 to -70 degrees";
+    Frames(10);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 290.0f, 0.01f) << "there in 0.33 s";
     host::Transform& end = *canvasObject->transform().Find("Area/node_end");
     Frames(1);
     EXPECT_TRUE(runner->isCompleted);
     EXPECT_NE(end.Find("pc1"), nullptr);
+    const float rising = end.localPosition().y;
+    Frames(3);
+    EXPECT_NEAR(end.localPosition().y - rising, 3 * 600.0f / 60.0f, 0.1f) << "the squad rises 600 a second";
     Frames(40);  // the squad rises past the card, which is the last: the motion stops
     EXPECT_FALSE(runner->isCompleted);
     EXPECT_LT(card.transform().Find("img_l")->localPosition().x, 0.0f);

@@ -261,8 +261,62 @@ TEST_F(TileLandTest, TheSelectorSnapsToTheGridAndShowsWhetherItFits) {
     Run("n_selects = #selects; last_fits = selects[#selects]");
     EXPECT_EQ(Global<int>("n_selects"), 2);
     EXPECT_FALSE(Global<bool>("last_fits"));
+    // A 3 x 2 footprint, dragged from columns 0..2 (rows 3..4) onto 1..3, where column 3 is no land.
+    selector->setLocalPosition({5.5f / 3.1426f, 2.5f / 5.2244f, 0.0f});  // u 1.5, v 4
+    land->SwitchSelectMode(true, {0.0f, 0.0f}, {1.0f, 1.0f}, 3, 2, false);
+    EXPECT_EQ(land->SelectorFitX(), 0);
+    EXPECT_EQ(land->SelectorFitY(), 3);
+    EXPECT_EQ(footprint->color, host::Color(0.576f, 1.0f, 0.165f, 0.5f));
+    selector->setLocalPosition({6.5f / 3.1426f, 1.5f / 5.2244f, 0.0f});  // u 2.5, v 4
+    land->mainSelecting = true;                                          // as while dragged: snapped each frame
+    Frames(1);
+    land->mainSelecting = false;
+    EXPECT_EQ(land->SelectorFitX(), 0);
+    EXPECT_EQ(land->SelectorFitY(), 0);
+    EXPECT_EQ(footprint->color, host::Color(1.0f, 0.333f, 0.243f, 0.5f));
+    // Only the low-column side (3) fits: its marker of fitting shows, and the others' markers of not fitting.
+    const bool fitsShown[] = {false, false, false, true};
+    for (int32_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(adjusted.GetChild(2 + k)->gameObject().activeSelf(), fitsShown[k]) << "side " << k;
+        EXPECT_EQ(adjusted.GetChild(6 + k)->gameObject().activeSelf(), !fitsShown[k]) << "side " << k;
+    }
     land->SwitchSelectMode(false, {0.0f, 0.0f}, {0.0f, 0.0f}, 0, 0, false);
     EXPECT_FALSE(selector->gameObject().activeSelf());
+}
+
+TEST_F(TileLandTest, ASelectorDraggedToTheViewsEdgeScrollsTheCameraUntilTheLandEnds) {
+    // At scale 100 a pixel is 0.01 units: the view is 7.5 x 13.34 units, so the camera goes 6.25 either way.
+    ASSERT_FLOAT_EQ(land->GetContentScale(), 100.0f);
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Camera().setLocalPosition({0, 0, -10});
+        selector->setLocalPosition({0, 0, 0});
+        land->SwitchSelectMode(true, {0.0f, 0.0f}, {1.0f, 1.0f}, 3, 2, false);
+        host::PointerEventData e;
+        e.pressPosition = {375.0f, 667.0f};  // on the selector
+        land->OnBeginDrag(e);
+        ASSERT_TRUE(land->mainSelecting);
+        e.delta = {side * 300.0f, 0.0f};  // 3 units out: 0.75 short of the edge, farther than 0.51 of the selector
+        land->OnDrag(e);
+        EXPECT_FALSE(land->landExtending);
+        Frames(1);
+        EXPECT_FLOAT_EQ(Camera().localPosition().x, 0.0f);
+        e.delta = {side * 30.0f, 0.0f};  // 0.45 from the edge: within reach of it
+        land->OnDrag(e);
+        ASSERT_TRUE(land->landExtending);
+        const float step = side * (3.3f - 3.75f + 0.51f) * 0.3f * 100.0f;
+        EXPECT_NEAR(land->camExtendingRevise.x, step, 1e-3f);
+        Frames(1);
+        EXPECT_NEAR(Camera().localPosition().x, step, 1e-3f) << "the camera scrolls on its own";
+        EXPECT_NEAR(selector->localPosition().x, side * 3.3f + step, 1e-3f) << "and takes the selector along";
+        Frames(20);
+        EXPECT_NEAR(Camera().localPosition().x, side * 6.25f, 1e-3f) << "until the land ends";
+        EXPECT_NEAR(selector->localPosition().x, side * 9.5f, 1e-3f) << "the selector stays on the land";
+        land->OnEndDrag(e);
+        EXPECT_FALSE(land->landExtending);
+        Frames(1);
+        EXPECT_NEAR(Camera().localPosition().x, side * 6.25f, 1e-3f);
+    }
 }
 
 }  // namespace

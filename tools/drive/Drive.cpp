@@ -411,15 +411,16 @@ function drive.back()
     coroutine.step(1)
 end
 
--- require finds modules in the script's own folder too, so that scripts share helpers.
+-- Runs a Lua file of the script's folder, a helper that scripts share, and answers what it returns.
+function drive.include(file)
+    local source = assert(io.open(drive.folder .. "/" .. file, "rb"), "no " .. file .. " beside the script")
+    local code = source:read("*a")
+    source:close()
+    return assert(loadstring(code, "@" .. file))()
+end
+
 function drive._run(code, name, folder)
-    setmetatable(package.preload, { __index = function(_, module)
-        local file = folder .. '/' .. module:gsub('%.', '/') .. '.lua'
-        local f = io.open(file)
-        if not f then return nil end
-        f:close()
-        return loadfile(file)
-    end })
+    drive.folder = folder
     local chunk, problem = loadstring(code, '@' .. name)
     if not chunk then
         drive._finished(false, problem)

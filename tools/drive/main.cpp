@@ -202,9 +202,9 @@ int main(int argc, char** argv) {
             result = 1;
         } else {
             state->DoString(drive::Drive::Prelude(), "=drive");
-            const fs::path path = fs::absolute(script);
+            const fs::path path(script);
             state->GetTable("drive").GetFunction("_run").Call(*code, path.filename().string(),
-                                                              path.parent_path().string());
+                                                              fs::absolute(path).parent_path().string());
             StepUntil([] { return drive::Drive::outcome().finished; }, kScriptRealSeconds);
             result = Verdict();
         }

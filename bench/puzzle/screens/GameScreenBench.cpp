@@ -1,7 +1,8 @@
 // The classic game on its real screen over the packed content, measured before GL is called:
-//  - a frame of dragging a piece over the board (frame and collection; the budget is 0.5 ms median) and the
-//    draw calls of that frame (at most 30);
-//  - the worst frame of a drop that clears two lines and deals a new tray (the budget is 4 ms).
+//  - a frame of dragging a piece over the board (frame and collection; the budget is 0.5 ms for the median
+//    frame) and the draw calls of that frame (at most 30);
+//  - the worst frame of a drop that clears two lines and deals a new tray (the budget is 4 ms), each frame at
+//    its best of five runs; the worst of any run is given too.
 
 #include "host/assets/BuiltinAssets.h"
 #include "host/audio/AudioDevice.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,8 @@ using minigame_6::UIManager;
 using minigame_6::UIPanelName;
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr size_t kDropFrames = 120;  // two seconds: the drop, the clear and its effects, and the new tray
+constexpr double kNever = 1e9;
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -102,19 +106,24 @@ void BM_DragFrame(benchmark::State& state) {
     Frames(2);
     host::DrawList list;
     int32_t step = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         // Over the board's cells, one a frame, so that the preview moves every frame.
         const float x = -252.0f + 84.0f * static_cast<float>(step % 7);
         const float y = -168.0f + 84.0f * static_cast<float>((step / 7) % 5);
         ++step;
+        const auto start = std::chrono::steady_clock::now();
         host::Input::FingerMove(0, FingerFor(bar, rest, {x, y}));
         host::World::Instance().Frame(kFrame);
         host::Presenter::Collect(list);
         benchmark::DoNotOptimize(list.vertices().data());
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     device->BeginFrame(host::Color{});
     device->Draw(list);
     state.counters["draw_calls"] = device->stats().drawCalls;
+    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+    state.counters["median_frame_ms"] = frames[frames.size() / 2];
     host::Input::FingerUp(0, FingerFor(bar, rest, {0.0f, 0.0f}));
     Frames(2);
 }
@@ -122,6 +131,9 @@ BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WorstFrameOfADrop(benchmark::State& state) {
     double worst = 0;
+    // Every run plays the same drop: the figure is the worst frame with each frame at its best run, so that a
+    // frame that lost the processor on a busy machine does not stand for the cost of that frame.
+    std::vector<double> best(kDropFrames, kNever);
     for (auto _ : state) {
         state.PauseTiming();
         minigame_6::GamePanel& bar = StartGame();
@@ -139,16 +151,18 @@ void BM_WorstFrameOfADrop(benchmark::State& state) {
         Frames(4);
         host::DrawList list;
         host::Input::FingerUp(0, to);
-        // The drop, the clear and its effects, and the new tray: two seconds of frames.
-        for (int i = 0; i < 120; ++i) {
+        // The drop, the clear and its effects, and the new tray.
+        for (size_t i = 0; i < kDropFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             host::World::Instance().Frame(kFrame);
             host::Presenter::Collect(list);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             worst = std::max(worst, took.count());
+            best[i] = std::min(best[i], took.count());
         }
     }
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_best_run_ms"] = *std::max_element(best.begin(), best.end());
     // 1 when the drop cleared the two lines (the figure is meaningless otherwise).
     state.counters["cleared"] = Minigame6GameManager::Instance().MapCube(0, 0)->IsEmpty() ? 1 : 0;
 }

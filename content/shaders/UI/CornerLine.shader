@@ -1,7 +1,8 @@
 // Thick lines with soft edges. Per vertex: uv1 = the centre line a x + b y + c = 0 in local units, uv2.y = the
 // half-width in the same measure as the equation, tangent.zw = the object's offset from the screen centre in
 // pixels. Vertices arrive in target pixels; less the screen centre (read off the projection) and the object's
-// offset they are local again, at one unit a pixel, and the distance from the centre line is taken per pixel.
+// offset, and divided by the pixels a local unit covers, they are local again, and the distance from the centre
+// line is taken per pixel.
 #pragma vertex
 #version 300 es
 layout(location = 0) in vec3 a_position;
@@ -10,6 +11,7 @@ layout(location = 3) in vec4 a_color;
 layout(location = 5) in vec4 a_uv1;
 layout(location = 6) in vec4 a_uv2;
 uniform mat4 u_projection;
+uniform float u_unitPixels;
 out vec4 v_color;
 out vec2 v_pos;
 flat out vec4 v_line;
@@ -18,7 +20,7 @@ void main() {
     v_line = vec4(a_uv1.xyz, a_uv2.y);
     gl_Position = u_projection * vec4(a_position, 1.0);
     vec2 fromCentre = gl_Position.xy / gl_Position.w / vec2(u_projection[0][0], u_projection[1][1]);
-    v_pos = fromCentre - a_tangent.zw;
+    v_pos = (fromCentre - a_tangent.zw) / u_unitPixels;
 }
 #pragma fragment
 #version 300 es

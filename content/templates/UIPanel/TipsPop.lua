@@ -61,17 +61,64 @@ for i = 1, 3 do
                                            color = "#FFC93C", active = i == 1 } } }
 end
 
-local intro = {
-    image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 800 } },
-    label { name = "txt_title", text = "Challenge", fontSize = 52, box = { 560, 80 }, position = { 0, 320, 0 } },
-}
-local introLines = { "Each level has its own goals.", "Clear gems and obstacles.", "Watch your moves!",
-                     "Win to light the month's map.", "Finish the month for a badge." }
-for i, line in ipairs(introLines) do
-    intro[#intro + 1] = label { name = "img_" .. i, text = line, fontSize = 34, box = { 580, 56 },
-                                position = { 0, 220 - (i - 1) * 86, 0 } }
+-- The challenge introduction: five pictures drawn from the game's own pieces, each with its line.
+local cell = 52
+local function cells(list)
+    local children = {}
+    for i, c in ipairs(list) do
+        children[i] = image { name = "cell_" .. i, sprite = "tgamepanel/" .. c[1], size = { cell, cell },
+                              position = { c[2] * cell, c[3] * cell, 0 },
+                              children = c[4] and { image { name = "img_over", sprite = "tgamepanel/" .. c[4],
+                                                            size = { cell, cell } } } or nil }
+    end
+    return children
 end
-intro[#intro + 1] = button { name = "btn_next", text = "Let's go", size = { 320, 112 }, position = { 0, -290, 0 } }
+local function goal(sprite, count, x)
+    return image { name = "goal_" .. count, sprite = "tgamepanel/" .. sprite, size = { 60, 60 }, position = { x, 10, 0 },
+                   children = { label { name = "txt", text = count, fontSize = 26, color = ink, box = { 60, 34 },
+                                        position = { 0, -42, 0 } } } }
+end
+local function picture(children)
+    return group { name = "img_picture", size = { 220, 100 }, children = children }
+end
+local pictures = {
+    -- the goals of a level, counted down
+    { "Every level has\nits own goals.",
+      picture { goal("target_gem1", "8", -70), goal("target_type2", "3", 0), goal("target_type3", "2", 70) } },
+    -- gems cleared with their line
+    { "Clear a line to\ncollect its gems.",
+      picture(cells { { "block_gem1", -1.5, 0 }, { "block_4", -0.5, 0 }, { "block_gem3", 0.5, 0 },
+                      { "cell", 1.5, 0 } }) },
+    -- ice and bubbles on the board
+    { "Break the ice,\npop the bubbles.",
+      picture(cells { { "block_2", -1.5, 0, "ice" }, { "block_6", -0.5, 0, "ice" }, { "block_obstacle3", 0.5, 0 },
+                      { "block_obstacle3", 1.5, 0 } }) },
+    -- boxes that open after a few hits
+    { "Hit fireworks and\ndrinks to open them.",
+      picture(cells { { "target_type2", -1, 0 }, { "block_5", 0, 0 }, { "target_type3", 1, 0 } }) },
+    -- the month's badge
+    { "Win all 100 levels\nfor the month's badge.",
+      picture { image { name = "img_badge", sprite = "tbadge/2025_6", size = { 100, 100 } },
+                image { name = "img_star", sprite = "tcommon/star", size = { 40, 40 }, position = { 72, 28, 0 } },
+                image { name = "img_star2", sprite = "tcommon/star", size = { 28, 28 }, position = { -72, -26, 0 } } } },
+}
+
+local intro = {
+    image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 860 } },
+    label { name = "txt_title", text = "Challenge", fontSize = 52, box = { 560, 80 }, position = { 0, 360, 0 } },
+}
+for i, p in ipairs(pictures) do
+    intro[#intro + 1] = group {
+        name = "img_" .. i, size = { 600, 110 }, position = { 0, 250 - (i - 1) * 118, 0 },
+        children = {
+            image { name = "img_frame", sprite = "tcommon/zone", sliced = true, size = { 236, 104 }, color = "#EADCC2",
+                    position = { -170, 0, 0 }, children = { p[2] } },
+            label { name = "txt_des", text = p[1], fontSize = 28, box = { 320, 104 }, align = 3,
+                    position = { 124, 0, 0 } },
+        },
+    }
+end
+intro[#intro + 1] = button { name = "btn_next", text = "Let's go", size = { 320, 112 }, position = { 0, -340, 0 } }
 
 return node {
     name = "TipsPop", rect = true, anchor = "stretch",
@@ -100,6 +147,6 @@ return node {
             },
         },
         group { name = "node_dots", size = { 200, 40 }, position = { 0, -460, 0 }, children = dots },
-        group { name = "node_challenge", size = { 640, 800 }, active = false, children = intro },
+        group { name = "node_challenge", size = { 640, 860 }, active = false, children = intro },
     },
 }

@@ -153,3 +153,27 @@ function mini_piece(t)
     end
     return group { name = t.name or "img_piece", size = { cell, cell }, position = t.position, children = children }
 end
+
+-- A screen's top bar: "btn_back" on the left, the title, and "btn_info" on the right.
+function top_bar(t)
+    return group {
+        name = "node_top", anchor = "topstretch", size = { 0, 140 }, pivot = { 0.5, 1 },
+        children = {
+            button { name = "btn_back", sprite = "tcommon/btn_blue", size = { 100, 100 }, icon = "tcommon/icon_back",
+                     anchor = "topleft", position = { 74, -70, 0 } },
+            label { name = "txt_title", text = t.title, fontSize = 52, color = "#FFFFFF", box = { 420, 70 },
+                    anchor = "top", position = { 0, -70, 0 } },
+            button { name = "btn_info", sprite = "tcommon/btn_blue", size = { 100, 100 }, icon = "tcommon/icon_info",
+                     anchor = "topright", position = { -74, -70, 0 } },
+        },
+    }
+end
+
+-- A key-frame clip drawn on the canvas that lets touches through.
+function clip_graphic(t)
+    return node {
+        name = t.name, rect = true, size = t.size or { 10, 10 }, position = t.position, active = t.active,
+        scale = t.scale,
+        components = { component("ClipGraphic", { data = asset("clips/" .. t.data), raycastTarget = false }) },
+    }
+end

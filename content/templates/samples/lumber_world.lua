@@ -2,10 +2,11 @@
 -- map, one block of tree cells with its area corners, and the lumberjack with a navigation agent.
 local WALKABLE, OBSTACLE = 0, 3
 
-local function rock(name, x, y, w, h)
+local function rock(name, x, y, w, h, round)
     return node {
         name = name, layer = OBSTACLE, position = { x, y, 0 }, scale = { w, h, 1 },
-        components = { component("BoxCollider2D", { size = { 1, 1 } }),
+        components = { round and component("CircleCollider2D", { radius = 0.5 })
+                           or component("BoxCollider2D", { size = { 1, 1 } }),
                        component("SpriteRenderer", { sprite = sprite("tlumber/rock") }),
                        component("LumberyardDynamicSortingOrder") },
     }
@@ -21,8 +22,8 @@ end
 return node {
     name = "LumberYard",
     children = {
-        node { name = "YardCamera", tag = "MainCamera", position = { 0, 0, -10 },
-               components = { component("Camera", { orthographicSize = 6.8, backgroundColor = "#1B2150" }) } },
+        node { name = "YardCamera", tag = "MainCamera", position = { 0, 0.3, -10 },
+               components = { component("Camera", { orthographicSize = 8.2, backgroundColor = "#1B2150" }) } },
         node {
             name = "LumberyardMap",
             children = {
@@ -30,7 +31,7 @@ return node {
                        components = { component("BoxCollider2D", { size = { 7.6, 11.6 } }),
                                       component("SpriteRenderer", { sprite = sprite("tlumber/ground"), sortingOrder = -100 }) } },
                 rock("rock_wall", 0.6, 0.2, 5.6, 0.5),
-                rock("rock_small", -2.4, -3.2, 0.8, 0.8),
+                rock("rock_small", -2.4, -3.2, 0.8, 0.8, true),
             },
         },
         node { name = "Navigation",

@@ -23,6 +23,31 @@ local function barrier(name, x, width, colour, text)
     }
 end
 
+-- A hazard arm that swings about its left end: it blocks the left of the road only while it lies flat.
+local function swingArm()
+    return image { name = "arm", sprite = "trunner/barrier", sliced = true, color = "#FF5D6C", size = { 202, 40 },
+                   pivot = { 0, 0.5 }, position = { -158, 20, 0 } }
+end
+
+-- A bar that spins about its middle right of the road's centre; it blocks wherever it points.
+local function spinner()
+    return image { name = "spinner", sprite = "trunner/barrier", sliced = true, color = "#FF5D6C", size = { 202, 40 },
+                   position = { 57, 20, 0 } }
+end
+
+-- A sliding arm: a rod whose far end carries the head that hits. `side` 1 reaches right from its left end,
+-- -1 left from its right end; the head must be the arm's first child.
+local function slider(side, x)
+    return group {
+        name = "arm", size = { 100, 60 }, pivot = { side > 0 and 0 or 1, 0.5 }, position = { x, 30, 0 },
+        children = {
+            image { name = "head", sprite = "trunner/barrier", sliced = true, color = "#FF5D6C", size = { 80, 80 },
+                    position = { side * 90, 0, 0 } },
+            image { name = "rod", sprite = "trunner/barrier", sliced = true, color = "#2A2F5B", size = { 100, 16 } },
+        },
+    }
+end
+
 local function gate(name, children)
     return node { name = name, rect = true, anchor = "bottom", size = { 0, 0 }, children = children }
 end
@@ -71,6 +96,10 @@ return group {
                         gate("gate_minus", { barrier("left", -165, 300, "#FF9F43", "-2"), barrier("right", 165, 300, "#2ED3D0", "x2") }),
                         gate("gate_super1", { barrier("wide", 0, 640, "#9B6BFF00") }),
                         gate("gate_complete", { barrier("finish", 0, 640, "#FFD93D", "Finish") }),
+                        gate("gate_rotate1", { swingArm() }),
+                        gate("gate_rotate2", { spinner() }),
+                        gate("gate_change1", { slider(1, -330) }),
+                        gate("gate_change2", { slider(-1, 330) }),
                     },
                 },
             },

@@ -59,10 +59,20 @@ std::shared_ptr<Asset> AssetSource::LoadMember(const AssetType& type, std::strin
     }
     auto container = Load(*type.container, name.substr(0, slash));
     auto member = container ? type.member(*container, name.substr(slash + 1)) : nullptr;
-    if (member && member->name().empty()) {
+    if (!member) {
+        return nullptr;
+    }
+    if (member->name().empty()) {
         member->setName(std::string(name));
     }
-    return member;
+    // Whoever holds a member holds its container too, so that the next member of it comes from the same
+    // container, not from a second reading of its file (an atlas decoded once, not once for each sprite).
+    struct Held {
+        std::shared_ptr<Asset> container;
+        std::shared_ptr<Asset> member;
+    };
+    auto held = std::make_shared<Held>(Held{std::move(container), member});
+    return std::shared_ptr<Asset>(held, member.get());
 }
 
 std::shared_ptr<Asset> AssetSource::Make(const AssetType& type, const std::string& file) {

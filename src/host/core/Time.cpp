@@ -21,6 +21,7 @@ float Time::realtimeSinceStartup() {
 void Time::BeginFrame(double unscaledDelta) {
     unscaledDelta = std::clamp(unscaledDelta, 0.0, kMaxFrameDelta);
     ++s_frameCount;
+    ++s_frameSerial;
     s_unscaledDeltaTime = static_cast<float>(unscaledDelta);
     s_unscaledTime += unscaledDelta;
     s_deltaTime = static_cast<float>(unscaledDelta * s_timeScale);

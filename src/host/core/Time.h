@@ -20,6 +20,9 @@ public:
     static float fixedTime() { return static_cast<float>(s_fixedTime); }
     static float realtimeSinceStartup();
     static int32_t frameCount() { return s_frameCount; }
+    // Frames begun since the process started: unlike frameCount it survives Reset, so it tells one frame from
+    // every other, even across worlds.
+    static int64_t frameSerial() { return s_frameSerial; }
     static float timeScale() { return s_timeScale; }
     static void setTimeScale(float scale) { s_timeScale = scale < 0.0f ? 0.0f : scale; }
     static bool inFixedStep() { return s_inFixedStep; }
@@ -38,6 +41,7 @@ private:
     static inline float s_unscaledDeltaTime = 0;
     static inline float s_timeScale = 1;
     static inline int32_t s_frameCount = 0;
+    static inline int64_t s_frameSerial = 0;
     static inline bool s_inFixedStep = false;
 };
 

@@ -217,6 +217,7 @@ void RegisterGraphClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
+    script::RegisterListViewClass();
     Describe<glm::vec2>("Vector2", DescribeVector2);
     Describe<glm::vec3>("Vector3", DescribeVector3);
     Describe<glm::vec4>("Vector4", DescribeVector4);

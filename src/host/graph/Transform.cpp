@@ -148,6 +148,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localPosition_ = translation;
             localRotation_ = rotation;
             localScale_ = scale;
+            // A rectangle's place is also offset by its anchor in the new parent, which the position leaves out.
+            localPosition_ = translation - (glm::vec3(LocalMatrix()[3]) - localPosition_);
         }
     }
     MarkChanged();

@@ -66,73 +66,77 @@ struct NavMesh::Detour {
 NavMesh::NavMesh(std::unique_ptr<Detour> detour) : detour_(std::move(detour)) {}
 NavMesh::~NavMesh() = default;
 
-std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
-    if (geometry.ground.empty()) {
-        return nullptr;
-    }
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+namespace {
+
+// The ground as triangles of Detour's space, both windings, so that it faces up whichever way its corners turn.
+struct GroundSoup {
     std::vector<float> verts;
     std::vector<int> tris;
-    for (const NavGeometry::Quad& q : geometry.ground) {
-        const int base = static_cast<int>(verts.size() / 3);
-        for (glm::vec2 p : q) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-            const glm::vec3 d = ToDetour(p);
-            verts.insert(verts.end(), {d.x, d.y, d.z});
-        }
-        // Both windings, so that the ground faces up whichever way its corners turn.
-        tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base, base + 2, base + 1, base,
-                                 base + 3, base + 2});
-    }
-    rcConfig cfg{};
-    cfg.cs = settings.cellSize;
-    cfg.ch = kCellHeight;
-    cfg.walkableSlopeAngle = 45.0f;
-    cfg.walkableHeight = kWalkableHeightCells;
-    cfg.walkableClimb = kWalkableClimbCells;
-    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / settings.cellSize);
-    cfg.maxSimplificationError = kEdgeError;
-    cfg.minRegionArea = 0;
-    cfg.mergeRegionArea = kMergeArea;
-    cfg.maxVertsPerPoly = kVertsPerPoly;
-    cfg.detailSampleDist = settings.cellSize * 6.0f;
-    cfg.detailSampleMaxError = kCellHeight;
-    const glm::vec3 bmin = ToDetour(lo) - glm::vec3(0.0f, kSearchHeight, 0.0f);
-    const glm::vec3 bmax = ToDetour(hi) + glm::vec3(0.0f, kSearchHeight, 0.0f);
-    rcVcopy(cfg.bmin, &bmin.x);
-    rcVcopy(cfg.bmax, &bmax.x);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    std::vector<unsigned char> areas;
+    glm::vec2 lo{std::numeric_limits<float>::max()};
+    glm::vec2 hi{std::numeric_limits<float>::lowest()};
 
-    RecastBuild b;
-    const int triCount = static_cast<int>(tris.size() / 3);
-    std::vector<unsigned char> areas(static_cast<size_t>(triCount), 0);
-    rcMarkWalkableTriangles(&b.context, cfg.walkableSlopeAngle, verts.data(), static_cast<int>(verts.size() / 3),
-                            tris.data(), triCount, areas.data());
-    if (!rcCreateHeightfield(&b.context, *b.height, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
-        !rcRasterizeTriangles(&b.context, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
-                              triCount, *b.height, cfg.walkableClimb) ||
-        !rcBuildCompactHeightfield(&b.context, cfg.walkableHeight, cfg.walkableClimb, *b.height, *b.compact)) {
-        return nullptr;
+    explicit GroundSoup(const std::vector<NavGeometry::Shape>& ground) {
+        for (const NavGeometry::Shape& shape : ground) {
+            if (shape.size() < 3) {
+                continue;
+            }
+            const int base = static_cast<int>(verts.size() / 3);
+            for (glm::vec2 p : shape) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+                const glm::vec3 d = ToDetour(p);
+                verts.insert(verts.end(), {d.x, d.y, d.z});
+            }
+            for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i) {
+                tris.insert(tris.end(), {base, base + i, base + i + 1, base, base + i + 1, base + i});
+            }
+        }
     }
-    for (const NavGeometry::Quad& q : geometry.holes) {
+    int vertCount() const { return static_cast<int>(verts.size() / 3); }
+    int triCount() const { return static_cast<int>(tris.size() / 3); }
+    bool empty() const { return tris.empty(); }
+};
+
+// One tile's polygons as Detour data (owned by the caller, freed with dtFree), or nothing when the tile holds no
+// walkable polygon.
+struct TileData {
+    unsigned char* data = nullptr;
+    int size = 0;
+};
+
+TileData BakeTile(const GroundSoup& soup, const std::vector<NavGeometry::Shape>& holes, rcConfig cfg, int tileX,
+                  int tileY, float agentRadius) {
+    RecastBuild b;
+    std::vector<unsigned char> areas(static_cast<size_t>(soup.triCount()), 0);
+    rcMarkWalkableTriangles(&b.context, cfg.walkableSlopeAngle, soup.verts.data(), soup.vertCount(), soup.tris.data(),
+                            soup.triCount(), areas.data());
+    if (!rcCreateHeightfield(&b.context, *b.height, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
+        !rcRasterizeTriangles(&b.context, soup.verts.data(), soup.vertCount(), soup.tris.data(), areas.data(),
+                              soup.triCount(), *b.height, cfg.walkableClimb) ||
+        !rcBuildCompactHeightfield(&b.context, cfg.walkableHeight, cfg.walkableClimb, *b.height, *b.compact)) {
+        return {};
+    }
+    for (const NavGeometry::Shape& shape : holes) {
         std::vector<float> hole;
-        for (glm::vec2 p : q) {
+        for (glm::vec2 p : shape) {
             const glm::vec3 d = ToDetour(p);
             hole.insert(hole.end(), {d.x, d.y, d.z});
         }
-        rcMarkConvexPolyArea(&b.context, hole.data(), 4, bmin.y, bmax.y, RC_NULL_AREA, *b.compact);
+        if (shape.size() >= 3) {
+            rcMarkConvexPolyArea(&b.context, hole.data(), static_cast<int>(shape.size()), cfg.bmin[1], cfg.bmax[1],
+                                 RC_NULL_AREA, *b.compact);
+        }
     }
     if (!rcErodeWalkableArea(&b.context, cfg.walkableRadius, *b.compact) ||
         !rcBuildDistanceField(&b.context, *b.compact) ||
-        !rcBuildRegions(&b.context, *b.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
+        !rcBuildRegions(&b.context, *b.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) ||
         !rcBuildContours(&b.context, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours) ||
         !rcBuildPolyMesh(&b.context, *b.contours, cfg.maxVertsPerPoly, *b.polys) ||
         !rcBuildPolyMeshDetail(&b.context, *b.polys, *b.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
                                *b.detail) ||
         b.polys->npolys == 0) {
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < b.polys->npolys; ++i) {
         b.polys->flags[i] = kWalkFlag;
@@ -151,22 +155,106 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBak
     params.detailTris = b.detail->tris;
     params.detailTriCount = b.detail->ntris;
     params.walkableHeight = static_cast<float>(cfg.walkableHeight) * cfg.ch;
-    params.walkableRadius = settings.agentRadius;
+    params.walkableRadius = agentRadius;
     params.walkableClimb = static_cast<float>(cfg.walkableClimb) * cfg.ch;
+    params.tileX = tileX;
+    params.tileY = tileY;
     rcVcopy(params.bmin, b.polys->bmin);
     rcVcopy(params.bmax, b.polys->bmax);
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
+    TileData tile;
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
+        return {};
+    }
+    return tile;
+}
+
+int CeilLog2(uint32_t v) {
+    int bits = 0;
+    while ((1u << bits) < v) {
+        ++bits;
+    }
+    return bits;
+}
+
+// Detour's polygon references hold the tile and the polygon in 22 bits between them.
+constexpr int kRefBits = 22;
+constexpr int kMostTileBits = 14;
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    const GroundSoup soup(geometry.ground);
+    if (soup.empty() || settings.cellSize <= 0.0f) {
         return nullptr;
     }
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = kCellHeight;
+    cfg.walkableSlopeAngle = 45.0f;
+    cfg.walkableHeight = kWalkableHeightCells;
+    cfg.walkableClimb = kWalkableClimbCells;
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / settings.cellSize);
+    cfg.maxSimplificationError = kEdgeError;
+    cfg.minRegionArea = 0;
+    cfg.mergeRegionArea = kMergeArea;
+    cfg.maxVertsPerPoly = kVertsPerPoly;
+    cfg.detailSampleDist = settings.cellSize * 6.0f;
+    cfg.detailSampleMaxError = kCellHeight;
+    const glm::vec3 bmin = ToDetour(soup.lo) - glm::vec3(0.0f, kSearchHeight, 0.0f);
+    const glm::vec3 bmax = ToDetour(soup.hi) + glm::vec3(0.0f, kSearchHeight, 0.0f);
+    int gridWidth = 0, gridHeight = 0;
+    rcCalcGridSize(&bmin.x, &bmax.x, cfg.cs, &gridWidth, &gridHeight);
+    const int tileCells = settings.tileSize > 0 ? settings.tileSize : std::max({gridWidth, gridHeight, 1});
+    const int tilesX = (gridWidth + tileCells - 1) / tileCells;
+    const int tilesY = (gridHeight + tileCells - 1) / tileCells;
+    const int tileBits = std::min(CeilLog2(static_cast<uint32_t>(tilesX * tilesY)), kMostTileBits);
+    if (tilesX * tilesY > (1 << tileBits)) {
+        return nullptr;  // more tiles than references can tell apart
+    }
+    const float tileWorld = static_cast<float>(tileCells) * cfg.cs;
+
     auto detour = std::make_unique<Detour>();
     detour->mesh = dtAllocNavMesh();
-    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    dtNavMeshParams meshParams{};
+    rcVcopy(meshParams.orig, &bmin.x);
+    meshParams.tileWidth = tileWorld;
+    meshParams.tileHeight = tileWorld;
+    meshParams.maxTiles = 1 << tileBits;
+    meshParams.maxPolys = 1 << (kRefBits - tileBits);
+    if (!detour->mesh || dtStatusFailed(detour->mesh->init(&meshParams))) {
+        return nullptr;
+    }
+    // Each tile rasterises a border beyond its edges, so that erosion and regions agree where tiles meet.
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.tileSize = tileCells;
+    cfg.width = cfg.height = tileCells + cfg.borderSize * 2;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    int added = 0;
+    for (int ty = 0; ty < tilesY; ++ty) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            rcConfig tileCfg = cfg;
+            tileCfg.bmin[0] = bmin.x + static_cast<float>(tx) * tileWorld - border;
+            tileCfg.bmin[1] = bmin.y;
+            tileCfg.bmin[2] = bmin.z + static_cast<float>(ty) * tileWorld - border;
+            tileCfg.bmax[0] = bmin.x + static_cast<float>(tx + 1) * tileWorld + border;
+            tileCfg.bmax[1] = bmax.y;
+            tileCfg.bmax[2] = bmin.z + static_cast<float>(ty + 1) * tileWorld + border;
+            const TileData tile = BakeTile(soup, geometry.holes, tileCfg, tx, ty, settings.agentRadius);
+            if (!tile.data) {
+                continue;
+            }
+            if (dtStatusFailed(detour->mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+                dtFree(tile.data);
+                continue;
+            }
+            ++added;
+        }
+    }
+    if (added == 0) {
         return nullptr;
     }
     detour->query = dtAllocNavMeshQuery();
@@ -178,8 +266,23 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBak
 }
 
 int32_t NavMesh::polygonCount() const {
-    const dtMeshTile* tile = static_cast<const dtNavMesh*>(detour_->mesh)->getTile(0);
-    return tile && tile->header ? tile->header->polyCount : 0;
+    const auto* mesh = static_cast<const dtNavMesh*>(detour_->mesh);
+    int32_t count = 0;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        count += tile && tile->header ? tile->header->polyCount : 0;
+    }
+    return count;
+}
+
+int32_t NavMesh::tileCount() const {
+    const auto* mesh = static_cast<const dtNavMesh*>(detour_->mesh);
+    int32_t count = 0;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        count += tile && tile->header && tile->header->polyCount > 0 ? 1 : 0;
+    }
+    return count;
 }
 
 std::optional<glm::vec3> NavMesh::NearestPoint(glm::vec3 p, float maxDistance) const {

@@ -3,7 +3,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,17 +18,20 @@ struct NavMeshPath {
     std::vector<glm::vec3> corners;  // from the start to the end, both included
 };
 
-// The shapes a navigation mesh is baked from, in the world's x-y plane: walkable ground and holes in it.
+// The shapes a navigation mesh is baked from, in the world's x-y plane: walkable ground and holes in it, each a
+// convex outline.
 struct NavGeometry {
-    using Quad = std::array<glm::vec2, 4>;
-    std::vector<Quad> ground;
-    std::vector<Quad> holes;
+    using Shape = std::vector<glm::vec2>;
+    std::vector<Shape> ground;
+    std::vector<Shape> holes;
 };
 
-// Settings of a bake, in world units.
+// Settings of a bake: sizes in world units; the mesh is cut into square tiles of `tileSize` cells a side, each
+// baked on its own and joined at their edges (0 or less: one tile over everything).
 struct NavBakeSettings {
     float cellSize = 0.05f;
     float agentRadius = 0.1f;
+    int32_t tileSize = 0;
 };
 
 // A baked navigation mesh of the x-y plane and its queries. Made by `Bake`, used on the main thread.
@@ -47,6 +49,8 @@ public:
     std::optional<glm::vec3> NearestPoint(glm::vec3 p, float maxDistance) const;
     NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) const;
     int32_t polygonCount() const;
+    // Tiles that hold polygons.
+    int32_t tileCount() const;
 
 private:
     struct Detour;

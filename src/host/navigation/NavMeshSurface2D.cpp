@@ -22,16 +22,6 @@ bool InMask(int32_t layer, int32_t mask) {
     return layer >= 0 && layer < 32 && (static_cast<uint32_t>(mask) & (1u << layer)) != 0;
 }
 
-NavGeometry::Quad WorldQuad(const BoxCollider2D& box) {
-    const glm::vec2 h = box.size * 0.5f;
-    NavGeometry::Quad q;
-    const glm::vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    for (size_t i = 0; i < 4; ++i) {
-        q[i] = glm::vec2(box.transform().TransformPoint(glm::vec3(box.offset + corners[i], 0.0f)));
-    }
-    return q;
-}
-
 }  // namespace
 
 NavMeshSurface2D::~NavMeshSurface2D() {
@@ -42,19 +32,19 @@ NavGeometry NavMeshSurface2D::Collect() const {
     NavGeometry geometry;
     const Transform& parent = collectParent ? *collectParent : transform();
     for (const Transform* child : parent.children()) {
-        for (BoxCollider2D* box : child->gameObject().GetComponentsInChildren<BoxCollider2D>()) {
-            const int32_t layer = box->gameObject().layer();
-            if (!box->enabled() || !InMask(layer, layerMask | walkableLayer)) {
+        for (Collider2D* collider : child->gameObject().GetComponentsInChildren<Collider2D>()) {
+            const int32_t layer = collider->gameObject().layer();
+            if (!collider->enabled() || !InMask(layer, layerMask | walkableLayer)) {
                 continue;
             }
-            (InMask(layer, walkableLayer) ? geometry.ground : geometry.holes).push_back(WorldQuad(*box));
+            (InMask(layer, walkableLayer) ? geometry.ground : geometry.holes).push_back(collider->WorldOutline());
         }
     }
     return geometry;
 }
 
 void NavMeshSurface2D::BuildNavMesh() {
-    mesh_ = NavMesh::Bake(Collect(), {cellSize, agentRadius});
+    mesh_ = NavMesh::Bake(Collect(), settings());
     std::erase(Built(), this);
     if (mesh_) {
         Built().push_back(this);
@@ -65,8 +55,7 @@ NavMeshUpdate NavMeshSurface2D::UpdateNavMesh() {
     NavMeshUpdate update;
     update.surface_ = this;
     update.applied_ = false;
-    const NavBakeSettings settings{cellSize, agentRadius};
-    update.result_ = std::async(std::launch::async, [geometry = Collect(), settings] {
+    update.result_ = std::async(std::launch::async, [geometry = Collect(), settings = settings()] {
                          return std::shared_ptr<NavMesh>(NavMesh::Bake(geometry, settings));
                      }).share();
     return update;
@@ -112,6 +101,7 @@ void NavMeshSurface2D::Describe(script::Class<NavMeshSurface2D>& c) {
     c.Field("walkableLayer", &NavMeshSurface2D::walkableLayer);
     c.Field("cellSize", &NavMeshSurface2D::cellSize);
     c.Field("agentRadius", &NavMeshSurface2D::agentRadius);
+    c.Field("tileSize", &NavMeshSurface2D::tileSize);
     c.Field("collectParent", &NavMeshSurface2D::collectParent);
     c.Method("BuildNavMesh", &NavMeshSurface2D::BuildNavMesh);
     c.Method("RemoveData", &NavMeshSurface2D::RemoveData);

@@ -31,9 +31,9 @@ private:
     bool applied_ = true;
 };
 
-// Bakes the 2D box colliders under a parent into a navigation mesh of the x-y plane: colliders whose layer is
-// in `walkableLayer` are ground, the other ones in `layerMask` are holes in it. Agents of `agentTypeID` walk the
-// mesh of the surface built last.
+// Bakes the 2D colliders (boxes and circles) under a parent into a navigation mesh of the x-y plane, in tiles of
+// `tileSize` cells of `cellSize`: colliders whose layer is in `walkableLayer` are ground, the other ones in
+// `layerMask` are holes in it. Agents of `agentTypeID` walk the mesh of the surface built last.
 class NavMeshSurface2D : public Component {
 public:
     ~NavMeshSurface2D() override;
@@ -61,6 +61,7 @@ public:
 private:
     friend class NavMeshUpdate;
     NavGeometry Collect() const;
+    NavBakeSettings settings() const { return {cellSize, agentRadius, tileSize}; }
 
     std::shared_ptr<NavMesh> mesh_;
 };

@@ -60,10 +60,34 @@ bool BoxCollider2D::OverlapPoint(const Vector3& world) const {
     return std::fabs(d.x) <= size.x * 0.5f && std::fabs(d.y) <= size.y * 0.5f;
 }
 
+std::vector<Vector2> BoxCollider2D::WorldOutline() const {
+    const Vector2 h = size * 0.5f;
+    std::vector<Vector2> corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    for (Vector2& corner : corners) {
+        corner = Vector2(transform().TransformPoint(Vector3(offset + corner, 0.0f)));
+    }
+    return corners;
+}
+
 void BoxCollider2D::Describe(script::Class<BoxCollider2D>& c) {
     c.Extends<Collider2D>();
     c.Field("size", &BoxCollider2D::size);
     c.Method("OverlapPoint", &BoxCollider2D::OverlapPoint);
+}
+
+std::vector<Vector2> CircleCollider2D::WorldOutline() const {
+    const Vector3 scale = transform().lossyScale();
+    const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    const Vector2 centre(transform().TransformPoint(Vector3(offset, 0.0f)));
+    const float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(kCircleSides);
+    const float outer = r / std::cos(step * 0.5f);  // the sides, not the corners, touch the circle
+    std::vector<Vector2> corners;
+    corners.reserve(kCircleSides);
+    for (int32_t i = 0; i < kCircleSides; ++i) {
+        const float a = step * static_cast<float>(i);
+        corners.push_back(centre + outer * Vector2(std::cos(a), std::sin(a)));
+    }
+    return corners;
 }
 
 void CircleCollider2D::Describe(script::Class<CircleCollider2D>& c) {

@@ -19,6 +19,11 @@ public:
     Vector2 offset{0.0f};
     bool isTrigger = false;
 
+    // The shape in the world's x-y plane as a convex outline, corners turning anticlockwise in local space (a
+    // circle as a polygon of `kCircleSides`); what bakes and bounds read.
+    virtual std::vector<Vector2> WorldOutline() const = 0;
+    static constexpr int32_t kCircleSides = 16;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -36,6 +41,7 @@ public:
     void OnDisable() override;
     // Whether a world point lies on the box, in its object's plane.
     bool OverlapPoint(const Vector3& world) const;
+    std::vector<Vector2> WorldOutline() const override;
     // Enabled boxes, in the order they were enabled.
     static const std::vector<BoxCollider2D*>& all();
 
@@ -45,6 +51,8 @@ public:
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
+    // A polygon round the circle (its sides touch it from outside), sized as the physics step sizes it.
+    std::vector<Vector2> WorldOutline() const override;
     static void Describe(script::Class<CircleCollider2D>& c);
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/core/Milestones.h"
 #include "host/graph/World.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/InputSink.h"
@@ -11,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -149,6 +151,7 @@ void AppLoop::Pump() {
 int AppLoop::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     World& world = World::Instance();
+    bool firstFrame = true;
     while (!quit_ && !world.quitting()) {
         Pump();
         if (quit_) {
@@ -162,6 +165,9 @@ int AppLoop::Run() {
         const double delta = std::min(Seconds(now - last), kLongestFrame);
         last = now;
         world.Frame(delta);
+        if (std::exchange(firstFrame, false)) {
+            Milestones::Reach("first frame");  // the frame's draw phase has presented it
+        }
         // Vsync paces the swap. Where it does not wait (no vsync, a virtual display) or the client asks for
         // fewer frames, the rest of the frame is slept, so the loop never spins a core.
         const int32_t refresh = DisplayRate();

@@ -1,5 +1,9 @@
 #include "host/render/DrawList.h"
 
+#include "host/render/Shader.h"
+
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 namespace host {
@@ -20,12 +24,13 @@ void DrawList::Add(const Item& item) {
     }
     const std::shared_ptr<Texture>& tex = item.texture ? item.texture : Texture::White();
     const std::shared_ptr<Material>& mat = item.material ? item.material : Material::DefaultUI();
+    const glm::mat4& m = item.toTarget;
+    const float unit = mat->shader() && mat->shader()->usesUnitPixels() ? glm::length(glm::vec3(m[0])) : 1.0f;
     if (batches_.empty() || batches_.back().texture != tex || batches_.back().material != mat ||
-        batches_.back().clip != item.clip) {
-        batches_.push_back({tex, mat, item.clip, static_cast<uint32_t>(vertices_.size()), 0});
+        batches_.back().clip != item.clip || batches_.back().unitPixels != unit) {
+        batches_.push_back({tex, mat, item.clip, unit, static_cast<uint32_t>(vertices_.size()), 0});
     }
     const UIVertex neutral;
-    const glm::mat4& m = item.toTarget;
     const bool fade = item.alpha < 1.0f;
     const size_t start = vertices_.size();
     vertices_.insert(vertices_.end(), item.vertices->begin(), item.vertices->end());

@@ -19,6 +19,7 @@ struct DrawBatch {
     std::shared_ptr<Texture> texture;
     std::shared_ptr<Material> material;
     std::optional<Rect> clip;  // in target pixels
+    float unitPixels = 1.0f;   // target pixels a unit of the meshes, for shaders that ask (else 1)
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
 };

@@ -343,8 +343,9 @@ void GraphicsDevice::BindTexture(const Texture& texture, int32_t unit) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.version != texture.version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
+        const bool nibbles = texture.format() == Texture::Format::RGBA4444;
+        glTexImage2D(GL_TEXTURE_2D, 0, nibbles ? GL_RGBA4 : GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                     nibbles ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.pixels().data());
         const GLint filter = texture.filter() == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -383,6 +384,9 @@ void GraphicsDevice::Draw(const DrawList& list) {
         glUniform1i(program.Uniform("_MainTex"), kMainTextureUnit);
         const glm::vec4 tint = batch.material->GetVector("_Color", glm::vec4(1.0f));
         glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(tint));
+        if (batch.material->shader() && batch.material->shader()->usesUnitPixels()) {
+            glUniform1f(program.Uniform(std::string(Shader::kUnitPixels)), batch.unitPixels);
+        }
         int32_t unit = kMainTextureUnit + 1;
         for (const auto& [name, value] : batch.material->properties()) {
             const GLint location = program.Uniform(name);

@@ -53,6 +53,8 @@ std::unordered_map<std::string, std::shared_ptr<Shader>>& Known() {
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
     : vertex_(std::move(vertexSource)), fragment_(std::move(fragmentSource)) {
     setName(std::move(name));
+    usesUnitPixels_ =
+        vertex_.find(kUnitPixels) != std::string::npos || fragment_.find(kUnitPixels) != std::string::npos;
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

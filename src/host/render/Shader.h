@@ -37,11 +37,16 @@ public:
 
     const std::string& vertexSource() const { return vertex_; }
     const std::string& fragmentSource() const { return fragment_; }
+    // A shader that works in its mesh's own units declares `uniform float u_unitPixels;`: target pixels a unit
+    // of the drawn object. Draws then batch only with neighbours of the same size.
+    static constexpr std::string_view kUnitPixels = "u_unitPixels";
+    bool usesUnitPixels() const { return usesUnitPixels_; }
 
 private:
     std::string vertex_;
     std::string fragment_;
     std::map<std::string, float, std::less<>> defaults_;
+    bool usesUnitPixels_ = false;
 };
 
 }  // namespace host

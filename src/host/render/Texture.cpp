@@ -24,11 +24,11 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
-Texture::Texture(int32_t width, int32_t height) : width_(width), height_(height) {
+Texture::Texture(int32_t width, int32_t height, Format format) : width_(width), height_(height), format_(format) {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
         Fail("texture size {} x {} is out of range", width, height);
     }
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerTexel(), 0);
 }
 
 Texture::~Texture() {
@@ -132,12 +132,23 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }  // namespace
 
 std::vector<uint8_t> Texture::Encode(Encoding encoding, int32_t jpegQuality) const {
-    // Picture files run top row first; textures bottom row first.
-    std::vector<uint8_t> topDown(pixels_.size());
+    // Picture files run top row first, 8 bits a channel; textures bottom row first.
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> topDown(rowBytes * static_cast<size_t>(height_));
     for (int32_t y = 0; y < height_; ++y) {
-        std::memcpy(topDown.data() + static_cast<size_t>(y) * rowBytes,
-                    pixels_.data() + static_cast<size_t>(height_ - 1 - y) * rowBytes, rowBytes);
+        uint8_t* row = topDown.data() + static_cast<size_t>(height_ - 1 - y) * rowBytes;
+        if (format_ == Format::RGBA32) {
+            std::memcpy(row, pixels_.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+            continue;
+        }
+        for (int32_t x = 0; x < width_; ++x) {
+            const uint32_t rgba = GetPixel(x, y);
+            uint8_t* p = row + static_cast<size_t>(x) * 4;
+            p[0] = static_cast<uint8_t>(rgba >> 24);
+            p[1] = static_cast<uint8_t>(rgba >> 16);
+            p[2] = static_cast<uint8_t>(rgba >> 8);
+            p[3] = static_cast<uint8_t>(rgba);
+        }
     }
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
@@ -177,11 +188,23 @@ void Texture::setFilter(Filter filter) {
     }
 }
 
-void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
+size_t Texture::TexelOffset(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         Fail("pixel ({}, {}) outside a {} x {} texture", x, y, width_, height_);
     }
-    uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * bytesPerTexel();
+}
+
+void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
+    uint8_t* p = pixels_.data() + TexelOffset(x, y);
+    if (format_ == Format::RGBA4444) {
+        // The top nibble of each channel byte, red first.
+        const auto word = static_cast<uint16_t>(((rgba >> 16) & 0xF000u) | ((rgba >> 12) & 0x0F00u) |
+                                                ((rgba >> 8) & 0x00F0u) | ((rgba >> 4) & 0x000Fu));
+        std::memcpy(p, &word, sizeof word);
+        Changed();
+        return;
+    }
     p[0] = static_cast<uint8_t>(rgba >> 24);
     p[1] = static_cast<uint8_t>(rgba >> 16);
     p[2] = static_cast<uint8_t>(rgba >> 8);
@@ -190,11 +213,16 @@ void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
 }
 
 uint32_t Texture::GetPixel(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        Fail("pixel ({}, {}) outside a {} x {} texture", x, y, width_, height_);
+    const uint8_t* p = pixels_.data() + TexelOffset(x, y);
+    if (format_ == Format::RGBA4444) {
+        uint16_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        uint32_t rgba = 0;
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            rgba = (rgba << 8) | (((word >> shift) & 0xFu) * 0x11u);
+        }
+        return rgba;
     }
-    const uint8_t* p =
-        pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 

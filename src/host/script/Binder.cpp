@@ -24,11 +24,15 @@ local function index(self, key)
     if m ~= nil then return m end
     local g = getters[key]
     if g ~= nil then return g(self) end
+    local item = members.get_Item
+    if item ~= nil and type(key) == "number" then return item(self, key) end
     error(name .. " has no member '" .. tostring(key) .. "'", 2)
 end
 local function newindex(self, key, value)
     local s = setters[key]
     if s ~= nil then return s(self, key, value) end
+    local item = members.set_Item
+    if item ~= nil and type(key) == "number" then return item(self, key, value) end
     error(name .. " has no writable member '" .. tostring(key) .. "'", 2)
 end
 return index, newindex

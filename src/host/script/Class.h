@@ -15,6 +15,7 @@
 #include "host/graph/Component.h"
 #include "host/script/Fields.h"
 #include "host/script/Function.h"
+#include "host/script/ListView.h"
 #include "host/script/Stack.h"
 
 #include <array>
@@ -309,6 +310,15 @@ struct SetterValue<S, false> {
 };
 
 template <typename T>
+struct ListElement {
+    using type = void;
+};
+template <typename E, typename A>
+struct ListElement<std::vector<E, A>> {
+    using type = E;
+};
+
+template <typename T>
 struct IsAssetHandle : std::false_type {};
 template <typename A>
 struct IsAssetHandle<std::shared_ptr<A>> : std::bool_constant<std::is_base_of_v<Asset, A>> {};
@@ -359,13 +369,18 @@ public:
         return Property(name, member);
     }
 
-    // A data member as a script property.
+    // A data member as a script property. An object's list reaches scripts as a live list (`ListView`); assigning
+    // a table replaces its elements.
     template <typename F>
     requires(!std::is_function_v<F>) Class& Property(const char* name, F T::*member) {
         PropertyInfo p;
         p.name = name;
         p.getData = p.setData = Named(name, member);
-        p.get = &GetMember<F>;
+        if constexpr (std::is_base_of_v<Object, T> && !std::is_void_v<typename detail::ListElement<F>::type>) {
+            p.get = &GetList<F>;
+        } else {
+            p.get = &GetMember<F>;
+        }
         if constexpr (!std::is_const_v<F>) {
             p.set = &SetMember<F>;
         }
@@ -483,6 +498,16 @@ private:
         return detail::Protected(L, data->qualifiedName, [&] {
             T& self = detail::Self<T>(L);
             return detail::PushResult<const F&>(L, self.*(data->fn));
+        });
+    }
+    template <typename F>
+    static int GetList(State* L) {
+        auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            T& self = detail::Self<T>(L);
+            using E = typename detail::ListElement<F>::type;
+            ValueStack<ListView>::Push(L, ListView(Ref<Object>(self), &data->fn, detail::ListAccessOf<T, E>()));
+            return 1;
         });
     }
     template <typename F>

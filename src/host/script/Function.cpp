@@ -30,6 +30,11 @@ Handle::Handle(State* L, int index) {
     ref_->ref = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
+State* MainState() {
+    const LuaState* state = LuaState::Current();
+    return state && !state->closed() ? state->raw() : nullptr;
+}
+
 Handle::operator bool() const {
     if (!ref_) {
         return false;

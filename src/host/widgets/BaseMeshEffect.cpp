@@ -4,6 +4,8 @@
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/VertexHelper.h"
+#include "host/widgets/WidgetValues.h"
 
 namespace host {
 
@@ -28,6 +30,8 @@ void BaseMeshEffect::OnDisable() {
 void BaseMeshEffect::Describe(script::Class<BaseMeshEffect>& c) {
     c.Extends<Component>();
     c.Property("graphic", &BaseMeshEffect::graphic);
+    // Scripts run an effect on a mesh of their own; the effect changes it in place.
+    c.Method("ModifyMesh", [](BaseMeshEffect& effect, VertexHelperRef mesh) { effect.ModifyMesh(*mesh.mesh); });
 }
 
 }  // namespace host

@@ -1,13 +1,19 @@
 #include "host/widgets/InputField.h"
 
+#include "host/core/Time.h"
+#include "host/graph/GameObject.h"
 #include "host/input/EventSystem.h"
 #include "host/input/Input.h"
 #include "host/input/ScriptValues.h"
 #include "host/script/Class.h"
+#include "host/text/TextGenerator.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 
 #include <utf8.h>
 
+#include <cmath>
 #include <iterator>
 
 namespace host {
@@ -40,6 +46,32 @@ int32_t Units(const std::u32string& codes) {
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
+}
+
+// Where the caret stands, in the text's local units from its pivot: after the last laid-out character, or where an
+// empty text would start.
+struct CaretPlace {
+    glm::vec2 top{0.0f};
+    float height = 0;
+};
+
+CaretPlace PlaceCaret(const Text& text) {
+    const float ppu = text.pixelsPerUnit();
+    const TextGenerator* layout = &text.cachedTextGenerator();
+    TextGenerator blank;
+    const bool empty = text.text().empty() || layout->characters().empty() || layout->lines().empty();
+    if (empty) {
+        const Rect r = text.rectTransform().rect();
+        blank.Populate(" ", text.GetGenerationSettings(glm::vec2(r.width, r.height) * ppu));
+        layout = &blank;
+    }
+    if (layout->characters().empty() || layout->lines().empty()) {
+        return {};
+    }
+    const UICharInfo& last = layout->characters().back();
+    const UILineInfo& line = layout->lines().back();
+    const float x = empty ? last.cursorPos.x : last.cursorPos.x + last.charWidth;
+    return {glm::vec2(x, line.topY) / ppu, line.height / ppu};
 }
 
 }  // namespace
@@ -95,6 +127,36 @@ void InputField::Show() {
     if (Graphic* p = placeholder_.get()) {
         p->setEnabled(text_.empty());
     }
+    caretSince_ = Time::unscaledTime();
+}
+
+void InputField::UpdateCaret() {
+    Text* text = textComponent_.get();
+    Image* caret = caret_.get();
+    if (!focused_ || !text) {
+        if (caret) {
+            caret->setEnabled(false);
+        }
+        return;
+    }
+    if (!caret) {
+        Ref<GameObject> object = GameObject::Create("Caret", &text->rectTransform(), true);
+        caret = object->AddComponent<Image>();
+        caret->raycastTarget = false;
+        caret_ = caret;
+    }
+    const CaretPlace place = PlaceCaret(*text);
+    RectTransform& rect = caret->rectTransform();
+    const glm::vec2 pivot = text->rectTransform().pivot();
+    rect.setAnchorMin(pivot);
+    rect.setAnchorMax(pivot);
+    rect.setPivot({0.0f, 1.0f});
+    rect.setSizeDelta({caretWidth, place.height});
+    rect.setAnchoredPosition(place.top);
+    caret->setColor(text->color());
+    const float period = caretBlinkRate > 0.0f ? 1.0f / caretBlinkRate : 0.0f;
+    const float since = Time::unscaledTime() - caretSince_;
+    caret->setEnabled(period == 0.0f || std::fmod(since, period) < period * 0.5f);
 }
 
 bool InputField::Accepts(const std::u32string& codes, char32_t code) const {
@@ -167,8 +229,10 @@ void InputField::ActivateInputField() {
         return;
     }
     focused_ = true;
+    caretSince_ = Time::unscaledTime();
     Select();
     Input::setKeyboardVisible(true);
+    UpdateCaret();
 }
 
 void InputField::DeactivateInputField() {
@@ -177,6 +241,7 @@ void InputField::DeactivateInputField() {
     }
     focused_ = false;
     Input::setKeyboardVisible(false);
+    UpdateCaret();
     onEndEdit.Invoke(text_);
 }
 
@@ -200,6 +265,7 @@ void InputField::OnUpdateSelected(BaseEventData&) {
     if (!Input::inputString().empty()) {
         Type(Input::inputString());
     }
+    UpdateCaret();
 }
 
 void InputField::OnSubmit(BaseEventData&) {
@@ -235,6 +301,8 @@ void InputField::Describe(script::Class<InputField>& c) {
     c.Property("textComponent", &F::textComponent, &F::setTextComponent);
     c.Property("placeholder", &F::placeholder, &F::setPlaceholder);
     c.Property("isFocused", &F::isFocused);
+    c.Field("caretBlinkRate", &F::caretBlinkRate);
+    c.Field("caretWidth", &F::caretWidth);
     c.Property("onValueChanged", &F::onValueChanged);
     c.Property("onEndEdit", &F::onEndEdit);
     c.WriteOnly("onValidateInput", [](F& f, F::Validator v) { f.onValidateInput = std::move(v); });

@@ -8,12 +8,14 @@
 
 namespace host {
 
+class Image;
 class Text;
 
 // A one-line text the player edits. A tap focuses it and raises the on-screen keyboard; while focused, typed text is
 // appended (through the content type's rule and the validator, within the character limit), Backspace removes the
 // last character, and Return, Escape or a press elsewhere end the edit. The text shows in the text component; the
-// placeholder shows while the text is empty. Characters count in 16-bit units, as the validator sees them.
+// placeholder shows while the text is empty. Characters count in 16-bit units, as the validator sees them. While
+// focused, a caret in the text's colour blinks after the last character (typing shows it at once).
 class InputField : public Selectable, public PointerClickHandler, public UpdateSelectedHandler, public SubmitHandler {
 public:
     enum class ContentType : int32_t { Standard = 0, IntegerNumber = 1, DecimalNumber = 2, Alphanumeric = 3 };
@@ -26,6 +28,8 @@ public:
     int32_t characterLimit = 0;  // 0: no limit
     ContentType contentType = ContentType::Standard;
     Validator onValidateInput;
+    float caretBlinkRate = 0.85f;  // blinks a second; 0 keeps it on
+    float caretWidth = 2.0f;
     Text* textComponent() const;
     void setTextComponent(Text* text);
     Graphic* placeholder() const;
@@ -54,11 +58,14 @@ private:
     void Backspace();
     bool Accepts(const std::u32string& text, char32_t code) const;
     void Show();
+    void UpdateCaret();
 
     std::string text_;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;
+    Ref<Image> caret_;
+    float caretSince_ = 0;  // unscaled time the caret last came on
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/widgets/Register.h"
 
 #include "host/assets/AssetTypes.h"
+#include "host/core/Error.h"
 #include "host/input/Register.h"
 #include "host/render/Camera.h"
 #include "host/render/Register.h"
@@ -63,6 +64,51 @@ void DescribeRectTransformUtility(script::Class<RectTransformUtility>& c) {
     });
     c.Static("WorldToScreenPoint",
              [](Camera* camera, glm::vec3 world) { return RectTransform::WorldToScreenPoint(camera, world); });
+}
+
+void DescribeUIVertex(script::Class<UIVertex>& c) {
+    c.Constructor([] { return UIVertex(); });
+    c.Property("position", &UIVertex::position);
+    c.Property("normal", &UIVertex::normal);
+    c.Property("tangent", &UIVertex::tangent);
+    c.Property(
+        "color", [](UIVertex& v) { return v.color.ToColor(); },
+        [](UIVertex& v, Color color) { v.color = Color32::From(color); });
+    c.Property("uv0", &UIVertex::uv0);
+    c.Property("uv1", &UIVertex::uv1);
+    c.Property("uv2", &UIVertex::uv2);
+    c.Property("uv3", &UIVertex::uv3);
+}
+
+// The mesh that mesh effects change, for scripts that build one or call an effect on it.
+void DescribeVertexHelper(script::Class<VertexHelperRef>& c) {
+    using Mesh = VertexHelperRef;
+    c.Constructor([] { return Mesh(); });
+    c.Property("currentVertCount", [](Mesh& m) { return m.mesh->currentVertCount(); });
+    c.Property("currentIndexCount", [](Mesh& m) { return m.mesh->currentIndexCount(); });
+    c.Method("Clear", [](Mesh& m) { m.mesh->Clear(); });
+    c.Method("AddVert", [](Mesh& m, const UIVertex& v) { m.mesh->AddVert(v); });
+    c.Method("AddVert", [](Mesh& m, glm::vec3 position, Color color, glm::vec2 uv0) {
+        m.mesh->AddVert(position, Color32::From(color), uv0);
+    });
+    c.Method("AddTriangle", [](Mesh& m, int32_t a, int32_t b, int32_t c) { m.mesh->AddTriangle(a, b, c); });
+    c.Method("AddUIVertexQuad", [](Mesh& m, const std::vector<UIVertex>& corners) {
+        if (corners.size() != 4) {
+            Fail("a quad takes 4 vertices, not {}", corners.size());
+        }
+        const UIVertex quad[4] = {corners[0], corners[1], corners[2], corners[3]};
+        m.mesh->AddUIVertexQuad(quad);
+    });
+    c.Method("AddUIVertexStream",
+             [](Mesh& m, const std::vector<UIVertex>& vertices, const std::vector<int32_t>& indices) {
+                 m.mesh->AddUIVertexStream(vertices, indices);
+             });
+    c.Method("AddUIVertexTriangleStream",
+             [](Mesh& m, const std::vector<UIVertex>& triangles) { m.mesh->AddUIVertexTriangleStream(triangles); });
+    c.Method("GetUIVertexStream", [](Mesh& m, std::vector<UIVertex>& out) { m.mesh->GetUIVertexStream(out); });
+    c.Method("PopulateUIVertex",
+             [](Mesh& m, UIVertex& vertex, int32_t index) { m.mesh->PopulateUIVertex(vertex, index); });
+    c.Method("SetUIVertex", [](Mesh& m, const UIVertex& vertex, int32_t index) { m.mesh->SetUIVertex(vertex, index); });
 }
 
 void DescribeFont(script::Class<std::shared_ptr<Font>>& c) {
@@ -139,6 +185,8 @@ void RegisterWidgetClasses() {
     Describe<CanvasScaler>("CanvasScaler", &CanvasScaler::Describe);
     Describe<CanvasGroup>("CanvasGroup", &CanvasGroup::Describe);
     Describe<Graphic>("Graphic", &Graphic::Describe);
+    Describe<UIVertex>("UIVertex", DescribeUIVertex);
+    Describe<VertexHelperRef>("VertexHelper", DescribeVertexHelper);
     Describe<BaseMeshEffect>("BaseMeshEffect", &BaseMeshEffect::Describe);
     Describe<Image>("Image", &Image::Describe);
     Describe<RawImage>("RawImage", &RawImage::Describe);

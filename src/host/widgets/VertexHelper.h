@@ -3,6 +3,7 @@
 #include "host/render/UIVertex.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace host {
@@ -38,6 +39,12 @@ public:
 private:
     std::vector<UIVertex> vertices_;
     std::vector<int32_t> indices_;
+};
+
+// A mesh being built as scripts hold it: copies of the handle share one helper, so a script that hands it to a
+// mesh effect sees the effect's changes.
+struct VertexHelperRef {
+    std::shared_ptr<VertexHelper> mesh = std::make_shared<VertexHelper>();
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "host/script/Stack.h"
 #include "host/widgets/ColorBlock.h"
 #include "host/widgets/RectOffset.h"
+#include "host/widgets/VertexHelper.h"
 
 #include <type_traits>
 
@@ -15,5 +16,9 @@ template <>
 struct IsValueClass<ColorBlock> : std::true_type {};
 template <>
 struct IsValueClass<RectOffset> : std::true_type {};
+template <>
+struct IsValueClass<UIVertex> : std::true_type {};
+template <>
+struct IsValueClass<VertexHelperRef> : std::true_type {};
 
 }  // namespace host::script

@@ -8,6 +8,7 @@
 #include "puzzle/play/TargetItem.h"
 #include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
+#include "puzzle/screens/NewChallengeLevelPanel.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/ResourceManager.h"
@@ -437,8 +438,7 @@ void ChallengeGameOverPop::PressBack() {
 
 void ChallengeGameOverPop::ClickBack() {
     Minigame6GameManager::Instance().EndGame(true);
-    // The monthly map opens here once it exists; until then the month waits on the home screen.
-    UIManager::Instance().ShowUI(UIPanelName::MainPanel);
+    NewChallengeLevelPanel::ShowWithLevelUp(std::vector<PanelArg>{false});
     UIManager::Instance().CloseUI(UIPanelName::GamePanel);
     Close();
 }

@@ -422,8 +422,7 @@ void GameOverPop::DefaultClose() {
 
 void GameOverPop::CheckBoxState(std::function<void()> callback) {
     UIManager& panels = UIManager::Instance();
-    // Without the reward box in this build the way out goes on as if the box were not full yet.
-    if (boxProgress >= 1.0f && panels.CanShow(UIPanelName::BoxBonusPop)) {
+    if (boxProgress >= 1.0f) {
         panels.ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::move(callback)});
         panels.CloseUI(UIPanelName::GamePanel);
         return;

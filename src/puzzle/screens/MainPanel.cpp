@@ -9,6 +9,7 @@
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/DateChecker.h"
+#include "puzzle/services/ResourceManager.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/Utils.h"
 
@@ -28,6 +29,8 @@ constexpr float kTitleFall = 0.33f;
 constexpr float kBreath = 1.0f;
 constexpr float kFingerAngle = 10.0f;
 constexpr float kFingerRest = 0.5f;
+constexpr float kTipSettle = 0.08f;
+constexpr const char* kChallengeLevelsEvent = "DownloadChallengeLvCompleted";
 
 std::string CoinText(double coins) {
     return Utils::NumberSpFormat(coins, kCoinShownMax);
@@ -37,6 +40,15 @@ std::string CoinText(double coins) {
 
 MainPanel::MainPanel() {
     UseHooks(host::kUpdate);
+}
+
+void MainPanel::Awake() {
+    MyEventHandler::Register(kChallengeLevelsEvent, {this, &MainPanel::OnDownloadChallengeLvCompleted});
+}
+
+void MainPanel::OnDestroy() {
+    MyEventHandler::Unregister(kChallengeLevelsEvent, {this, &MainPanel::OnDownloadChallengeLvCompleted});
+    UI_Common::OnDestroy();
 }
 
 void MainPanel::InitComponent() {
@@ -58,9 +70,11 @@ void MainPanel::InitComponent() {
     host::Transform* classic = findChild("btn_classic");
     host::Transform* challenge = findChild("btn_challenge");
     AddClick(classic, [this] { ClickClassical(); });
+    AddClick(challenge, [this] { ClickChallenge(); });
     AddClick(findChild("node_top/btn_setting"), [this] { ClickSet(); });
     AddClick(findChild("node_top/btn_tip"), [this] { ClickTip(); });
     AddClick(findChild("node_top/node_coins"), [this] { ClickCoins(); });
+    AddClick(findChild("btn_jigsaw"), [this] { ClickJigsaw(false); });
     SetActive(node_finger.get(), false);
     if (node_finger) {
         Wiggle(node_finger->transform());
@@ -144,6 +158,11 @@ void MainPanel::Show(const PanelArgs& args) {
     SetActive(img_challenge_dot.get(), !data.GetChallengeRedClick());
     SetActive(img_jigsaw_dot.get(), data.GetJigsawRedDotState());
     SetActive(node_jigsawlock.get(), !data.IsJigsawPartUnlock());
+    if (PanelArgAt<bool>(args, 0).value_or(false) && data.GetCurrentJigsawProgress() >= data.GetBoxTargetScore()) {
+        std::function<void()> comeBack = [] { UIManager::Instance().ShowUI(UIPanelName::MainPanel); };
+        UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::move(comeBack)});
+        Close();
+    }
     data.SelectedChallengeDate = DateChecker::Instance().GetNowTime();
 }
 
@@ -209,6 +228,36 @@ void MainPanel::ClickClassical() {
     Close();
 }
 
+void MainPanel::ClickChallenge() {
+    AudioManager::Instance().BtnClick();
+    auto& data = DataManager::Instance();
+    if (data.HasChallengeData()) {
+        ResourceManager::Instance().UpdateLevelData();
+        SetActive(node_finger.get(), false);
+        data.SetChallengeRedClick(true);
+        UIManager::Instance().ShowUI(UIPanelName::NewChallengeLevelPanel);
+        Close();
+        return;
+    }
+    if (node_error && !node_error->activeSelf()) {
+        node_error->SetActive(true);
+        host::Transform& tip = node_error->transform();
+        tip.setLocalScale(host::Vector3(0.0f));
+        Tween::Sequence()
+            .Append(host::tween::Scale(tip, 1.1f, kStep))
+            .Append(host::tween::Scale(tip, 1.0f, kTipSettle))
+            .SetTarget(&tip);
+    }
+    const host::DateTime& month = data.SelectedChallengeDate;
+    ResourceManager::Instance().DownloadLevelData(month.Year(), month.Month());
+}
+
+void MainPanel::OnDownloadChallengeLvCompleted(const MyEventHandler::Data&) {
+    if (DataManager::Instance().HasChallengeData()) {
+        SetActive(node_error.get(), false);
+    }
+}
+
 void MainPanel::ClickSet() {
     AudioManager::Instance().BtnClick();
     UIManager::Instance().ShowUI(UIPanelName::SettingPop);
@@ -228,6 +277,36 @@ void MainPanel::TutorialClassic() {
     SetActive(node_finger.get(), true);
 }
 
+void MainPanel::ClickJigsaw(bool guide) {
+    if (!DataManager::Instance().IsJigsawPartUnlock()) {
+        return;
+    }
+    SetActive(node_finger.get(), false);
+    AudioManager::Instance().BtnClick();
+    UIManager::Instance().ShowUI(UIPanelName::JigsawPanel, std::vector<PanelArg>{guide});
+    Close();
+}
+
+void MainPanel::TutorialJigsaw() {
+    if (!tuto_jigsaw) {
+        return;
+    }
+    tuto_jigsaw->SetActive(true);
+    host::Transform* entry = findChild(&tuto_jigsaw->transform(), "btn_jigsaw");
+    RemoveClick(entry);  // a second call must not open the list twice
+    AddClick(entry, [this] {
+        SetActive(tuto_jigsaw.get(), false);
+        ClickJigsaw(true);
+    });
+    if (host::Transform* finger = findChild(&tuto_jigsaw->transform(), "node_finger")) {
+        Wiggle(*finger);
+    }
+}
+
+void MainPanel::TestShowBoxBonus() {
+    UIManager::Instance().ShowUI(UIPanelName::BoxBonusPop, std::vector<PanelArg>{std::function<void()>{}, 2});
+}
+
 void MainPanel::TestShowPrivacy() {
     UIManager::Instance().ShowUI(UIPanelName::PrivacyPop);
 }
@@ -242,12 +321,16 @@ void MainPanel::Describe(host::script::Class<MainPanel>& c) {
     c.Method("RefreshCoins", &MainPanel::RefreshCoins);
     c.Method("AddCoin", &MainPanel::AddCoin);
     c.Method("ClickClassical", &MainPanel::ClickClassical);
+    c.Method("ClickChallenge", &MainPanel::ClickChallenge);
     c.Method("ClickSet", &MainPanel::ClickSet);
     c.Method("ClickTip", &MainPanel::ClickTip);
     c.Method("ClickCoins", &MainPanel::ClickCoins);
     c.Method("TutorialClassic", &MainPanel::TutorialClassic);
     c.Method("TestShowPrivacy", &MainPanel::TestShowPrivacy);
     c.Method("TestShowRate", &MainPanel::TestShowRate);
+    c.Method("ClickJigsaw", &MainPanel::ClickJigsaw);
+    c.Method("TutorialJigsaw", &MainPanel::TutorialJigsaw);
+    c.Method("TestShowBoxBonus", &MainPanel::TestShowBoxBonus);
 }
 
 }  // namespace minigame_6

@@ -21,6 +21,8 @@ public:
     void DefaultClose() override;
     void Close() override;
     void Update() override;
+    void Awake() override;
+    void OnDestroy() override;
 
     void RefreshCoins();
     host::Transform* GetCoinEffectEnd();
@@ -28,12 +30,19 @@ public:
     void AddCoin(int32_t num, float duration) override;
     host::Transform* GetClassicBtn() { return findChild("btn_classic"); }
     void ClickClassical();
+    void ClickChallenge();
+    void OnDownloadChallengeLvCompleted(const MyEventHandler::Data& data);
     void ClickSet();
     void ClickTip();
     void ClickCoins();
     void TutorialClassic();
+    void ClickJigsaw(bool guide);
+    void TutorialJigsaw();
     void TestShowPrivacy();
     void TestShowRate();
+    void TestShowBoxBonus();
+    // The tutorial finger's wiggle, looping until the finger goes.
+    static host::tween::Tween Wiggle(host::Transform& finger);
 
     static void Describe(host::script::Class<MainPanel>& c);
 
@@ -56,7 +65,6 @@ protected:
 
 private:
     void PlayEntrance(host::Transform& classic, host::Transform& challenge);
-    static host::tween::Tween Wiggle(host::Transform& finger);
 };
 
 }  // namespace minigame_6

@@ -2,6 +2,7 @@
 
 #include "host/script/Class.h"
 #include "puzzle/play/Minigame6GameManager.h"
+#include "puzzle/screens/NewChallengeLevelPanel.h"
 #include "puzzle/screens/PopupParts.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
@@ -69,7 +70,7 @@ void PausePop::ClickEnd() {
     if (classic) {
         panels.ShowUI(UIPanelName::MainPanel);
     } else {
-        panels.ShowUI(UIPanelName::NewChallengeLevelPanel);
+        NewChallengeLevelPanel::ShowWithLevelUp(std::nullopt);
     }
     panels.CloseUI(UIPanelName::GamePanel);
     Close();

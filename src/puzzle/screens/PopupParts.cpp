@@ -12,6 +12,9 @@ constexpr float kTipGrowScale = 1.15f;
 constexpr float kTipGrowSeconds = 0.33f;
 constexpr float kTipSettleSeconds = 0.16f;
 constexpr float kTipHoldSeconds = 1.0f;
+constexpr float kPulseGrowSeconds = 0.5f;
+constexpr float kPulseHoldSeconds = 0.16f;
+constexpr float kPulseSettleSeconds = 0.16f;
 }  // namespace
 
 void PlayPopupEntrance(UI_Common& panel, float maskAlpha) {
@@ -37,6 +40,20 @@ void PlayCoinTip(host::GameObject* node_tips, host::tween::Tween& tipsSeq) {
             }
         })
         .SetTarget(&tip);
+}
+
+}  // namespace minigame_6
+
+namespace minigame_6 {
+
+host::tween::Tween PlayTipsPulse(host::Transform& tips) {
+    tips.setLocalScale(glm::vec3(1.0f));
+    return host::tween::Tween::Sequence()
+        .Append(host::tween::Scale(tips, kTipGrowScale, kPulseGrowSeconds).SetEase(host::tween::Ease::OutQuad))
+        .AppendInterval(kPulseHoldSeconds)
+        .Append(host::tween::Scale(tips, 1.0f, kPulseSettleSeconds).SetEase(host::tween::Ease::InQuad))
+        .SetLoops(-1)
+        .SetTarget(&tips);
 }
 
 }  // namespace minigame_6

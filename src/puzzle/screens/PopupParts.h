@@ -5,7 +5,8 @@
 
 namespace host {
 class GameObject;
-}
+class Transform;
+}  // namespace host
 
 namespace minigame_6 {
 
@@ -19,5 +20,8 @@ void PlayPopupEntrance(UI_Common& panel, float maskAlpha = 1.0f);
 // The not-enough-coins tip: pops up past its size, settles, stays a second and hides. A tip still playing
 // starts again.
 void PlayCoinTip(host::GameObject* node_tips, host::tween::Tween& tipsSeq);
+
+// The "tap to go on" pulse: grows past its size, holds, settles, for as long as the hint lives.
+host::tween::Tween PlayTipsPulse(host::Transform& tips);
 
 }  // namespace minigame_6

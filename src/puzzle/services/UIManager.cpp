@@ -73,13 +73,6 @@ float UIManager::GetDPI(int32_t) const {
     return host::Screen::dpi();
 }
 
-bool UIManager::CanShow(UIPanelName id) const {
-    if (const auto found = uiInterfaces.find(id); found != uiInterfaces.end() && found->second) {
-        return true;
-    }
-    return ResourceManager::Contains(PanelPath(id), typeid(host::Template));
-}
-
 void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback) {
     host::LogInfo("{}{}", kOpenLog, UIEnum::NameOf(id));
     if (const auto found = uiInterfaces.find(id); found != uiInterfaces.end() && found->second) {

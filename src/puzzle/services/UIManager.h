@@ -33,8 +33,6 @@ public:
 
     UIManager() = default;
 
-    // Whether the panel is made already or its template ships with the game.
-    bool CanShow(UIPanelName id) const;
     void ShowUI(UIPanelName id, const PanelArgs& args = std::nullopt, Callback callback = {});
     void CloseUI(UIPanelName id);
     UIInterface* GetUI(UIPanelName id) const;

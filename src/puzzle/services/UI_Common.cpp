@@ -1,5 +1,6 @@
 #include "puzzle/services/UI_Common.h"
 
+#include "host/core/Time.h"
 #include "host/graph/ClassInfo.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
@@ -46,6 +47,14 @@ void UI_Common::Show(const PanelArgs&) {
     }
     if (!MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
+    }
+}
+
+void UI_Common::TakeBackKey() {
+    if (!holdsBackKey_) {
+        MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+        holdsBackKey_ = true;
     }
 }
 
@@ -59,6 +68,7 @@ void UI_Common::DefaultClose() {
 }
 
 void UI_Common::UnregisterBackKey() {
+    holdsBackKey_ = false;
     if (MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Unregister(kBackKeyEvent, BackKeyHandler());
     }
@@ -70,7 +80,18 @@ void UI_Common::OnDestroy() {
 }
 
 void UI_Common::OnBackKey(const MyEventHandler::Data&) {
-    DefaultClose();
+    if (TakeBackPress()) {
+        DefaultClose();
+    }
+}
+
+bool UI_Common::TakeBackPress() {
+    const int64_t frame = host::Time::frameSerial();
+    if (backPressFrame_ == frame) {
+        return false;
+    }
+    backPressFrame_ = frame;
+    return true;
 }
 
 bool UI_Common::IsVisible() const {

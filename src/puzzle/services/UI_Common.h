@@ -71,10 +71,17 @@ public:
     void OnDestroy() override;
     static void Describe(host::script::Class<UI_Common>& c);
 
+    // One press of the back key does one thing: the first of the back-key event and the panels' own polls of
+    // Escape to take the frame's press acts on it, the others find it taken.
+    static bool TakeBackPress();
+
     bool isInit = false;
 
 protected:
     virtual void InitComponent() {}
+    // Puts this panel on top of the back key's holders even when another panel holds it: the next press
+    // reaches this panel alone, and once it closes the key goes back to the holder below.
+    void TakeBackKey();
 
     host::tween::Tween ScrollValue(std::function<void(int32_t)> onValue, int32_t start, int32_t end, float duration,
                                    std::function<void()> onComplete = {},
@@ -89,6 +96,9 @@ private:
                                   std::function<void()> onComplete, host::tween::Ease ease);
     void OnBackKey(const MyEventHandler::Data& data);
     MyEventHandler::GameEventHandler BackKeyHandler() { return {this, &UI_Common::OnBackKey}; }
+
+    static inline int64_t backPressFrame_ = -1;
+    bool holdsBackKey_ = false;
 };
 
 }  // namespace minigame_6

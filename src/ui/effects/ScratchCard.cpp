@@ -40,7 +40,7 @@ std::shared_ptr<host::Texture> ScratchReceiver::copyOfImage() const {
     if (!source) {
         return nullptr;
     }
-    auto copy = std::make_shared<host::Texture>(source->width(), source->height());
+    auto copy = std::make_shared<host::Texture>(source->width(), source->height(), source->format());
     copy->mutablePixels() = source->pixels();
     copy->Changed();
     return copy;
@@ -76,7 +76,9 @@ void ScratchReceiver::initScratch() {
     }
     if (!mainImage) {
         const host::Rect r = rect ? rect->rect() : host::Rect{};
-        surfTex = std::make_shared<host::Texture>(static_cast<int32_t>(r.width), static_cast<int32_t>(r.height));
+        // Only coverage matters on a surface nobody sees: four bits a channel.
+        surfTex = std::make_shared<host::Texture>(static_cast<int32_t>(r.width), static_cast<int32_t>(r.height),
+                                                  host::Texture::Format::RGBA4444);
         Reset();
     }
     markedPixels = 0;

@@ -131,5 +131,35 @@ TEST_F(BuiltinTest, RegisteredTypesLoadTheirFilesAndMembersOfContainers) {
     EXPECT_FALSE(content().Load(typeid(int), "art/ui"));
 }
 
+// A container that counts how often it is made.
+class Deck : public Asset {
+public:
+    static inline int made = 0;
+};
+class Card : public Asset {};
+
+TEST_F(BuiltinTest, AContainerIsMadeOnceWhileAnyOfItsMembersIsHeld) {
+    AssetTypes::Register<Deck>("deck", {".deck"}, [](const AssetData&) {
+        ++Deck::made;
+        return std::make_shared<Deck>();
+    });
+    AssetTypes::RegisterMember<Card, Deck>(
+        "card", [](Asset&, std::string_view member) { return member == "x" ? nullptr : std::make_shared<Card>(); });
+    Write("art/cards.deck", "");
+    Deck::made = 0;
+    auto a = content().Load<Card>("art/cards/a");
+    auto b = content().Load<Card>("art/cards/b");  // nobody holds the deck itself, only a card of it
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Deck::made, 1);
+    EXPECT_EQ(content().Load<Card>("art/cards/a"), a);
+    EXPECT_FALSE(content().Load<Card>("art/cards/x"));
+    EXPECT_EQ(Deck::made, 1);
+    // Once nothing holds a card, the content folder forgets the deck, and the next card makes it anew.
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(content().Load<Card>("art/cards/b"));
+    EXPECT_EQ(Deck::made, 2);
+}
+
 }  // namespace
 }  // namespace host

@@ -72,6 +72,38 @@ TEST_F(NavMeshTest, PathsGoRoundHolesAndNearestPointsStayOnTheGround) {
     EXPECT_EQ(nowhere.status, NavMeshPathStatus::PathInvalid);
 }
 
+TEST_F(NavMeshTest, TilesJoinAtTheirEdgesAndCirclesBakeAsGroundOrHoles) {
+    // A round post below the wall and a round island off the yard's right end, joined to it by a strip.
+    auto& post = *GameObject::Create("post", &map->transform());
+    post.transform().setPosition({-1.5f, -1.5f, 0});
+    post.setLayer(kWall);
+    post.AddComponent<CircleCollider2D>()->radius = 0.6f;
+    auto& island = *GameObject::Create("island", &map->transform());
+    island.transform().setPosition({7, 0, 0});
+    island.transform().setLocalScale({2, 1, 1});  // scaled as the physics step scales it: by the larger axis
+    island.AddComponent<CircleCollider2D>()->radius = 1.0f;
+    Box("strip", {5.5f, 0}, {1.5f, 0.6f}, kGround);
+    const glm::vec3 from(-3, -1.5f, 0), to(8.5f, 0, 0);
+    // 0.05 a cell: 64 cells make tiles 3.2 wide, so the yard (-5 .. 9 by -3 .. 3) takes 5 x 2 of them.
+    surface->tileSize = 64;
+    surface->BuildNavMesh();
+    ASSERT_TRUE(surface->hasData());
+    EXPECT_EQ(surface->mesh()->tileCount(), 10);
+    const NavMeshPath tiled = surface->mesh()->CalculatePath(from, to);
+    ASSERT_EQ(tiled.status, NavMeshPathStatus::PathComplete) << "across tile edges and onto the island";
+    for (const glm::vec3& c : tiled.corners) {
+        EXPECT_GT(glm::distance(glm::vec2(c), glm::vec2(-1.5f, -1.5f)), 0.6f) << "round the post";
+    }
+    EXPECT_FALSE(surface->mesh()->NearestPoint({-1.5f, -1.5f, 0}, 0.3f)) << "inside the post";
+    EXPECT_TRUE(surface->mesh()->NearestPoint({8.8f, 0, 0}, 0.1f)) << "the island reaches 2 from its centre";
+    surface->tileSize = 0;
+    surface->BuildNavMesh();
+    EXPECT_EQ(surface->mesh()->tileCount(), 1);
+    const NavMeshPath whole = surface->mesh()->CalculatePath(from, to);
+    ASSERT_EQ(whole.status, NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(Length(tiled), Length(whole), 0.25f) << "tiles change the mesh, not the way";
+}
+
 TEST_F(NavMeshTest, AnUpdateTakesANewObstacleInALaterPollAndAgentsWalkTheMesh) {
     surface->BuildNavMesh();
     auto& agentObject = *GameObject::Create("Walker");

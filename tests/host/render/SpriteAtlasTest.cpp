@@ -49,6 +49,29 @@ TEST_F(SpriteAtlasTest, TexturesEncodeAndDecodeThemselves) {
     }
 }
 
+TEST_F(SpriteAtlasTest, SixteenBitTexturesKeepFourBitsAChannel) {
+    Texture texture(3, 2, Texture::Format::RGBA4444);
+    EXPECT_EQ(texture.pixels().size(), 3u * 2u * 2u);
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {0xFFFFFFFFu, 0xFFFFFFFFu},  // opaque white stays
+        {0xFFFFFF00u, 0xFFFFFF00u},  // cleared
+        {0x12345678u, 0x11335577u},  // the top nibble of each channel, widened
+        {0x8F7F0F80u, 0x88770088u},  // half opacity either side of the nibble boundary
+    };
+    int32_t x = 0;
+    for (const auto& [written, read] : cases) {
+        texture.SetPixel(x % 3, x / 3, written);
+        EXPECT_EQ(texture.GetPixel(x % 3, x / 3), read) << std::hex << written;
+        ++x;
+    }
+    const auto decoded = Texture::Decode(texture.Encode(Texture::Encoding::Png), "again");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->format(), Texture::Format::RGBA32);
+    EXPECT_EQ(decoded->GetPixel(2, 0), 0x11335577u) << "encoded at 8 bits a channel, rows in order";
+    EXPECT_EQ(decoded->GetPixel(0, 1), 0x88770088u);
+    EXPECT_THROW(texture.GetPixel(3, 0), std::exception);
+}
+
 TEST_F(SpriteAtlasTest, BrokenInputLogsAndGivesNothingOrSkips) {
     ExpectError("cannot read picture");
     ExpectError("not a sprite list");

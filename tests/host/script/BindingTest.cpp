@@ -1,4 +1,5 @@
 #include "host/graph/GameObject.h"
+#include "host/graph/World.h"
 #include "host/script/Class.h"
 #include "host/script/LuaState.h"
 #include "support/HostFixture.h"
@@ -37,6 +38,8 @@ public:
         c.Saved("needle", &Gauge::needle);
         c.Property("Value", &Gauge::GetValue, &Gauge::SetValue);
         c.Property("Peak", &Gauge::peak);
+        c.Property("Marks", &Gauge::marks);
+        c.Property("Labels", &Gauge::labels);
         c.Method("SweepTo", &Gauge::SweepTo, script::Defaults(0.3f));
         c.Method("Describe", static_cast<std::string (Gauge::*)(int32_t)>(&Gauge::Describe));
         c.Method("Describe", static_cast<std::string (Gauge::*)(const std::string&)>(&Gauge::Describe));
@@ -49,6 +52,8 @@ public:
 
     Ref<GameObject> needle;
     float peak = 0;
+    std::vector<int32_t> marks;
+    std::vector<std::string> labels;
     script::Function callback;
 
 private:
@@ -191,6 +196,65 @@ TEST_F(BindingTest, ValueClassesCopyAndCompute) {
     EXPECT_FLOAT_EQ(Global<float>("x"), 12.0f);
     EXPECT_FLOAT_EQ(Global<float>("moved"), 4.0f);
     EXPECT_FLOAT_EQ(Global<float>("c"), 1.0f);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(BindingTest, ListMembersAreLiveForScripts) {
+    auto object = GameObject::Create("g");
+    Gauge* gauge = object->AddComponent<Gauge>();
+    gauge->marks = {5, 6};
+    Run(R"(
+        local g = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        local marks = g.Marks
+        marks:Add(7)
+        marks:Insert(0, 4)
+        marks[1] = 50
+        first, count, length = marks[0], marks.Count, #marks
+        found, missing = marks:IndexOf(7), marks:Contains(99)
+        removed = marks:Remove(4)
+        local sum = 0
+        for _, v in ipairs(marks:ToTable()) do sum = sum + v end
+        total = sum
+        g.Labels = { "a", "b" }
+        g.Labels:RemoveAt(0)
+    )");
+    EXPECT_EQ(gauge->marks, (std::vector<int32_t>{50, 6, 7}));
+    EXPECT_EQ(gauge->labels, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Global<int>("first"), 4);
+    EXPECT_EQ(Global<int>("count"), 4);
+    EXPECT_EQ(Global<int>("length"), 4);
+    EXPECT_EQ(Global<int>("found"), 3);
+    EXPECT_FALSE(Global<bool>("missing"));
+    EXPECT_TRUE(Global<bool>("removed"));
+    EXPECT_EQ(Global<int>("total"), 63);
+
+    // Out of range, a wrong element type and a destroyed owner are script errors, never a stray write.
+    Run(R"(
+        local g = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        kept = g.Marks
+        local ok1, e1 = pcall(function() return kept[3] end)
+        local ok2, e2 = pcall(function() kept:Add("x") end)
+        local ok3, e3 = pcall(function() kept:Insert(5, 1) end)
+        rangeError, typeError, insertError = e1, e2, e3
+    )");
+    EXPECT_NE(Global<std::string>("rangeError").find("index 3 is outside the list (count 3)"), std::string::npos)
+        << Global<std::string>("rangeError");
+    EXPECT_NE(Global<std::string>("typeError").find("number expected"), std::string::npos)
+        << Global<std::string>("typeError");
+    EXPECT_NE(Global<std::string>("insertError").find("outside the list"), std::string::npos);
+    EXPECT_EQ(gauge->marks.size(), 3u);
+    World::Instance().DestroyImmediate(object.get());
+    Run(R"(
+        local ok, e = pcall(function() return kept.Count end)
+        ownerError = e
+    )");
+    EXPECT_NE(Global<std::string>("ownerError").find("destroyed"), std::string::npos)
+        << Global<std::string>("ownerError");
 }
 
 }  // namespace

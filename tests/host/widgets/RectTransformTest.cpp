@@ -89,6 +89,22 @@ TEST_F(RectTransformTest, CanvasFillsTheScreenAndAnchorsFollowTheParent) {
     EXPECT_FLOAT_EQ(corner.GetWorldCorners()[2].y, 2668 - 24);
 }
 
+TEST_F(RectTransformTest, AMoveToAParentWithOtherAnchorsKeepsTheWorldPlace) {
+    RectTransform& left = Rect(Child("Left"));
+    left.setAnchorMin({0, 0.5f});
+    left.setAnchorMax({0, 0.5f});
+    left.setAnchoredPosition({125, 0});
+    RectTransform& stretch = Rect(Child("Stretch"));
+    stretch.setAnchorMin({0, 0});
+    stretch.setAnchorMax({1, 1});
+    stretch.setSizeDelta({0, 0});
+    const glm::vec3 before = left.position();
+    left.SetParent(&stretch, true);
+    EXPECT_NEAR(glm::distance(left.position(), before), 0.0f, 1e-3f);
+    left.SetParent(canvasObject ? &canvasObject->transform() : nullptr, true);
+    EXPECT_NEAR(glm::distance(left.position(), before), 0.0f, 1e-3f);
+}
+
 TEST_F(RectTransformTest, OffsetsInsetsAndSizes) {
     RectTransform& r = Rect(Child("Stretch"));
     r.setAnchorMin({0, 0});

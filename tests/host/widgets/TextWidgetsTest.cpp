@@ -57,6 +57,38 @@ TEST_F(TextWidgetsTest, AnInputFieldEditsWhileFocusedAndEndsOnReturn) {
     EXPECT_EQ(ends, (std::vector<std::string>{"héll!?"}));
 }
 
+TEST_F(TextWidgetsTest, AFocusedFieldBlinksACaretAfterItsText) {
+    GameObject& box = Box("Field", {375, 600}, {400, 60});
+    auto* field = box.AddComponent<InputField>();
+    Text& shown = Label(box);
+    shown.rectTransform().setSizeDelta({400, 60});
+    shown.setColor(Color(0.2f, 0.3f, 0.6f, 1.0f));
+    field->setTextComponent(&shown);
+    fingers.Tap({375, 600});
+    Frames(1);
+    Transform* found = shown.rectTransform().Find("Caret");
+    ASSERT_NE(found, nullptr);
+    auto* caret = found->gameObject().GetComponent<Image>();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(caret->enabled());
+    EXPECT_FALSE(caret->raycastTarget);
+    EXPECT_EQ(caret->color(), shown.color());
+    const float start = caret->rectTransform().anchoredPosition().x;
+
+    Type("Wide");
+    Frames(1);
+    const float afterText = caret->rectTransform().anchoredPosition().x;
+    EXPECT_NEAR(afterText - start, shown.preferredWidth(), 2.0f);
+    EXPECT_GT(caret->rectTransform().sizeDelta().y, 10.0f);
+
+    Frames(40);  // past half a blink
+    EXPECT_FALSE(caret->enabled());
+    Frames(36);  // into the next one
+    EXPECT_TRUE(caret->enabled());
+    Press(KeyCode::Return);
+    EXPECT_FALSE(caret->enabled());
+}
+
 TEST_F(TextWidgetsTest, TheValidatorSeesSixteenBitUnitsAndAPressElsewhereEndsTheEdit) {
     GameObject& box = Box("Field", {375, 600}, {400, 60});
     auto* field = box.AddComponent<InputField>();

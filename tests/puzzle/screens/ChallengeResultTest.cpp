@@ -9,6 +9,7 @@
 #include "puzzle/screens/ChallengeGameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
+#include "puzzle/screens/NewChallengeLevelPanel.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/UIManager.h"
 
@@ -99,7 +100,10 @@ TEST_F(ChallengeResultTest, NextWithoutTheLevelsTextLeavesInsteadOfStartingAnEmp
     Frames(2);
     EXPECT_FALSE(Result()->IsVisible());
     EXPECT_FALSE(Bar()->IsVisible());
-    EXPECT_TRUE(Home()->IsVisible());
+    Frames(10);
+    auto* map = UIManager::Instance().GetUI<NewChallengeLevelPanel>(UIPanelName::NewChallengeLevelPanel);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsVisible()) << "the month waits on its map";
     Seconds(2);
     EXPECT_FALSE(Bar()->IsVisible()) << "no level starts later either";
 }

@@ -175,6 +175,43 @@ TEST_F(DrawingEffectsTest, LinesCutTheirEndsAndDrawBands) {
     EXPECT_EQ(CornerLine::crossPoint({1, 0, 0}, {2, 0, 1}), glm::vec3(0));
 }
 
+TEST_F(DrawingEffectsTest, ScriptsRunTheLineOnAMeshOfTheirOwn) {
+    host::GameObject& o = Child("Line");
+    o.AddComponent<host::Image>();
+    o.AddComponent<CornerLine>();
+    host::script::LuaState lua;
+    lua.DoString(R"(
+        local line = GameObject.Find("Line"):GetComponent(typeof(CornerLine))
+        local mesh = VertexHelper.New()
+        for i = 0, 2 do
+            mesh:AddVert(Vector3.New(i, 0, 0), Color.New(1, 1, 1, 1), Vector2.New(0, 0))
+        end
+        mesh:AddTriangle(0, 1, 2)
+        line:ModifyMesh(mesh)
+        assert(mesh.currentVertCount == 3, "no segment yet: the mesh stays as it was")
+
+        line.LineColor = Color.New(1, 0, 0, 1)
+        local zero, flat = Vector3.New(0, 0, 0), Vector2.New(0, 0)
+        line:AddLine(Vector3.New(100, 0, 0), 1, zero, flat, zero, 1, zero, flat, 0)
+        line:ModifyMesh(mesh)
+        assert(mesh.currentVertCount == 6 and mesh.currentIndexCount == 6, "one band of two triangles")
+        local band = mesh:GetUIVertexStream()
+        local ys = {-3, 3, -3, -3, 3, 3}
+        local xs = {0, 0, 100, 100, 100, 0}
+        for i, v in ipairs(band) do
+            assert(v.position.x == xs[i] and v.position.y == ys[i], "corner " .. i)
+        end
+        local first = mesh:PopulateUIVertex(0)
+        assert(first.uv1.y == 1 and first.uv2.y == 3 and first.color.r == 1 and first.color.g == 0)
+        first.position = Vector3.New(5, 5, 0)
+        mesh:SetUIVertex(first, 0)
+        assert(mesh:PopulateUIVertex(0).position.x == 5)
+        assert(not pcall(function() mesh:PopulateUIVertex(6) end), "a vertex past the end is an error")
+        assert(not pcall(function() mesh:AddTriangle(0, 1, 9) end), "so is a triangle past the end")
+    )",
+                 "=test");
+}
+
 TEST_F(DrawingEffectsTest, PathsArriveAtTheirLastButOnePoint) {
     host::GameObject& o = Child("Walker");
     auto* path = o.AddComponent<CatmullPath>();
@@ -296,6 +333,7 @@ TEST_F(ScratchTest, ACardTriggersOnceAtEightyPercent) {
     EXPECT_FALSE(card.isInited) << "outside the card";
     card.OnScratch(Screen(0, 0), nullptr);
     EXPECT_EQ(card.pixelCount, 20000);
+    EXPECT_EQ(card.surfTex->format(), host::Texture::Format::RGBA4444) << "an unseen surface: four bits a channel";
     EXPECT_LE(card.markedPixels, 18 * 18);
     EXPECT_GT(card.markedPixels, 200);
     for (int y = -50; y <= 50 && !card.triggered; y += 4) {

@@ -3,19 +3,23 @@
 #include "host/assets/Register.h"
 #include "host/clips/ClipRenderer.h"
 #include "host/graph/World.h"
+#include "host/render/Camera.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Material.h"
 #include "host/render/ParticleSystem.h"
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/render/Texture.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Presenter.h"
+#include "host/widgets/RawImage.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
 #include "host/widgets/WidgetFixture.h"
 #include "support/Pixels.h"
+#include "ui/effects/CornerLine.h"
 #include "ui/effects/EmojiText.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/Register.h"
@@ -62,6 +66,13 @@ protected:
         return o;
     }
 
+    // A screen of kSize x kSize pixels and the headless device that draws it, made once for the suite.
+    static void UseDevice() {
+        host::Screen::SetSize(kSize, kSize);
+        if (!device_) {
+            device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
+        }
+    }
     uint32_t Pixel(int32_t x, int32_t y) { return vossel::testing::PixelAt(device_->ReadPixels(), kSize, kSize, x, y); }
 
     static inline std::unique_ptr<host::GraphicsDevice> device_;
@@ -337,25 +348,64 @@ TEST_F(RevealGridTest, UnderAMaskTheGridKeepsItsOwnStencilFrameAfterFrame) {
 }
 
 TEST_F(MaskTest, NestedMasksClipWhatTheyHoldAndNothingElse) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
+    // The canvas is seen by a camera, so that world renderers draw between its content and the unmasks.
     // Canvas units are pixels here, the origin at the centre. Three nested masks, each shifted right of its parent,
-    // holding bars that would cross the whole screen unclipped.
+    // holding bars, a line of text and a world sprite that would cross the whole screen unclipped.
+    auto* camera = Child("Camera", nullptr).AddComponent<host::Camera>();
+    camera->backgroundColor = {0, 0, 0, 1};
+    canvas->renderMode = host::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
     host::GameObject& a = Box("A", *canvasObject, {160, 160}, {-20, 0}, {1, 1, 1, 1});
     host::GameObject& b = Box("B", a, {100, 100}, {20, 0}, {1, 1, 1, 1});
     host::GameObject& c = Box("C", b, {100, 60}, {40, 0}, {1, 1, 1, 1});
     Box("BarA", a, {400, 10}, {20, 60}, {1, 0, 0, 1});
     Box("BarC", c, {400, 10}, {-10, 0}, {0, 1, 0, 1});
     Box("After", *canvasObject, {400, 10}, {0, -90}, {0, 0, 1, 1});
-    a.AddComponent<UIEffectMask>();
-    b.AddComponent<UIEffectMask>();
-    c.AddComponent<UIEffectMask>();
+    host::GameObject& words = Node("Words", c);
+    Rect(words).setSizeDelta({400, 24});
+    Rect(words).setAnchoredPosition({-10, 18});
+    auto* text = words.AddComponent<host::Text>();
+    text->setFontSize(20);
+    text->setAlignment(host::TextAnchor::MiddleCenter);
+    text->setHorizontalOverflow(host::HorizontalWrapMode::Overflow);
+    text->setVerticalOverflow(host::VerticalWrapMode::Overflow);
+    text->setColor({1, 1, 0, 1});
+    text->setText("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");
+    host::GameObject& spriteObject = Node("Sprite", c);
+    spriteObject.transform().setLocalPosition({-10, -18, 0});
+    spriteObject.transform().setLocalScale({400, 10, 1});
+    auto* sprite = spriteObject.AddComponent<host::SpriteRenderer>();
+    sprite->sprite = std::make_shared<host::Sprite>(host::Texture::White(), host::Rect{0, 0, 1, 1}, glm::vec4(0.0f),
+                                                    glm::vec2(0.5f), 1.0f);
+    sprite->color = {1, 0, 1, 1};
+    auto* maskA = a.AddComponent<UIEffectMask>();
+    auto* maskB = b.AddComponent<UIEffectMask>();
+    auto* maskC = c.AddComponent<UIEffectMask>();
     Frames(2);
+    EXPECT_FLOAT_EQ(maskA->StencilID(), 1);
+    EXPECT_FLOAT_EQ(maskB->StencilID(), 3);
+    EXPECT_FLOAT_EQ(maskC->StencilID(), 7);
     host::Presenter::DrawFrame(*device_);
     device_->Capture("/tmp/vossel-nested-masks.png");
     auto px = [&](int32_t x, int32_t y) { return Pixel(kSize / 2 + x, kSize / 2 + y); };
+    // Text and sprite: shown from -10 to 50 (inside all three masks), nowhere else along their rows.
+    auto rowHas = [&](int32_t y0, int32_t y1, int32_t x0, int32_t x1, uint32_t colour) {
+        int32_t count = 0;
+        for (int32_t y = y0; y <= y1; ++y) {
+            for (int32_t x = x0; x <= x1; ++x) {
+                count += (px(x, y) & 0xFFFFFF00u) == colour ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(rowHas(10, 26, -10, 49, 0xFFFF0000u), 40) << "the text inside all three masks";
+    EXPECT_EQ(rowHas(10, 26, -100, -12, 0xFFFF0000u), 0) << "cut on the left by the innermost";
+    EXPECT_EQ(rowHas(10, 26, 52, 99, 0xFFFF0000u), 0) << "cut on the right by the middle mask";
+    EXPECT_EQ(px(0, -18), 0xFF00FFFFu) << "the world sprite inside all three";
+    EXPECT_EQ(px(45, -18), 0xFF00FFFFu);
+    EXPECT_EQ(rowHas(-20, -16, 52, 99, 0xFF00FF00u), 0) << "cut by the middle mask";
+    EXPECT_EQ(rowHas(-20, -16, -100, -12, 0xFF00FF00u), 0) << "and by the innermost";
     // A spans x -100..60, B -50..50 and C -10..90: what C holds shows from -10 to 50.
     EXPECT_EQ(px(-90, 60), 0xFF0000FFu) << "the outer bar inside its mask";
     EXPECT_EQ(px(55, 60), 0xFF0000FFu);
@@ -370,10 +420,7 @@ TEST_F(MaskTest, NestedMasksClipWhatTheyHoldAndNothingElse) {
 }
 
 TEST_F(MaskTest, EveryShaderCompiles) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     const char* names[] = {
         "UI/stencil_mask_etc1",      "UI/stencil_mask", "UI/scissor_rect",      "UI/ui_outline_etc1",
         "UI/ui_outline_bottom_etc1", "UI/CCircle",      "UI/FocusMask",         "UI/MaskImage",
@@ -390,11 +437,49 @@ TEST_F(MaskTest, EveryShaderCompiles) {
     EXPECT_EQ(Pixel(0, 0) & 0xFFu, 0xFFu);
 }
 
+TEST_F(MaskTest, SixteenBitTexturesDrawAtFourBitsAChannel) {
+    UseDevice();
+    auto texture = std::make_shared<host::Texture>(2, 1, host::Texture::Format::RGBA4444);
+    texture->setFilter(host::Texture::Filter::Nearest);
+    texture->SetPixel(0, 0, 0xFF0000FFu);
+    texture->SetPixel(1, 0, 0x123456FFu);
+    host::GameObject& o = Node("Surface", *canvasObject);
+    Rect(o).setSizeDelta({100, 100});
+    o.AddComponent<host::RawImage>()->setTexture(texture);
+    Frames(1);
+    host::Presenter::DrawFrame(*device_);
+    EXPECT_EQ(Pixel(60, 100), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(140, 100), 0x113355FFu) << "uploaded as four bits a channel";
+}
+
+TEST_F(MaskTest, CornerLinesDrawWhereTheirMeshLiesOnScaledObjects) {
+    UseDevice();
+    // Two lines across, 8 wide (a half-width of 5 with the feather), on objects at the screen's centre: one at
+    // full size 40 above it, one at half size 160 (local) below it. Canvas units are pixels here.
+    auto line = [&](const char* name, float y, float scale) {
+        host::GameObject& o = Node(name, *canvasObject);
+        Rect(o).setSizeDelta({200, 200});
+        o.transform().setLocalScale({scale, scale, 1});
+        o.AddComponent<host::Image>()->setMaterial(host::Material::Create("UI/CornerLine"));
+        auto* corner = o.AddComponent<CornerLine>();
+        corner->LineColor = {0, 0, 1, 1};
+        corner->LineWidth = 8;
+        corner->AddLine({-100, y, 0}, CornerLine::End_V, {}, {0, 0}, {100, y, 0}, CornerLine::End_V, {}, {0, 0},
+                        CornerLine::kRebuild);
+    };
+    line("Whole", 40, 1.0f);
+    line("Half", -160, 0.5f);
+    Frames(2);
+    host::Presenter::DrawFrame(*device_);
+    auto blue = [&](int32_t y) { return (Pixel(kSize / 2, kSize / 2 + y) & 0xFFFFFF00u) == 0x0000FF00u; };
+    EXPECT_TRUE(blue(40) && blue(43)) << "5 either side at full size";
+    EXPECT_FALSE(blue(47));
+    EXPECT_TRUE(blue(-80)) << "the half-size line where its mesh lies, 80 pixels down";
+    EXPECT_FALSE(blue(-84) || blue(-76)) << "and half as thick";
+}
+
 TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     host::RegisterAssetTypes();
     EmojiText::ForgetIndex();
     auto atlas = host::Texture::Load((host::BuiltinAssets::Instance().root() / "art/temoji.png").string());
@@ -425,10 +510,7 @@ TEST_F(MaskTest, EmojiTextDrawsItsEmojiFromTheAtlas) {
 }
 
 TEST_F(MaskTest, RevealTilesCutThePictureCellByCell) {
-    host::Screen::SetSize(kSize, kSize);
-    if (!device_) {
-        device_ = host::GraphicsDevice::CreateHeadless(kSize, kSize);
-    }
+    UseDevice();
     // A 150-wide grid of 3 x 3 cells at the centre; base, tiles, then the picture, in drawing order.
     host::GameObject& o = Node("Grid", *canvasObject);
     Rect(o).setSizeDelta({150, 150});
