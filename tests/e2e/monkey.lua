@@ -102,7 +102,7 @@ local function disagreement()
             end
         end
         local controller = game()
-        local label = digits(drive.text(board.SCORE))
+        local label = drive.visible(board.SCORE) and digits(drive.text(board.SCORE))
         if controller and label and tonumber(label) ~= controller.score then
             return string.format("the score is %d but shows %s", controller.score, label)
         end
