@@ -1,22 +1,31 @@
 #include "Drive.h"
 
+#include "host/core/DateTime.h"
 #include "host/core/Preferences.h"
 #include "host/core/SocketWaits.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
+#include "host/input/EventSystem.h"
+#include "host/input/ExecuteEvents.h"
 #include "host/input/Input.h"
 #include "host/input/KeyCode.h"
+#include "host/platform/Device.h"
 #include "host/render/Camera.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/script/Class.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Presenter.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
 #include "host/widgets/Text.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 namespace drive {
@@ -64,6 +73,63 @@ bool Matches(host::Transform& t, const std::vector<std::string>& parts) {
     return next == 0;
 }
 
+// The centre of a rect, or the object's origin, seen through the camera of its canvas, in screen pixels from
+// the bottom-left corner.
+glm::vec2 ScreenCentre(host::GameObject& object) {
+    glm::vec3 centre = object.transform().position();
+    if (auto* rect = dynamic_cast<host::RectTransform*>(&object.transform())) {
+        const host::Rect r = rect->rect();
+        centre = rect->TransformPoint({r.x + r.width / 2.0f, r.y + r.height / 2.0f, 0.0f});
+    }
+    const host::Camera* camera = nullptr;
+    if (auto* canvas = object.GetComponentInParent<host::Canvas>()) {
+        host::Canvas* root = canvas->rootCanvas();
+        if (root && root->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay) {
+            camera = root->worldCamera.get();
+        }
+    }
+    return host::RectTransform::WorldToScreenPoint(camera, centre);
+}
+
+bool Shown(const host::GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyPending()) {
+        return false;
+    }
+    const glm::vec3 scale = object.transform().lossyScale();
+    return scale.x != 0.0f && scale.y != 0.0f;
+}
+
+// A selectable that is switched off (or under a group that is) takes no finger.
+bool Enabled(const host::GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* selectable = dynamic_cast<host::Selectable*>(component.get());
+            selectable && selectable->isActiveAndEnabled() && !selectable->IsInteractable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string FullPath(const host::GameObject& object) {
+    std::string path = object.name();
+    for (const host::Transform* a = object.transform().parent(); a; a = a->parent()) {
+        path = a->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+// The object that a press at `screen` lands on first, or null.
+host::GameObject* HitAt(glm::vec2 screen) {
+    host::PointerEventData data;
+    data.position = screen;
+    for (const auto& hit : host::EventSystem::Instance().RaycastAll(data)) {
+        if (hit.isValid()) {
+            return hit.gameObject.get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Drive::Outcome& Drive::outcome() {
@@ -90,11 +156,7 @@ host::GameObject* Drive::find(const std::string& path) {
 
 bool Drive::visible(const std::string& path) {
     host::GameObject* object = find(path);
-    if (!object || !object->activeInHierarchy()) {
-        return false;
-    }
-    const glm::vec3 scale = object->transform().lossyScale();
-    return scale.x != 0.0f && scale.y != 0.0f;
+    return object && Shown(*object);
 }
 
 std::optional<std::string> Drive::text(const std::string& path) {
@@ -108,20 +170,7 @@ std::optional<nlohmann::json> Drive::position(const std::string& path) {
     if (!object) {
         return std::nullopt;
     }
-    // The centre of a rect, or the object's origin, seen through the camera of its canvas.
-    glm::vec3 centre = object->transform().position();
-    if (auto* rect = dynamic_cast<host::RectTransform*>(&object->transform())) {
-        const host::Rect r = rect->rect();
-        centre = rect->TransformPoint({r.x + r.width / 2.0f, r.y + r.height / 2.0f, 0.0f});
-    }
-    const host::Camera* camera = nullptr;
-    if (auto* canvas = object->GetComponentInParent<host::Canvas>()) {
-        host::Canvas* root = canvas->rootCanvas();
-        if (root && root->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay) {
-            camera = root->worldCamera.get();
-        }
-    }
-    const glm::vec2 screen = host::RectTransform::WorldToScreenPoint(camera, centre);
+    const glm::vec2 screen = ScreenCentre(*object);
     return nlohmann::json{{"x", screen.x}, {"y", static_cast<float>(TheScreen().height) - screen.y}};
 }
 
@@ -159,6 +208,102 @@ bool Drive::shot(const std::string& file) {
         host::GraphicsDevice::CreateHeadless(TheScreen().width, TheScreen().height);
     host::Presenter::DrawFrame(*device);
     return device->Capture(file);
+}
+
+nlohmann::json Drive::targets() {
+    nlohmann::json found = nlohmann::json::array();
+    const auto width = static_cast<float>(TheScreen().width);
+    const auto height = static_cast<float>(TheScreen().height);
+    for (host::Transform* t : host::World::Instance().FindObjectsOfType<host::Transform>()) {
+        host::GameObject& object = t->gameObject();
+        using host::events::HasHandler;
+        const bool clicks = HasHandler<host::PointerClickHandler>(object);
+        const bool drags = HasHandler<host::DragHandler>(object);
+        if ((!clicks && !drags) || !Shown(object) || !Enabled(object)) {
+            continue;
+        }
+        const glm::vec2 centre = ScreenCentre(object);
+        if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= width || centre.y >= height) {
+            continue;
+        }
+        // Covered unless the press at its centre would reach this very object.
+        host::GameObject* hit = HitAt(centre);
+        const bool click = clicks && host::events::GetEventHandler<host::PointerClickHandler>(hit) == &object;
+        const bool drag = drags && host::events::GetEventHandler<host::DragHandler>(hit) == &object;
+        if (click || drag) {
+            found.push_back({{"path", FullPath(object)},
+                             {"x", centre.x},
+                             {"y", height - centre.y},
+                             {"click", click},
+                             {"drag", drag}});
+        }
+    }
+    return found;
+}
+
+double Drive::memory() {
+    // The second field of statm is the resident set, in pages.
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+int32_t Drive::objects() {
+    return host::Object::LiveCount();
+}
+
+nlohmann::json Drive::census() {
+    std::map<std::string, int32_t> counts;
+    for (host::Transform* t : host::World::Instance().FindObjectsOfType<host::Transform>(true)) {
+        ++counts[t->gameObject().name()];
+    }
+    return counts;
+}
+
+namespace {
+
+std::optional<uint64_t>& TheSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+// Keeps the addresses the client opens instead of handing them to the desktop.
+class RecordingDevice : public host::Device::Backend {
+public:
+    void Vibrate(int64_t) override {}
+    void OpenUrl(const std::string& url) override { Opened().push_back(url); }
+};
+
+}  // namespace
+
+std::optional<double> Drive::seed() {
+    return TheSeed() ? std::optional<double>(static_cast<double>(*TheSeed())) : std::nullopt;
+}
+
+void Drive::SetSeed(std::optional<uint64_t> seed) {
+    TheSeed() = seed;
+}
+
+void Drive::shift_date(double seconds) {
+    host::DateTime::ShiftClock(seconds);
+}
+
+void Drive::minimise(bool minimised) {
+    host::World::Instance().Pause(minimised);
+}
+
+std::vector<std::string> Drive::opened() {
+    return Opened();
+}
+
+void Drive::FakeTheDevice() {
+    host::Device::Install(std::make_unique<RecordingDevice>());
 }
 
 std::optional<nlohmann::json> Drive::pref(const std::string& key) {
@@ -317,6 +462,14 @@ void Drive::Register() {
         c.Static("text", &Drive::text);
         c.Static("position", &Drive::position);
         c.Static("pref", &Drive::pref);
+        c.Static("targets", &Drive::targets);
+        c.Static("memory", &Drive::memory);
+        c.Static("objects", &Drive::objects);
+        c.Static("census", &Drive::census);
+        c.Static("seed", &Drive::seed);
+        c.Static("shift_date", &Drive::shift_date);
+        c.Static("minimise", &Drive::minimise);
+        c.Static("opened", &Drive::opened);
         c.Static("expect_error", &Drive::expect_error);
         c.Static("down", &Drive::down, host::script::Defaults(std::optional<int32_t>()));
         c.Static("move", &Drive::move, host::script::Defaults(std::optional<int32_t>()));

@@ -24,6 +24,24 @@ public:
     static std::optional<std::string> text(const std::string& path);
     static std::optional<nlohmann::json> position(const std::string& path);
     static std::optional<nlohmann::json> pref(const std::string& key);
+    // What a finger could use now: each shown, enabled object that takes clicks or drags and that a press at
+    // its centre reaches, as {path, x, y, click, drag} in screen pixels from the top-left corner.
+    static nlohmann::json targets();
+    // The process's resident memory in bytes, and the host objects alive now.
+    static double memory();
+    static int32_t objects();
+    // The scene objects by name, inactive ones too, with how many of each: where a leak lives.
+    static nlohmann::json census();
+    // The --seed given to the run, or nil.
+    static std::optional<double> seed();
+    static void SetSeed(std::optional<uint64_t> seed);
+    // Moves the device's date by that many seconds, as a player changing the phone's clock.
+    static void shift_date(double seconds);
+    // Minimises the application (true) or brings it back (false), as the window does.
+    static void minimise(bool minimised);
+    // The addresses the client asked to open, in order; the driver opens none of them.
+    static std::vector<std::string> opened();
+    static void FakeTheDevice();
     // Real input, in screen pixels from the top-left corner, as `position` answers.
     static void down(float x, float y, std::optional<int32_t> finger);
     static void move(float x, float y, std::optional<int32_t> finger);

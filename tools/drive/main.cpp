@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     }
     if (*seedOption) {
         options.seed = seed;
+        drive::Drive::SetSeed(seed);
     }
     auto code = host::files::ReadText(script);
     if (!code) {
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
             state->GetTable("drive").GetFunction("_before_save").Call();
         }
     });
+    drive::Drive::FakeTheDevice();
     drive::Drive::SetScreen(options.width, options.height);
     if (!app::Client::Configure(options) || (!prefsFile.empty() && !StorePreferences(prefsFile))) {
         return 2;

@@ -82,6 +82,11 @@ void DateTime::SetClock(std::function<double()> unixSecondsNow) {
     Clock() = std::move(unixSecondsNow);
 }
 
+void DateTime::ShiftClock(double seconds) {
+    std::function<double()> base = Clock() ? Clock() : SystemUnixSeconds;
+    Clock() = [base = std::move(base), seconds] { return base() + seconds; };
+}
+
 DateTime DateTime::UtcNow() {
     return FromUnixSeconds(Clock() ? Clock()() : SystemUnixSeconds());
 }

@@ -41,6 +41,8 @@ public:
     static DateTime UtcNow();
     // Replaces the source of the current UTC time (Unix seconds); an empty function restores the system clock.
     static void SetClock(std::function<double()> unixSecondsNow);
+    // Moves the current clock, whichever it is, by `seconds` from now on: a change of the device's date.
+    static void ShiftClock(double seconds);
 
     int64_t ticks() const { return ticks_; }
     Kind kind() const { return kind_; }

@@ -9,14 +9,21 @@ namespace host {
 
 namespace {
 std::atomic<int32_t> g_nextId{1};
-}
+std::atomic<int32_t> g_live{0};
+}  // namespace
 
 Object::Object() : id_(g_nextId++), anchor_(std::make_shared<ObjectAnchor>()) {
     anchor_->object = this;
+    ++g_live;
 }
 
 Object::~Object() {
     anchor_->object = nullptr;
+    --g_live;
+}
+
+int32_t Object::LiveCount() {
+    return g_live;
 }
 
 void ThrowDestroyed(const char* typeName) {

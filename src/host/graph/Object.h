@@ -38,6 +38,9 @@ public:
 
     const std::shared_ptr<ObjectAnchor>& anchor() const { return anchor_; }
 
+    // Objects alive now, of every kind: what a leak shows up in.
+    static int32_t LiveCount();
+
 protected:
     friend class World;
     void Invalidate() { anchor_->object = nullptr; }

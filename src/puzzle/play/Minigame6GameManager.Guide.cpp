@@ -40,7 +40,7 @@ GuideSetUp SetUpOf(int32_t step) {
 void Minigame6GameManager::StartGuide(int32_t gameMode) {
     GameMode = static_cast<::minigame_6::GameMode>(gameMode);
     GameSate = GameState::Playing;
-    gamePanel = GamePanelCalls::Find();
+    FindPanel();
     score = 0;
     bestScore = 0;
     InRotate = false;

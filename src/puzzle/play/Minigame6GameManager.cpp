@@ -103,7 +103,15 @@ Minigame6GameManager* Minigame6GameManager::Existing() {
 
 GamePanelCalls& Minigame6GameManager::Panel() const {
     static GamePanelCalls none;
-    return gamePanel ? *gamePanel : none;
+    const bool gone = gamePanelIsObject_ && !gamePanelObject_;
+    return gamePanel && !gone ? *gamePanel : none;
+}
+
+void Minigame6GameManager::FindPanel() {
+    gamePanel = GamePanelCalls::Find();
+    auto* object = dynamic_cast<host::Object*>(gamePanel);
+    gamePanelObject_ = object;
+    gamePanelIsObject_ = object != nullptr;
 }
 
 CubeItem* Minigame6GameManager::MapCube(int32_t x, int32_t y) const {
@@ -179,7 +187,7 @@ std::string Minigame6GameManager::TutorialEvent(const std::string& name) const {
 void Minigame6GameManager::StartGame(::minigame_6::GameMode gameMode, bool force) {
     auto& data = DataManager::Instance();
     GameMode = gameMode;
-    gamePanel = GamePanelCalls::Find();
+    FindPanel();
     sameColorIndex = data.GetCurrentCubeColorIndex(gameMode);
     gameID = NewGameId(*random_);
     comboCount = createCubeCount = userHoldCount = userBoostCount = 0;
@@ -262,6 +270,9 @@ void Minigame6GameManager::StartClassic(bool force) {
     const bool intro =
         !data.GetShowOpenBestScoreToday(Mode::Classical) && data.GetBestScore(Mode::Classical) > kIntroBestScore;
     auto self = host::Ref<Minigame6GameManager>(this);
+    // The in-game bar's intro and start animation call back when they end, also after the player has left
+    // this game or started another: then there is nothing left to build.
+    auto thisGame = [self, id = gameID] { return self && self->gameID == id && self->GameSate != GameState::GameOver; };
     if (board) {
         cubeCountInMap = 0;
         for (const auto& column : *board) {
@@ -284,8 +295,8 @@ void Minigame6GameManager::StartClassic(bool force) {
             CreateCube(tray, false, false, true);
             SetStartFakeMap();
             data.SetShowOpenBestScoreToday(Mode::Classical, true);
-            Panel().ShowNewBestPop(Mode::Classical, [self] {
-                if (self) {
+            Panel().ShowNewBestPop(Mode::Classical, [self, thisGame] {
+                if (thisGame()) {
                     PlayLinks::PlaySound("begin");
                     self->PlayStartAnim([self] { self->FinishStart(); }, true);
                 }
@@ -293,12 +304,12 @@ void Minigame6GameManager::StartClassic(bool force) {
         }
     } else {
         sameColorIndex = drawColourMode();
-        auto fresh = [self] {
-            if (!self) {
+        auto fresh = [self, thisGame] {
+            if (!thisGame()) {
                 return;
             }
-            self->Panel().PlayStartAnim([self] {
-                if (!self) {
+            self->Panel().PlayStartAnim([self, thisGame] {
+                if (!thisGame()) {
                     return;
                 }
                 self->CreateMapCube(std::nullopt, nullptr, true);
@@ -634,8 +645,16 @@ void Minigame6GameManager::DestroyAllChildren(host::Transform* parent) {
     for (int32_t i = parent->childCount(); i-- > 0;) {
         host::World::Instance().Destroy(&parent->GetChild(i)->gameObject());
     }
-    preBreakRowList.clear();
-    preBreakColList.clear();
+    // The line lights live beside the board's cells, not under them: forgotten, they would pile up hidden,
+    // one set a game, or stay lit.
+    for (auto* lights : {&preBreakRowList, &preBreakColList}) {
+        for (auto& [index, light] : *lights) {
+            if (light) {
+                host::World::Instance().Destroy(light.get());
+            }
+        }
+        lights->clear();
+    }
 }
 
 void Minigame6GameManager::OnApplicationQuit() {

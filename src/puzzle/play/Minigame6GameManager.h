@@ -248,6 +248,12 @@ public:
     int32_t sameColorIndex = -1;
 
 private:
+    // Finds the in-game bar for the game that starts. A bar that is a scene object goes with its scene (the
+    // puzzle's scene is left and entered again), and then reads as absent.
+    void FindPanel();
+    host::Ref<host::Object> gamePanelObject_;
+    bool gamePanelIsObject_ = false;
+
     void StartClassic(bool force);
     void StartChallenge();
     void FinishStart();

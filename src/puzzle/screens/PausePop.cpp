@@ -65,6 +65,8 @@ void PausePop::ClickEnd() {
         panels.ShowUI(UIPanelName::RatePop);
     }
     game.EndGame(false);
+    // The rotate-prop shop may still be open under the pause: it belongs to the game that ends here.
+    panels.CloseUI(UIPanelName::PropPop);
     if (classic) {
         panels.ShowUI(UIPanelName::MainPanel);
     } else {

@@ -36,6 +36,22 @@ TEST(DateTime, TextFormsRoundTripAndRefuseGarbage) {
     EXPECT_FALSE(DateTime::ParseGeneral("14.03.2026 10:00"));
 }
 
+TEST(DateTime, AShiftMovesWhicheverClockRunsAndAddsUp) {
+    double now = 1'773'482'400.0;  // 2026-03-14 10:00:00 UTC
+    DateTime::SetClock([&now] { return now; });
+    DateTime::ShiftClock(86'400.0);
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 3, 15, 10));
+    now += 60.0;  // the shifted clock still runs
+    DateTime::ShiftClock(-3'600.0);
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 3, 15, 9, 1));
+    DateTime::SetClock(nullptr);
+    // On the system clock a shift shows at once.
+    const DateTime before = DateTime::UtcNow();
+    DateTime::ShiftClock(86'400.0);
+    EXPECT_NEAR((DateTime::UtcNow() - before).TotalSeconds(), 86'400.0, 60.0);
+    DateTime::SetClock(nullptr);
+}
+
 TEST(DateTime, NowFollowsTheInjectedClockAndTheLocalZone) {
     setenv("TZ", "Asia/Kolkata", 1);  // +05:30, no daylight saving
     tzset();

@@ -105,13 +105,16 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndHandlesReadAsAbsent) {
+    const int32_t live = Object::LiveCount();
     auto object = GameObject::Create("a");
     auto* probe = object->AddComponent<Probe>();
     Ref<Probe> handle(probe);
     const int32_t id = object->GetInstanceID();
+    EXPECT_EQ(Object::LiveCount(), live + 3);  // the object, its transform and the probe
     world().Destroy(object.get());
     EXPECT_TRUE(handle);  // still there until the frame ends
     Frames(1);
+    EXPECT_EQ(Object::LiveCount(), live);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(object);
     EXPECT_THROW(handle->count = 1, Error);

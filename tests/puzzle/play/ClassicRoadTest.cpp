@@ -1,11 +1,18 @@
 #include "PlayFixture.h"
 
+#include "host/script/Class.h"
 #include "puzzle/services/DataManager.h"
 
 namespace minigame_6::testing {
 namespace {
 
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
+
+// An in-game bar that lives in the scene, as the real one does.
+class SceneBar : public host::Component, public GamePanelCalls {
+public:
+    static void Describe(host::script::Class<SceneBar>& c) { c.Extends<host::Component>(); }
+};
 
 Cells Line(int32_t y, int32_t fromX, int32_t toX) {
     Cells cells;
@@ -27,6 +34,21 @@ Cells AllButTwoDiagonals() {
         }
     }
     return cells;
+}
+
+TEST_F(PlayTest, ABarDestroyedWithItsSceneReadsAsAbsent) {
+    static bool described = false;
+    if (!std::exchange(described, true)) {
+        host::script::Describe<SceneBar>("Tests.SceneBar", &SceneBar::Describe);
+    }
+    auto* bar = host::GameObject::Create("bar")->AddComponent<SceneBar>();
+    GamePanelCalls::Locator() = [bar] { return bar; };
+    StartClassic();
+    EXPECT_EQ(&Game().Panel(), bar);
+    host::World::Instance().Destroy(&bar->gameObject());  // the puzzle's scene is left
+    Frames(1);
+    EXPECT_NE(&Game().Panel(), bar);
+    Game().SaveOnQuit();  // reaches the bar, which is no longer there
 }
 
 TEST_F(PlayTest, AFreshClassicGameDealsThreePiecesAndPlays) {
@@ -58,6 +80,64 @@ TEST_F(PlayTest, DraggingOverTheBoardPreviewsAndMarksTheLineItWouldComplete) {
     EXPECT_TRUE(Game().breakColumnList.empty());
     fingers.Up(FingerFor(0, 7, 1));
     EXPECT_FALSE(CellAt(7, 1).IsEmpty());
+}
+
+TEST_F(PlayTest, TheLineLightsOfAGameGoWithIt) {
+    Template("Prefab/Prebreak_Column_8", {"spine_1"});
+    host::Transform& board = *Game().MapTransform->parent();
+    auto lights = [&board] {
+        int32_t count = 0;
+        for (host::Transform* child : board.children()) {
+            count += child->gameObject().name().find("Prebreak") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    for (int32_t game = 0; game < 3; ++game) {
+        StartClassic();
+        Seconds(1.0f);  // a game after another one starts with its board's wave
+        SetTray({0, -1, -1});
+        Fill(Line(0, 0, 6));
+        fingers.Drag(SlotPoint(0), FingerFor(0, 7, 0), 4);
+        Frames(4);
+        fingers.Up(FingerFor(0, 7, 0));
+        Frames(1);
+        EXPECT_EQ(lights(), 1) << "game " << game;  // one light for the line, kept while the game runs
+        Game().EndGame(false);
+        Frames(1);
+    }
+}
+
+TEST_F(PlayTest, AStartAnimationThatEndsAfterItsGameWasLeftBuildsNothing) {
+    panel.holdStart = true;
+    auto start = [this] {
+        Store().SetInt("CLASSIC_SPECIAL_MAP_PROBABILITY", 0);  // a game on an empty board
+        Game().StartGame(GameMode::Classical, false);
+    };
+    auto startLeft = [this, &start](bool startAgain) {
+        start();
+        Frames(1);
+        auto late = std::move(panel.startCallback);
+        Game().EndGame(true);  // left while the bar's start animation still plays
+        if (startAgain) {
+            start();
+            panel.startCallback();
+        }
+        Frames(1);
+        late();
+        Frames(1);
+    };
+    startLeft(false);
+    EXPECT_EQ(Game().GameSate, GameState::GameOver);
+    EXPECT_EQ(Game().MapTransform->childCount(), 0);
+    EXPECT_TRUE(SlotEmpty(0));
+
+    startLeft(true);  // the next game is built once: one board, one piece a slot
+    EXPECT_EQ(Game().GameSate, GameState::Playing);
+    EXPECT_EQ(Game().MapTransform->childCount(), 64);
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        const auto& cells = Game().CubeBornPos[slot]->children();
+        EXPECT_EQ(std::ranges::count_if(cells, [](auto* c) { return c->gameObject().name() == "0"; }), 1) << slot;
+    }
 }
 
 TEST_F(PlayTest, ADropThatCompletesALineClearsItAndScoresWhenTheTextEnds) {

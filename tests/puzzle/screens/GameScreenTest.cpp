@@ -17,6 +17,7 @@
 #include "puzzle/play/ObstacleIce.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
+#include "puzzle/screens/PausePop.h"
 #include "puzzle/screens/PropBtnCtrl.h"
 #include "puzzle/services/ClassicSave.h"
 #include "puzzle/services/DataManager.h"
@@ -356,6 +357,24 @@ TEST_F(GameScreenTest, TheRotatePropTogglesAndANewGameLeavesItOff) {
     Game().ReplayGame();
     EXPECT_FALSE(bar.isPropRotate);
     EXPECT_FALSE(Game().InRotate);
+}
+
+TEST_F(GameScreenTest, LeavingTheGameClosesTheRotatePropShopItLeftOpen) {
+    SaveGame({{0, 0}}, "0_3,7_3,11_3,", 0);
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    DataManager::Instance().SetPropCount(PropType::Rotate, 0);
+    Bar()->ClickRotate();  // no prop left: the shop opens over the game
+    Frames(2);
+    UIManager& panels = UIManager::Instance();
+    ASSERT_TRUE(panels.GetUI(UIPanelName::PropPop) && panels.GetUI(UIPanelName::PropPop)->IsVisible());
+    Bar()->ClickPause();  // the back key while the shop is open does the same
+    Frames(2);
+    auto* pause = panels.GetUI<PausePop>(UIPanelName::PausePop);
+    ASSERT_TRUE(pause);
+    pause->ClickEnd();
+    Frames(2);
+    EXPECT_TRUE(panels.GetUI(UIPanelName::MainPanel)->IsVisible());
+    EXPECT_FALSE(panels.GetUI(UIPanelName::PropPop)->IsVisible()) << "a purchase there would spend coins on no game";
 }
 
 TEST_F(GameScreenTest, ThePauseAndTheHintFingerFollowTheGame) {

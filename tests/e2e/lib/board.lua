@@ -1,0 +1,198 @@
+-- What driver scripts read of a classic game from its objects, and how a finger places a piece: the board's
+-- cells, the tray and hold pieces, the moves that fit, and a drag that lands a piece on a chosen cell.
+local board = {}
+
+local CELL = 84             -- board cell pitch in canvas units
+local ORIGIN = -3.5 * CELL  -- centre of board cell [0, 0] from the board's centre
+local LIFT = CELL * 2.2     -- a lifted piece rides this far above the finger...
+local FOLLOW = 1.15         -- ...and follows it this much faster
+
+board.HOLD = 4  -- the hold slot, after the three tray slots
+board.SCORE = "GamePanel/node_classic_top/txt_score"
+board.CUBES = "GamePanel/node_map/node_cubes"
+
+function board.slotPath(slot)
+    if slot == board.HOLD then
+        return "GamePanel/node_bottom/node_hold/pos_1/img_block"
+    end
+    return "GamePanel/node_bottom/node_block/pos_" .. slot .. "/img_block"
+end
+
+-- The board's cell components as cells[x][y], x to the right and y upwards; nothing while it is made.
+function board.cells()
+    local node = drive.find(board.CUBES)
+    if not node or node.transform.childCount < 64 then
+        return nil
+    end
+    local cells = {}
+    for x = 0, 7 do
+        cells[x] = {}
+        for y = 0, 7 do
+            cells[x][y] = node.transform:GetChild(x * 8 + y):GetComponent(minigame_6.CubeItem)
+        end
+    end
+    return cells
+end
+
+-- The board as occupied[x][y], from the cells' own state; nothing while it is made.
+function board.read()
+    local cells = board.cells()
+    if not cells then
+        return nil
+    end
+    local occupied = {}
+    for x = 0, 7 do
+        occupied[x] = {}
+        for y = 0, 7 do
+            occupied[x][y] = not cells[x][y].IsEmpty
+        end
+    end
+    return occupied
+end
+
+-- A tray piece's cells as whole offsets from its lower left, and its extent.
+function board.piece(slot)
+    local block = drive.find(board.slotPath(slot))
+    if not block or not block.activeInHierarchy then
+        return nil
+    end
+    local count = block.transform.childCount
+    if count == 0 then
+        return nil
+    end
+    local points, step = {}, nil
+    for k = 0, count - 1 do
+        local p = drive.position(board.slotPath(slot) .. "/" .. k)
+        if not p then
+            return nil
+        end
+        points[#points + 1] = { x = p.x, y = -p.y }
+    end
+    for i = 1, #points do
+        for j = i + 1, #points do
+            for _, d in ipairs({ math.abs(points[i].x - points[j].x), math.abs(points[i].y - points[j].y) }) do
+                if d > 1 and (not step or d < step) then
+                    step = d
+                end
+            end
+        end
+    end
+    if not step and #points > 1 then
+        return nil  -- a piece still being dealt has its cells on one spot
+    end
+    step = step or 1
+    local minX, minY = math.huge, math.huge
+    for _, p in ipairs(points) do
+        minX, minY = math.min(minX, p.x), math.min(minY, p.y)
+    end
+
+    -- The lower left cell's place from the piece's origin, as it will be once lifted to board size.
+    local origin = drive.position(board.slotPath(slot))
+    local scale = #points > 1 and step / CELL or 1
+    local lowerLeft = { x = (minX - origin.x) / scale, y = (-minY - origin.y) / scale }
+    local offsets, width, height = {}, 0, 0
+    for _, p in ipairs(points) do
+        local o = { x = math.floor((p.x - minX) / step + 0.5), y = math.floor((p.y - minY) / step + 0.5) }
+        width, height = math.max(width, o.x), math.max(height, o.y)
+        offsets[#offsets + 1] = o
+    end
+    return { offsets = offsets, width = width, height = height, lowerLeft = lowerLeft }
+end
+
+function board.fits(occupied, piece, ax, ay)
+    for _, o in ipairs(piece.offsets) do
+        local x, y = ax + o.x, ay + o.y
+        if x > 7 or y > 7 or occupied[x][y] then
+            return false
+        end
+    end
+    return true
+end
+
+-- Every piece of the tray and the hold slot with every anchor where it fits.
+function board.moves(occupied)
+    local moves = {}
+    for slot = 1, occupied and board.HOLD or 0 do
+        local piece = board.piece(slot)
+        if piece then
+            for ax = 0, 7 - piece.width do
+                for ay = 0, 7 - piece.height do
+                    if board.fits(occupied, piece, ax, ay) then
+                        moves[#moves + 1] = { slot = slot, piece = piece, x = ax, y = ay }
+                    end
+                end
+            end
+        end
+    end
+    return moves
+end
+
+-- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay]: the finger aims from the
+-- lift's geometry, then corrects by what it sees of the held piece before letting go.
+function board.place(slot, piece, ax, ay)
+    local from = drive.position(board.slotPath(slot))
+    local map = drive.position("GamePanel/node_map")
+    local cell = { x = map.x + ORIGIN + CELL * ax, y = map.y - (ORIGIN + CELL * ay) }
+    local target = { x = cell.x - piece.lowerLeft.x, y = cell.y - piece.lowerLeft.y }
+    local to = { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
+    drive.down(from.x, from.y)
+    drive.frames(1)
+    for i = 1, 10 do
+        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
+        drive.frames(1)
+    end
+    drive.frames(30)
+    -- Cell "0" of the piece is its first offset.
+    local first = piece.offsets[1]
+    local want = { x = cell.x + CELL * first.x, y = cell.y - CELL * first.y }
+    local held = drive.position(board.slotPath(slot) .. "/0")
+    if held then
+        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
+        drive.move(to.x, to.y)
+        drive.frames(30)
+    end
+    drive.up(to.x, to.y)
+    drive.frames(1)
+    drive.seconds(1.5)
+end
+
+-- Drags the first tray piece into the empty hold slot.
+function board.toHold()
+    for slot = 1, 3 do
+        if board.piece(slot) then
+            local from = drive.position(board.slotPath(slot))
+            local hold = drive.position("GamePanel/node_bottom/node_hold")
+            local to = { x = from.x + (hold.x - from.x) / FOLLOW, y = from.y + (hold.y - from.y + LIFT) / FOLLOW }
+            drive.drag(from.x, from.y, to.x, to.y, 10)
+            drive.seconds(1.5)
+            return
+        end
+    end
+end
+
+-- Drags the tutorial piece so that its centre lands (dx, dy) canvas units from the board's centre.
+function board.guided(dx, dy)
+    local guide = "GamePanel/node_bottom/node_block/pos_guide/img_block"
+    local from = drive.position(guide)
+    local map = drive.position("GamePanel/node_map")
+    local target = { x = map.x + dx, y = map.y - dy }
+    drive.drag(from.x, from.y, from.x + (target.x - from.x) / FOLLOW, from.y + (target.y - from.y + LIFT) / FOLLOW)
+    drive.seconds(2.5)
+end
+
+function board.changed(before, after)
+    for x = 0, 7 do
+        for y = 0, 7 do
+            if before[x][y] ~= after[x][y] then
+                return true
+            end
+        end
+    end
+    return false
+end
+
+function board.ended()
+    return drive.visible("RevivePop/btn_buy") or drive.visible("GameOverPop/node_score")
+end
+
+return board
