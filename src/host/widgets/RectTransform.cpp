@@ -1,11 +1,13 @@
 #include "host/widgets/RectTransform.h"
 
+#include "host/core/Error.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -115,6 +117,9 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const auto i = static_cast<int>(axis);
+    if (i != 0 && i != 1) {
+        throw Error(fmt::format("no axis {}", i));
+    }
     const RectTransform* p = parentRect();
     const float parentSize = p ? (i == 0 ? p->rect().width : p->rect().height) : 0.0f;
     sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
