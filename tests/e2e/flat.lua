@@ -70,14 +70,16 @@ local function finish()
     local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
     drive.wait(function() return result.canClick end, 60)
     drive.tap("GameOverPop/btn_continue")
-    -- A result that fills a reward box opens it, and the box goes home.
+    -- A result that fills a reward box opens it; the first box goes home, a later one on to the next game.
     drive.wait(function() return drive.visible("BoxBonusPop/node_items") or newGameShown() end, 60)
     if drive.visible("BoxBonusPop/node_items") then
         drive.wait(function() return drive.find("BoxBonusPop"):GetComponent(minigame_6.BoxBonusPop).canClick end, 10)
         drive.tap("BoxBonusPop/img_bg")
-        drive.wait(function() return drive.visible(HOME) end, 60)
-        drive.seconds(1)
-        drive.tap(HOME)
+        drive.wait(function() return drive.visible(HOME) or newGameShown() end, 60)
+        if drive.visible(HOME) then
+            drive.seconds(1)
+            drive.tap(HOME)
+        end
     end
 end
 
@@ -119,6 +121,9 @@ local function judge(what, samples)
 end
 
 drive.wait(function() return drive.visible(HOME) end, 60)
+-- The first finished game opens a reward box, so that the box's piece atlases are loaded within the warm-up and
+-- do not pass for growth.
+PlayerPrefs.SetInt("CURRENT_JIGSAW_PROGRESS", 1000000)
 drive.seconds(2)
 drive.tap(HOME)
 drive.wait(newGameShown, 60)
