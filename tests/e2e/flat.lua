@@ -117,7 +117,10 @@ local function judge(what, samples)
     print(string.format("flat %s: %d rounds, objects %d -> %d, resident %.1f MB -> %.1f MB", what, n, objects0,
                         objects1, memory0 / 1048576, memory1 / 1048576))
     assert(objects1 <= objects0 * (1 + OBJECT_TOLERANCE), what .. ": the live objects grew")
-    assert(memory1 <= memory0 + math.max(memory0 * MEMORY_TOLERANCE, MEMORY_SLACK), what .. ": memory grew")
+    -- Under the address sanitizer freed memory waits in quarantine, so only the live objects say anything there.
+    if os.getenv("FLAT_OBJECTS_ONLY") ~= "1" then
+        assert(memory1 <= memory0 + math.max(memory0 * MEMORY_TOLERANCE, MEMORY_SLACK), what .. ": memory grew")
+    end
 end
 
 drive.wait(function() return drive.visible(HOME) end, 60)
