@@ -21,6 +21,7 @@ namespace host {
 namespace {
 
 constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr glm::vec2 kCaretPivot{0.0f, 1.0f};  // the caret hangs from its top left
 
 std::u32string Decode(const std::string& utf8) {
     std::string valid;
@@ -147,12 +148,18 @@ void InputField::UpdateCaret() {
     }
     const CaretPlace place = PlaceCaret(*text);
     RectTransform& rect = caret->rectTransform();
-    const glm::vec2 pivot = text->rectTransform().pivot();
-    rect.setAnchorMin(pivot);
-    rect.setAnchorMax(pivot);
-    rect.setPivot({0.0f, 1.0f});
-    rect.setSizeDelta({caretWidth, place.height});
-    rect.setAnchoredPosition(place.top);
+    const glm::vec2 anchor = text->rectTransform().pivot();
+    const glm::vec2 size(caretWidth, place.height);
+    // The caret is placed every frame while focused; only a change of place may dirty its rect, so that a still
+    // caret rebuilds nothing.
+    if (rect.anchorMin() != anchor || rect.anchorMax() != anchor || rect.pivot() != kCaretPivot ||
+        rect.sizeDelta() != size || rect.anchoredPosition() != place.top) {
+        rect.setAnchorMin(anchor);
+        rect.setAnchorMax(anchor);
+        rect.setPivot(kCaretPivot);
+        rect.setSizeDelta(size);
+        rect.setAnchoredPosition(place.top);
+    }
     caret->setColor(text->color());
     const float period = caretBlinkRate > 0.0f ? 1.0f / caretBlinkRate : 0.0f;
     const float since = Time::unscaledTime() - caretSince_;
