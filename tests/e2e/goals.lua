@@ -321,19 +321,19 @@ local function checkWin(kind, level)
     assert(saved == nil or saved == "", kind .. ": a won level left a run to resume")
 end
 
-local function playGoalLevel(level, spec)
+local function playGoalLevel(level, plan)
     watchLevel("AddTarget")
-    play(spec.items, nil)
-    checkWin(spec.name, level)
-    print(spec.name, table.concat(seen.counts, " > "))
-    assert(table.concat(seen.counts, " ") == "2 1 done", spec.name .. ": the counter showed " ..
+    play(plan.items, nil)
+    checkWin(plan.name, level)
+    print(plan.name, table.concat(seen.counts, " > "))
+    assert(table.concat(seen.counts, " ") == "2 1 done", plan.name .. ": the counter showed " ..
            table.concat(seen.counts, " "))
     -- A firework climbs to the goal bar's firework point and bursts there; the others land on their counter.
-    local flights = checkFlights(spec.name, spec.name ~= "fireworks" and seen.counterAt or nil)
-    if spec.name == "ice" then
+    local flights = checkFlights(plan.name, plan.name ~= "fireworks" and seen.counterAt or nil)
+    if plan.name == "ice" then
         assert(flights == 0, "ice flew to its counter")  -- ice counts where it breaks
     else
-        assert(flights == 2, spec.name .. ": " .. flights .. " flyers for two items")
+        assert(flights == 2, plan.name .. ": " .. flights .. " flyers for two items")
     end
 end
 
@@ -412,8 +412,8 @@ local function openMap()
     drive.tap("MainPanel/btn_challenge")
     drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
     drive.seconds(3)  -- the map's version check lands before the level texts are replaced
-    for level, spec in ipairs(LEVELS) do
-        setLevel(level, levelText(spec.goals, spec.items))
+    for level, plan in ipairs(LEVELS) do
+        setLevel(level, levelText(plan.goals, plan.items))
     end
     setLevel(#LEVELS + 1, levelText(MIXED.goals, MIXED.items))
     setLevel(#LEVELS + 2, levelText(LONG_SCORE, {}))
@@ -469,8 +469,8 @@ math.randomseed(5)
 openMap()
 drive.tap("NewChallengeLevelPanel/btn_enter")
 
-for level, spec in ipairs(LEVELS) do
-    if spec.name == "score" then
+for level, plan in ipairs(LEVELS) do
+    if plan.name == "score" then
         watchLevel("AddChallengeScore")
         play({}, nil)
         checkWin("score", level)
@@ -482,7 +482,7 @@ for level, spec in ipairs(LEVELS) do
             assert(f.last.y > f.first.y, "points flew away from the score")
         end
     else
-        playGoalLevel(level, spec)
+        playGoalLevel(level, plan)
     end
     pass(3)
     drive.tap("ChallengeGameOverPop/btn_continue")
