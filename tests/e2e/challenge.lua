@@ -1,6 +1,6 @@
 -- With no settings changed, the current month's map: its countdown, its first level started from the play
 -- button and won with a dragged piece, one banner, the result, and the map again with the won level lit.
-local B = drive.include("board.lua")
+local B = drive.include("lib/board.lua")
 -- A known board for the level played: an empty board and a score of 1 to reach, so any piece wins.
 local KNOWN_LEVEL = "3_1##"
 

@@ -2,8 +2,8 @@
 -- drinks and a score. Each counter counts down as its items are cleared, each item flies from the board to its
 -- counter, and a win shows one banner, then the result. Then a level left from the pause pop-up resumes exactly
 -- as it was left, and once won it never resumes.
-local B = drive.include("board.lua")
-local cell, readBoard, readPiece, tryPlace, drop = B.cell, B.readBoard, B.readPiece, B.tryPlace, B.drop
+local B = drive.include("lib/board.lua")
+local cell, readBoard, readPiece, tryPlace, drop = B.cell, B.read, B.offsetsFromZero, B.tryPlace, B.drop
 local HOLD, FOLLOW, LIFT, slotPath = B.HOLD, B.FOLLOW, B.LIFT, B.slotPath
 local COUNTERS = "GamePanel/node_challenge_top/node_layout"
 local EFFECTS = "GamePanel/node_recordPop"

@@ -422,13 +422,22 @@ function drive._before_save()
     end
 end
 
--- Runs a Lua file of the script's folder (a path relative to it), a helper that scripts share, and answers what
+-- Runs a Lua file that scripts share, named relative to the folder of the file that includes it, and answers what
 -- it returns.
 function drive.include(file)
-    local source = assert(io.open(drive.folder .. "/" .. file, "rb"), "no " .. file .. " beside the script")
+    local path = drive.folder .. "/" .. file
+    local source = assert(io.open(path, "rb"), "no " .. file .. " beside " .. drive.folder)
     local code = source:read("*a")
     source:close()
-    return assert(loadstring(code, "@" .. file))()
+    local chunk = assert(loadstring(code, "@" .. file))
+    local outer = drive.folder
+    drive.folder = path:match("^(.*)/[^/]*$")
+    local ok, result = pcall(chunk)
+    drive.folder = outer
+    if not ok then
+        error(result, 0)
+    end
+    return result
 end
 
 function drive._run(code, name, folder)

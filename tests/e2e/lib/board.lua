@@ -1,5 +1,5 @@
--- What driver scripts read of a classic game from its objects, and how a finger places a piece: the board's
--- cells, the tray and hold pieces, the moves that fit, and a drag that lands a piece on a chosen cell.
+-- What driver scripts read of a game from its objects, and how a finger places a piece: the board's cells, the
+-- tray and hold pieces, the moves that fit, and a drag that lands a piece on a chosen cell.
 local board = {}
 
 local CELL = 84             -- board cell pitch in canvas units
@@ -7,6 +7,7 @@ local ORIGIN = -3.5 * CELL  -- centre of board cell [0, 0] from the board's cent
 local LIFT = CELL * 2.2     -- a lifted piece rides this far above the finger...
 local FOLLOW = 1.15         -- ...and follows it this much faster
 
+board.LIFT, board.FOLLOW = LIFT, FOLLOW
 board.HOLD = 4  -- the hold slot, after the three tray slots
 board.SCORE = "GamePanel/node_classic_top/txt_score"
 board.CUBES = "GamePanel/node_map/node_cubes"
@@ -32,6 +33,10 @@ function board.cells()
         end
     end
     return cells
+end
+
+function board.cell(x, y)
+    return drive.find(board.CUBES).transform:GetChild(x * 8 + y):GetComponent(minigame_6.CubeItem)
 end
 
 -- The board as occupied[x][y], from the cells' own state; nothing while it is made.
@@ -127,31 +132,106 @@ function board.moves(occupied)
     return moves
 end
 
--- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay]: the finger aims from the
--- lift's geometry, then corrects by what it sees of the held piece before letting go.
-function board.place(slot, piece, ax, ay)
-    local from = drive.position(board.slotPath(slot))
-    local map = drive.position("GamePanel/node_map")
-    local cell = { x = map.x + ORIGIN + CELL * ax, y = map.y - (ORIGIN + CELL * ay) }
-    local target = { x = cell.x - piece.lowerLeft.x, y = cell.y - piece.lowerLeft.y }
-    local to = { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
+-- A tray piece's cells as whole offsets from its cell "0", read from the cells' places in the piece.
+function board.offsetsFromZero(slot)
+    local block = drive.find(board.slotPath(slot))
+    if not block or not block.activeInHierarchy or block.transform.childCount == 0 then
+        return nil
+    end
+    local t = block.transform
+    local named = t:Find("0")
+    if not named then
+        return nil
+    end
+    local first = named.localPosition
+    local offsets = {}
+    for k = 0, t.childCount - 1 do
+        local p = t:GetChild(k).localPosition
+        offsets[#offsets + 1] = { x = math.floor((p.x - first.x) / CELL + 0.5), y = math.floor((p.y - first.y) / CELL + 0.5) }
+    end
+    return offsets
+end
+
+-- The lines that offsets with their cell "0" on [cx, cy] complete and the board after them, or nil where they do
+-- not fit.
+function board.tryPlace(occupied, offsets, cx, cy)
+    local after = {}
+    for x = 0, 7 do
+        after[x] = {}
+        for y = 0, 7 do
+            after[x][y] = occupied[x][y]
+        end
+    end
+    for _, o in ipairs(offsets) do
+        local x, y = cx + o.x, cy + o.y
+        if x < 0 or x > 7 or y < 0 or y > 7 or after[x][y] then
+            return nil
+        end
+        after[x][y] = true
+    end
+    local lines = {}
+    for i = 0, 7 do
+        local row, column = true, true
+        for j = 0, 7 do
+            row = row and after[i][j]
+            column = column and after[j][i]
+        end
+        if row then
+            lines[#lines + 1] = { x = i }
+        end
+        if column then
+            lines[#lines + 1] = { y = i }
+        end
+    end
+    for _, line in ipairs(lines) do
+        for j = 0, 7 do
+            after[line.x or j][line.y or j] = false
+        end
+    end
+    return lines, after
+end
+
+-- The finger's way from `from` to where a lifted piece's anchor lands on `target`.
+local function aim(from, target)
+    return { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
+end
+
+-- Drags the piece in `slot` so that its cell "0" lands on `want`, a point on the screen: the finger aims from the
+-- lift's geometry, then corrects once by what it sees of the held piece before letting go. Answers where it let go.
+local function dragCellZero(slot, from, to, want, settle)
     drive.down(from.x, from.y)
     drive.frames(1)
     for i = 1, 10 do
         drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
         drive.frames(1)
     end
-    drive.frames(30)
-    -- Cell "0" of the piece is its first offset.
-    local first = piece.offsets[1]
-    local want = { x = cell.x + CELL * first.x, y = cell.y - CELL * first.y }
+    drive.frames(settle)
     local held = drive.position(board.slotPath(slot) .. "/0")
     if held then
         to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
         drive.move(to.x, to.y)
-        drive.frames(30)
+        drive.frames(settle)
     end
     drive.up(to.x, to.y)
+    return to
+end
+
+-- The centre of board cell [x, y] on the screen.
+local function cellPoint(x, y)
+    local map = drive.position("GamePanel/node_map")
+    return { x = map.x + ORIGIN + CELL * x, y = map.y - (ORIGIN + CELL * y) }
+end
+
+
+-- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay].
+function board.place(slot, piece, ax, ay)
+    local from = drive.position(board.slotPath(slot))
+    local cell = cellPoint(ax, ay)
+    local target = { x = cell.x - piece.lowerLeft.x, y = cell.y - piece.lowerLeft.y }
+    -- Cell "0" of the piece is its first offset.
+    local first = piece.offsets[1]
+    local want = { x = cell.x + CELL * first.x, y = cell.y - CELL * first.y }
+    dragCellZero(slot, from, aim(from, target), want, 30)
     drive.frames(1)
     drive.seconds(1.5)
 end
@@ -161,8 +241,7 @@ function board.toHold()
     for slot = 1, 3 do
         if board.piece(slot) then
             local from = drive.position(board.slotPath(slot))
-            local hold = drive.position("GamePanel/node_bottom/node_hold")
-            local to = { x = from.x + (hold.x - from.x) / FOLLOW, y = from.y + (hold.y - from.y + LIFT) / FOLLOW }
+            local to = aim(from, drive.position("GamePanel/node_bottom/node_hold"))
             drive.drag(from.x, from.y, to.x, to.y, 10)
             drive.seconds(1.5)
             return
@@ -175,8 +254,8 @@ function board.guided(dx, dy)
     local guide = "GamePanel/node_bottom/node_block/pos_guide/img_block"
     local from = drive.position(guide)
     local map = drive.position("GamePanel/node_map")
-    local target = { x = map.x + dx, y = map.y - dy }
-    drive.drag(from.x, from.y, from.x + (target.x - from.x) / FOLLOW, from.y + (target.y - from.y + LIFT) / FOLLOW)
+    local to = aim(from, { x = map.x + dx, y = map.y - dy })
+    drive.drag(from.x, from.y, to.x, to.y)
     drive.seconds(2.5)
 end
 
@@ -193,6 +272,24 @@ end
 
 function board.ended()
     return drive.visible("RevivePop/btn_buy") or drive.visible("GameOverPop/node_score")
+end
+
+-- Drags the piece in `slot` so that its cell "0" lands on board cell [x, y]; answers whether the piece left its
+-- slot.
+function board.drop(slot, x, y)
+    local from = drive.position(board.slotPath(slot))
+    local want = cellPoint(x, y)
+    dragCellZero(slot, from, aim(from, want), want, 20)
+    drive.frames(2)
+    return drive.find(board.slotPath(slot) .. "/0") == nil
+end
+
+-- Ends the running game from the pause pop-up.
+function board.endFromPause()
+    drive.tap("GamePanel/btn_setting")
+    drive.wait(function() return drive.visible("PausePop/btn_end") end)
+    drive.seconds(0.5)
+    drive.tap("PausePop/btn_end")
 end
 
 return board
