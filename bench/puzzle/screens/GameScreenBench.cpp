@@ -4,29 +4,19 @@
 //  - the worst frame of a drop that clears two lines and deals a new tray (the budget is 4 ms), each frame at
 //    its best of five runs; the worst of any run is given too.
 
-#include "host/assets/BuiltinAssets.h"
-#include "host/audio/AudioDevice.h"
-#include "host/core/Preferences.h"
-#include "host/graph/Register.h"
-#include "host/graph/Template.h"
+#include "PuzzleScene.h"
+
 #include "host/graph/World.h"
-#include "host/input/EventSystem.h"
 #include "host/input/Input.h"
-#include "host/input/Register.h"
 #include "host/render/DrawList.h"
 #include "host/render/GraphicsDevice.h"
-#include "host/render/Screen.h"
-#include "host/tween/Register.h"
-#include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Presenter.h"
 #include "host/widgets/RectTransform.h"
-#include "host/widgets/Register.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
-#include "puzzle/screens/Register.h"
 #include "puzzle/services/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -42,31 +32,14 @@ using minigame_6::Minigame6GameManager;
 using minigame_6::UIManager;
 using minigame_6::UIPanelName;
 
-constexpr double kFrame = 1.0 / 60.0;
+using puzzle_bench::Frames;
+using puzzle_bench::kFrame;
 constexpr size_t kDropFrames = 120;  // two seconds: the drop, the clear and its effects, and the new tray
 constexpr double kNever = 1e9;
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        host::World::Instance().Frame(kFrame);
-    }
-}
-
 // A saved classic game with the two bottom lines one cell short of full, resumed from the home screen.
 minigame_6::GamePanel& StartGame() {
-    host::RegisterGraphClasses();
-    host::RegisterWidgetClasses();
-    host::RegisterInputClasses();
-    host::tween::RegisterTweenClasses();
-    minigame_6::RegisterScreensClasses();
-    host::audio::AudioDevice::MakeSilent();
-    host::World::Instance().Reset();
-    host::CanvasUpdates::Install();
-    host::EventSystem::Install();
-    host::Screen::SetSize(host::Screen::kReferenceWidth, host::Screen::kReferenceHeight);
-    host::BuiltinAssets::Instance().SetRoot(VOSSEL_PACKED_CONTENT);
-    host::Preferences::Install(std::make_unique<host::Preferences>());
-    auto& store = host::Preferences::Instance();
+    host::Preferences& store = puzzle_bench::InstallHost();
     std::string board;
     for (int32_t y = 0; y < 2; ++y) {
         for (int32_t x = 0; x < 7; ++x) {
@@ -77,9 +50,7 @@ minigame_6::GamePanel& StartGame() {
     store.SetString("BLOCKDATA_CLASSIC", "1_3,,,");  // one vertical bar; its drop empties the tray
     store.SetInt("GUIDE_STEP", 99);
     store.SetInt("ACCEPT_PRIVACY", 1);
-    auto scene = host::BuiltinAssets::Instance().Load<host::Template>("scenes/minigame_main6");
-    scene->InstantiateScene();
-    Frames(6);
+    puzzle_bench::StartScene();
     UIManager::Instance().GetUI<minigame_6::MainPanel>(UIPanelName::MainPanel)->ClickClassical();
     Frames(180);
     return *UIManager::Instance().GetUI<minigame_6::GamePanel>(UIPanelName::GamePanel);

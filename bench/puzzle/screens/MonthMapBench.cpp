@@ -4,25 +4,15 @@
 //  - a frame of scrolling the path with the finger (frame and collection) and its draw calls (each node's
 //    number is drawn from the font between two nodes, so a node and its number take a call each).
 
-#include "host/assets/BuiltinAssets.h"
-#include "host/audio/AudioDevice.h"
-#include "host/core/Preferences.h"
-#include "host/graph/Register.h"
-#include "host/graph/Template.h"
+#include "PuzzleScene.h"
+
 #include "host/graph/World.h"
-#include "host/input/EventSystem.h"
 #include "host/input/Input.h"
-#include "host/input/Register.h"
 #include "host/render/DrawList.h"
 #include "host/render/GraphicsDevice.h"
-#include "host/render/Screen.h"
-#include "host/tween/Register.h"
-#include "host/widgets/CanvasUpdates.h"
 #include "host/widgets/Presenter.h"
-#include "host/widgets/Register.h"
 #include "puzzle/screens/MainPanel.h"
 #include "puzzle/screens/NewChallengeLevelPanel.h"
-#include "puzzle/screens/Register.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/UIManager.h"
 
@@ -36,7 +26,7 @@ namespace {
 using minigame_6::UIManager;
 using minigame_6::UIPanelName;
 
-constexpr double kFrame = 1.0 / 60.0;
+using puzzle_bench::kFrame;
 constexpr const char* kLevel = "3_1##";
 
 double TimedFrame() {
@@ -50,25 +40,10 @@ double TimedFrame() {
 
 // The home screen of a player past the tutorial, with this month's levels stored.
 void StartHome() {
-    host::RegisterGraphClasses();
-    host::RegisterWidgetClasses();
-    host::RegisterInputClasses();
-    host::tween::RegisterTweenClasses();
-    minigame_6::RegisterScreensClasses();
-    host::audio::AudioDevice::MakeSilent();
-    host::World::Instance().Reset();
-    host::CanvasUpdates::Install();
-    host::EventSystem::Install();
-    host::Screen::SetSize(host::Screen::kReferenceWidth, host::Screen::kReferenceHeight);
-    host::BuiltinAssets::Instance().SetRoot(VOSSEL_PACKED_CONTENT);
-    host::Preferences::Install(std::make_unique<host::Preferences>());
-    host::Preferences::Instance().SetInt("GUIDE_STEP", 99);
-    host::Preferences::Instance().SetInt("ACCEPT_PRIVACY", 1);
-    auto scene = host::BuiltinAssets::Instance().Load<host::Template>("scenes/minigame_main6");
-    scene->InstantiateScene();
-    for (int i = 0; i < 6; ++i) {
-        host::World::Instance().Frame(kFrame);
-    }
+    host::Preferences& store = puzzle_bench::InstallHost();
+    store.SetInt("GUIDE_STEP", 99);
+    store.SetInt("ACCEPT_PRIVACY", 1);
+    puzzle_bench::StartScene();
     auto& data = minigame_6::DataManager::Instance();
     const host::DateTime& month = data.SelectedChallengeDate;
     for (int32_t level = 1; level <= minigame_6::DataManager::LEVEL_MAX; ++level) {
