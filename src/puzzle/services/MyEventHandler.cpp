@@ -22,6 +22,16 @@ void LogFailure(std::string_view lead, std::string_view eventName, std::string_v
 }  // namespace
 
 void MyEventHandler::Register(const std::string& eventName, const GameEventHandler& handler) {
+    // Registered again during the broadcast that was to remove it: it simply stays.
+    if (const auto leaving = _unRegisterQueue.find(eventName); leaving != _unRegisterQueue.end()) {
+        if (const auto at = std::ranges::find(leaving->second, handler); at != leaving->second.end()) {
+            leaving->second.erase(at);
+            if (leaving->second.empty()) {
+                _unRegisterQueue.erase(leaving);
+            }
+            return;
+        }
+    }
     MapEvent(eventName, handler, _eventMap);
 }
 
@@ -79,6 +89,20 @@ void MyEventHandler::Brocast(const std::string& eventName, int32_t count, const 
 
 bool MyEventHandler::IsEventRegistered(const std::string& eventName) {
     return _eventMap.find(eventName) != _eventMap.end();
+}
+
+bool MyEventHandler::HasHandlersLeft(const std::string& eventName) {
+    const auto entry = _eventMap.find(eventName);
+    if (entry == _eventMap.end()) {
+        return false;
+    }
+    const auto leaving = _unRegisterQueue.find(eventName);
+    if (leaving == _unRegisterQueue.end()) {
+        return true;
+    }
+    return std::ranges::any_of(entry->second, [&](const GameEventHandler& handler) {
+        return std::ranges::find(leaving->second, handler) == leaving->second.end();
+    });
 }
 
 void MyEventHandler::UnregisterAll() {

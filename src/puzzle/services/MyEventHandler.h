@@ -62,6 +62,8 @@ public:
     static void BrocastOnce(const std::string& eventName) { Brocast(eventName, 1, std::nullopt); }
     // True while the event has handlers, removals not yet applied included.
     static bool IsEventRegistered(const std::string& eventName);
+    // True while the event has a handler that no removal waiting for the end of a broadcast will take away.
+    static bool HasHandlersLeft(const std::string& eventName);
     static void UnregisterAll();
     static void Clear();
     static void Log();

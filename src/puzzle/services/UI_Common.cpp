@@ -45,17 +45,24 @@ void UI_Common::Show(const PanelArgs&) {
         isInit = true;
         InitComponent();
     }
-    if (!MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
-        MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
-        holdsBackKey_ = true;
+    std::erase(backKeyWanted_, host::Ref<UI_Common>(this));
+    backKeyWanted_.emplace_back(this);
+    // A holder that let the key go during the back key's own broadcast still counts as registered until the
+    // broadcast ends, but no longer holds it.
+    if (!MyEventHandler::HasHandlersLeft(kBackKeyEvent)) {
+        HoldBackKey();
     }
 }
 
 void UI_Common::TakeBackKey() {
     if (!holdsBackKey_) {
-        MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
-        holdsBackKey_ = true;
+        HoldBackKey();
     }
+}
+
+void UI_Common::HoldBackKey() {
+    MyEventHandler::Register(kBackKeyEvent, BackKeyHandler());
+    holdsBackKey_ = true;
 }
 
 void UI_Common::Close() {
@@ -71,6 +78,23 @@ void UI_Common::UnregisterBackKey() {
     holdsBackKey_ = false;
     if (MyEventHandler::IsEventRegistered(kBackKeyEvent)) {
         MyEventHandler::Unregister(kBackKeyEvent, BackKeyHandler());
+    }
+    std::erase(backKeyWanted_, host::Ref<UI_Common>(this));
+    PassFreeBackKey();
+}
+
+void UI_Common::PassFreeBackKey() {
+    // A panel shown while another held the key would never get it once that one let go: the screen a game
+    // returns to would not answer the key. So a free key goes to the newest of them still on screen.
+    if (MyEventHandler::HasHandlersLeft(kBackKeyEvent)) {
+        return;
+    }
+    std::erase_if(backKeyWanted_, [](const host::Ref<UI_Common>& panel) { return !panel; });
+    for (auto it = backKeyWanted_.rbegin(); it != backKeyWanted_.rend(); ++it) {
+        if ((*it)->IsVisible()) {
+            (*it)->HoldBackKey();
+            return;
+        }
     }
 }
 

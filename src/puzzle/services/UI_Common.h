@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace host {
 class Graphic;
@@ -97,7 +98,12 @@ private:
     void OnBackKey(const MyEventHandler::Data& data);
     MyEventHandler::GameEventHandler BackKeyHandler() { return {this, &UI_Common::OnBackKey}; }
 
+    void HoldBackKey();
+    static void PassFreeBackKey();
+
     static inline int64_t backPressFrame_ = -1;
+    // The panels shown since, oldest first, that would have taken the back key had it been free.
+    static inline std::vector<host::Ref<UI_Common>> backKeyWanted_;
     bool holdsBackKey_ = false;
 };
 

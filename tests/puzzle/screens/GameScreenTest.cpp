@@ -15,10 +15,13 @@
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleIce.h"
+#include "puzzle/screens/BoxBonusPop.h"
+#include "puzzle/screens/GameOverPop.h"
 #include "puzzle/screens/GamePanel.h"
 #include "puzzle/screens/MainPanel.h"
 #include "puzzle/screens/PausePop.h"
 #include "puzzle/screens/PropBtnCtrl.h"
+#include "puzzle/screens/QuitPop.h"
 #include "puzzle/services/ClassicSave.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/ResourceManager.h"
@@ -292,6 +295,50 @@ TEST_F(GameScreenTest, ADeadEndAsksForTheReviveOfferAndThePauseWaits) {
     Tap(Bar()->findChild("btn_setting"));
     Frames(2);
     EXPECT_FALSE(Logged("open panel:PausePop")) << "the pause waits for the offer's answer";
+}
+
+TEST_F(GameScreenTest, TheBackKeyLeadsFromTheResultThroughTheBoxToHomeWhereItAsksToQuit) {
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    for (int32_t x = 0; x < 8; ++x) {
+        for (int32_t y = 0; y < 8; ++y) {
+            if ((x + y) % 2 == 1) {
+                cells.emplace_back(x, y);
+            }
+        }
+    }
+    SaveGame(cells, "1_1,2_1,1_1,", 120);
+    Store().SetInt("BESTSCORE_Classical", 500);
+    ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
+    Seconds(12);  // the revive offer counts down, then the game-over sequence leads to the result
+    auto* result = UIManager::Instance().GetUI<GameOverPop>(UIPanelName::GameOverPop);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->IsVisible());
+    Seconds(5);
+    ASSERT_TRUE(result->canClick);
+    const int32_t coins = DataManager::Instance().GetCoinNum();
+
+    auto back = [this] {
+        MyEventHandler::BrocastOnce(UI_Common::kBackKeyEvent);
+        Seconds(3);
+    };
+    back();
+    EXPECT_FALSE(result->IsVisible());
+    EXPECT_FALSE(Bar()->IsVisible());
+    auto* box = UIManager::Instance().GetUI<BoxBonusPop>(UIPanelName::BoxBonusPop);
+    ASSERT_NE(box, nullptr) << "the first game fills the reward box";
+    ASSERT_TRUE(box->IsVisible());
+    EXPECT_EQ(DataManager::Instance().GetCoinNum(), coins) << "the back key pays no reward";
+
+    back();
+    auto* home = UIManager::Instance().GetUI<MainPanel>(UIPanelName::MainPanel);
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_TRUE(home->IsVisible()) << "the back key leaves the box for the home screen";
+
+    MyEventHandler::BrocastOnce(UI_Common::kBackKeyEvent);
+    Frames(2);
+    auto* quit = UIManager::Instance().GetUI<QuitPop>(UIPanelName::QuitPop);
+    ASSERT_NE(quit, nullptr) << "the home screen a game returned to answers the back key";
+    EXPECT_TRUE(quit->IsVisible());
 }
 
 TEST_F(GameScreenTest, TheBarShowsCombosAndShakesInCanvasUnits) {

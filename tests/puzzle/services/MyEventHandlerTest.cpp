@@ -111,6 +111,27 @@ TEST_F(MyEventHandlerTest, RemovalsDuringABroadcastWaitForItsEnd) {
     EXPECT_FALSE(MyEventHandler::IsEventRegistered("E"));
 }
 
+TEST_F(MyEventHandlerTest, AHandlerRemovedAndAddedAgainDuringABroadcastStays) {
+    RegisterAll();
+    listeners[2]->onEvent = [this] {
+        MyEventHandler::Unregister("E", On(listeners[1]));
+        MyEventHandler::Unregister("E", On(listeners[2]));
+        EXPECT_TRUE(MyEventHandler::HasHandlersLeft("E")) << "A stays";
+        MyEventHandler::Unregister("E", On(listeners[0]));
+        EXPECT_TRUE(MyEventHandler::IsEventRegistered("E"));
+        EXPECT_FALSE(MyEventHandler::HasHandlersLeft("E")) << "every handler is leaving";
+        MyEventHandler::Register("E", On(listeners[2]));
+        EXPECT_TRUE(MyEventHandler::HasHandlersLeft("E"));
+    };
+    const size_t before = lines().size();
+    MyEventHandler::BrocastOnce("E");
+    EXPECT_EQ(lines().size(), before) << "no line about a handler registered twice";
+    g_calls.clear();
+    listeners[2]->onEvent = {};
+    MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C"}));
+}
+
 TEST_F(MyEventHandlerTest, NestedBroadcastOfTheSameEventKeepsRemovalsForTheOuterEnd) {
     RegisterAll();
     int depth = 0;

@@ -155,7 +155,8 @@ TEST_F(PanelsTest, APanelIsMadeOnceOnItsLayerAndTheFirstShownHoldsTheBackKey) {
     EXPECT_EQ(pause->inits, 1);
     EXPECT_TRUE(pause->IsVisible());
 
-    // The pause pop-up holds the back key; the home screen shown over it does not take it.
+    // The pause pop-up holds the back key; the home screen shown over it does not take it, but gets it once the
+    // pause lets it go.
     panels.ShowUI(UIPanelName::MainPanel);
     Frames(3);
     auto* home = panels.GetUI<CountingPanel>(UIPanelName::MainPanel);
@@ -165,6 +166,11 @@ TEST_F(PanelsTest, APanelIsMadeOnceOnItsLayerAndTheFirstShownHoldsTheBackKey) {
     EXPECT_EQ(pause->backPresses, 1);
     EXPECT_EQ(home->backPresses, 0);
     EXPECT_FALSE(pause->IsVisible());
+    Frames(1);  // one press a frame
+    MyEventHandler::BrocastOnce(UI_Common::kBackKeyEvent);
+    EXPECT_EQ(pause->backPresses, 1);
+    EXPECT_EQ(home->backPresses, 1) << "the screen left on top holds the key";
+    EXPECT_FALSE(home->IsVisible());
     EXPECT_FALSE(MyEventHandler::IsEventRegistered(UI_Common::kBackKeyEvent)) << "nobody holds it until a next show";
 
     // A destroyed holder gives the key back.
