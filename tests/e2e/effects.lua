@@ -8,6 +8,13 @@ local function has(class, names)
         assert(there, tostring(name) .. " is missing")
     end
 end
+-- A member kept from scripts answers with an error.
+local function hidden(object, names)
+    for name in names:gmatch("%S+") do
+        local ok, message = pcall(function() return object[name] end)
+        assert(not ok and tostring(message):find("has no member", 1, true), tostring(name) .. " should not be visible")
+    end
+end
 assert(not pcall(function() local o = GameObject.New("x"):AddComponent(typeof(CatmullPath)); o.nothing = 1 end),
        "an unknown member must not pass for a field")
 
@@ -35,6 +42,15 @@ has(ui(UIEffectMask), [[EnableUnmask SetMaskParam SetAfterReplaceMaterialCallBac
 has(component(MaskStencil), [[Init AddMask SetStencil baseImage targetImage maskSprites lineTex maskContent
     lineContent staticReMask mask_sx mask_sy mask_width mask_height line_offset stencilID writeMask Mask_Scale]])
 has(component(FocusMask), "FocusTo")
+hidden(component(UIEffectWeak), "Preserve WeakColor")
+-- Write-only members take a value.
+local rising = component(SkeletonMask)
+rising.clipName = "shengji"
+rising.switchTd = 1
+rising.hideTd = 0.5
+rising.maskImg = nil
+ui(MaskImage).maskTex = nil
+has(ui(HyperInput), "AppendMsg OnPointerClick textToShow")
 has(component(ProgressBar), [[Value FillArea Bar Blink Mask minValue maxValue progressType barType _rectBar
     _rectBlink _rectMask m_Value cdStart editor cd]])
 has(component(ProgressSetting), "SetProgress settings")

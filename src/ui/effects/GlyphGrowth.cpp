@@ -16,14 +16,6 @@ glm::vec2 Normalised(const glm::vec2& v) {
     return length <= kShortEdge ? glm::vec2(0.0f) : v / length;
 }
 
-glm::vec2 Min3(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
-    return glm::min(a, glm::min(b, c));
-}
-
-glm::vec2 Max3(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
-    return glm::max(a, glm::max(b, c));
-}
-
 // The uv change along one edge for a move of `d` along its axis; a zero-length edge gives none.
 glm::vec2 UvStep(const glm::vec2& edge, const glm::vec2& uvStep, float sign, float d) {
     const float length = glm::length(edge);
@@ -32,11 +24,27 @@ glm::vec2 UvStep(const glm::vec2& edge, const glm::vec2& uvStep, float sign, flo
 
 }  // namespace
 
+float GlyphExtremes::_Min(float a, float b, float c) {
+    return std::min({a, b, c});
+}
+
+float GlyphExtremes::_Max(float a, float b, float c) {
+    return std::max({a, b, c});
+}
+
+glm::vec2 GlyphExtremes::_Min(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    return glm::min(a, glm::min(b, c));
+}
+
+glm::vec2 GlyphExtremes::_Max(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    return glm::max(a, glm::max(b, c));
+}
+
 GlyphTriangle GlyphTriangle::Of(const host::UIVertex& a, const host::UIVertex& b, const host::UIVertex& c) {
     const glm::vec2 pa(a.position), pb(b.position), pc(c.position);
     const glm::vec2 ta(a.uv0), tb(b.uv0), tc(c.uv0);
     GlyphTriangle t;
-    t.center = (Min3(pa, pb, pc) + Max3(pa, pb, pc)) * 0.5f;
+    t.center = (GlyphExtremes::_Min(pa, pb, pc) + GlyphExtremes::_Max(pa, pb, pc)) * 0.5f;
     const glm::vec2 e1 = pb - pa, e2 = pc - pb;
     const glm::vec2 t1 = tb - ta, t2 = tc - tb;
     if (std::fabs(Normalised(e1).x) > std::fabs(Normalised(e2).x)) {
@@ -44,7 +52,7 @@ GlyphTriangle GlyphTriangle::Of(const host::UIVertex& a, const host::UIVertex& b
     } else {
         t.edgeX = e2, t.uvX = t2, t.edgeY = e1, t.uvY = t1;
     }
-    const glm::vec2 lo = Min3(ta, tb, tc), hi = Max3(ta, tb, tc);
+    const glm::vec2 lo = GlyphExtremes::_Min(ta, tb, tc), hi = GlyphExtremes::_Max(ta, tb, tc);
     t.uvBox = glm::vec4(lo, hi);
     return t;
 }

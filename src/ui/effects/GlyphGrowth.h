@@ -10,6 +10,14 @@
 
 namespace ui {
 
+// The smallest and largest of three values, plain or componentwise; the outline effects share them.
+struct GlyphExtremes {
+    static float _Min(float a, float b, float c);
+    static float _Max(float a, float b, float c);
+    static glm::vec2 _Min(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
+    static glm::vec2 _Max(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
+};
+
 // One triangle of a glyph quad as the outline effects see it: the centre of its box, the edge (and its uv step)
 // that runs most along X and the other one, and the box of its texture coordinates.
 struct GlyphTriangle {

@@ -7,6 +7,7 @@
 #include "host/graph/World.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
+#include "host/text/Utf8.h"
 #include "host/widgets/VertexHelper.h"
 #include "ui/effects/RichTextPatterns.h"
 
@@ -238,10 +239,13 @@ void HyperInput::AppendMsg(const std::string& str) {
 }
 
 void HyperInput::ForceAppend(const std::string& input) {
-    for (char c : input) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' || c == '\t' || c == '\n' || c == '\r') {
-            Type(std::string(1, c));
+    // Character by character, not byte by byte: a character of several bytes goes in whole.
+    const std::vector<host::text::DecodedChar> chars = host::text::DecodeUtf8(input);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t code = chars[i].code;
+        if (code >= U' ' || code == U'\t' || code == U'\n' || code == U'\r') {
+            const size_t end = i + 1 < chars.size() ? chars[i + 1].byte : input.size();
+            Type(input.substr(chars[i].byte, end - chars[i].byte));
         }
     }
 }

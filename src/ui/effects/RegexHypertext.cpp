@@ -157,7 +157,7 @@ void RegexHypertext::GetListeners() {
             startList.push_back(shownStart);
             lengthList.push_back(shownAt(start + length) - shownStart);
             ColorList.push_back(entry.Color);
-            CallList.push_back(entry.callback);
+            CallList.push_back(entry.Callback);
         }
     }
 }

@@ -18,7 +18,7 @@ public:
     struct Entry {
         std::string RegexPattern;
         host::Color Color;
-        Callback callback;
+        host::ClickableText::Callback Callback;
     };
 
     std::vector<Entry> entries;

@@ -7,6 +7,7 @@
 #include "ui/effects/EnableBatch.h"
 #include "ui/effects/FlexibleJigsaw.h"
 #include "ui/effects/HyperText.h"
+#include "ui/effects/LinedTextTests.h"
 #include "ui/effects/MaskStencil.h"
 #include "ui/effects/MixText.h"
 #include "ui/effects/ParticleAnimCalc.h"
@@ -34,6 +35,7 @@ void RegisterEffectClasses() {
     host::script::Describe<EnableBatch>("EnableBatch", &EnableBatch::Describe);
     host::script::Describe<UITextureLine>("UITextureLine", &UITextureLine::Describe);
     host::script::Describe<UITextureOutline>("UITextureOutline", &UITextureOutline::Describe);
+    host::script::Describe<LinedTextTests>("LinedTextTests", &LinedTextTests::Describe);
     host::script::Describe<ParticleAnimCalc>("ParticleAnimCalc", &ParticleAnimCalc::Describe);
     host::script::Describe<SlicedFill>("SlicedFill", &SlicedFill::Describe);
     host::script::Describe<StopEffectBatch>("StopEffectBatch", &StopEffectBatch::Describe);

@@ -239,8 +239,8 @@ void StopEffectBatch::Describe(host::script::Class<StopEffectBatch>& c) {
 
 void UIEffectWeak::Describe(host::script::Class<UIEffectWeak>& c) {
     c.Extends<host::Component>();
-    c.Field("Preserve", &UIEffectWeak::Preserve);
-    c.Field("WeakColor", &UIEffectWeak::WeakColor);
+    c.Saved("Preserve", &UIEffectWeak::Preserve);
+    c.Saved("WeakColor", &UIEffectWeak::WeakColor);
 }
 
 void UIEffectBatch::Describe(host::script::Class<UIEffectBatch>& c) {

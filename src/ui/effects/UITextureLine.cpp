@@ -8,7 +8,6 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/VertexHelper.h"
-#include "ui/effects/GlyphGrowth.h"
 
 #include <cmath>
 #include <limits>
@@ -20,11 +19,6 @@ namespace {
 constexpr const char* kShaderName = "UI/DualLine";
 constexpr const char* kNameFragment = "DualLine";
 constexpr int32_t kReactivateFrame = 3;
-
-std::vector<host::UIVertex>& Scratch() {
-    static std::vector<host::UIVertex> stream;
-    return stream;
-}
 
 glm::vec4 Vec(const host::Color& c) {
     return {c.r, c.g, c.b, c.a};
@@ -90,25 +84,35 @@ void UITextureLine::Update() {
 
 void UITextureLine::ModifyMesh(host::VertexHelper& vh) {
     syncColor();
-    std::vector<host::UIVertex>& stream = Scratch();
-    vh.GetUIVertexStream(stream);
+    vh.GetUIVertexStream(s_VertexList);
+    _ProcessVertices();
+    vh.Clear();
+    vh.AddUIVertexTriangleStream(s_VertexList);
+}
+
+void UITextureLine::_ProcessVertices() {
     const float width = OutlineWidth + OutShadowWidth;
-    ForEachTriangle(stream, [&](host::UIVertex& a, host::UIVertex& b, host::UIVertex& c) {
+    ForEachTriangle(s_VertexList, [&](host::UIVertex& a, host::UIVertex& b, host::UIVertex& c) {
         const GlyphTriangle t = GlyphTriangle::Of(a, b, c);
         const bool reversed = std::fabs(a.uv0.y - b.uv0.y) > std::numeric_limits<float>::denorm_min();
         for (host::UIVertex* v : {&a, &b, &c}) {
-            t.Grow(*v, width);
-            v->normal = reversed ? glm::vec3(-InShadowWidthY, -InShadowWidthX, 0.0f)
-                                 : glm::vec3(InShadowWidthX, InShadowWidthY, 0.0f);
-            v->uv0.z = OutlineWidth;
-            v->uv0.w = OutShadowWidth;
-            v->uv1 = t.uvBox;
-            v->uv2 = vOutlineColor;
-            v->uv3 = glm::vec4(vInlineColor.r, vInlineColor.g, vInlineColor.b, reversed ? -1.0f : 1.0f);
+            *v = _SetNewPosAndUV(*v, width, t.center, t.edgeX, t.edgeY, t.uvX, t.uvY, t.uvBox, reversed);
         }
     });
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(stream);
+}
+
+host::UIVertex UITextureLine::_SetNewPosAndUV(host::UIVertex pVertex, float pOutLineWidth, glm::vec2 pPosCenter,
+                                              glm::vec2 pTriangleX, glm::vec2 pTriangleY, glm::vec2 pUVX,
+                                              glm::vec2 pUVY, glm::vec4 pUVO, bool reverse) const {
+    GlyphTriangle{pPosCenter, pTriangleX, pUVX, pTriangleY, pUVY, pUVO}.Grow(pVertex, pOutLineWidth);
+    pVertex.normal =
+        reverse ? glm::vec3(-InShadowWidthY, -InShadowWidthX, 0.0f) : glm::vec3(InShadowWidthX, InShadowWidthY, 0.0f);
+    pVertex.uv0.z = OutlineWidth;
+    pVertex.uv0.w = OutShadowWidth;
+    pVertex.uv1 = pUVO;
+    pVertex.uv2 = vOutlineColor;
+    pVertex.uv3 = glm::vec4(vInlineColor.r, vInlineColor.g, vInlineColor.b, reverse ? -1.0f : 1.0f);
+    return pVertex;
 }
 
 void UITextureLine::Describe(host::script::Class<UITextureLine>& c) {

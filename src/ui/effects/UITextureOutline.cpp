@@ -7,18 +7,12 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/VertexHelper.h"
-#include "ui/effects/GlyphGrowth.h"
 
 namespace ui {
 
 namespace {
 
 constexpr const char* kShaderName = "UI/ui_text_outline";
-
-std::vector<host::UIVertex>& Scratch() {
-    static std::vector<host::UIVertex> stream;
-    return stream;
-}
 
 }  // namespace
 
@@ -46,21 +40,33 @@ void UITextureOutline::Start() {
 }
 
 void UITextureOutline::ModifyMesh(host::VertexHelper& vh) {
-    std::vector<host::UIVertex>& stream = Scratch();
-    vh.GetUIVertexStream(stream);
-    ForEachTriangle(stream, [&](host::UIVertex& a, host::UIVertex& b, host::UIVertex& c) {
+    vh.GetUIVertexStream(s_VertexList);
+    _ProcessVerticles();
+    vh.Clear();
+    vh.AddUIVertexTriangleStream(s_VertexList);
+}
+
+void UITextureOutline::_ProcessVerticles() {
+    ForEachTriangle(s_VertexList, [&](host::UIVertex& a, host::UIVertex& b, host::UIVertex& c) {
         const GlyphTriangle t = GlyphTriangle::Of(a, b, c);
+        const glm::vec2 uvMin(t.uvBox.x, t.uvBox.y), uvMax(t.uvBox.z, t.uvBox.w);
         for (host::UIVertex* v : {&a, &b, &c}) {
-            t.Grow(*v, OutlineWidth);
-            v->normal = glm::vec3(0.0f, 0.0f, OutlineWidth);
-            v->tangent = OutlineColorBA;
-            v->uv1 = glm::vec4(t.uvBox.x, t.uvBox.y, 0.0f, 0.0f);
-            v->uv2 = glm::vec4(t.uvBox.z, t.uvBox.w, 0.0f, 0.0f);
-            v->uv3 = glm::vec4(OutlineColorRG, 0.0f, 0.0f);
+            *v = _SetNewPosAndUV(*v, OutlineWidth, t.center, t.edgeX, t.edgeY, t.uvX, t.uvY, uvMin, uvMax);
         }
     });
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(stream);
+}
+
+host::UIVertex UITextureOutline::_SetNewPosAndUV(host::UIVertex pVertex, float pOutLineWidth, glm::vec2 pPosCenter,
+                                                 glm::vec2 pTriangleX, glm::vec2 pTriangleY, glm::vec2 pUVX,
+                                                 glm::vec2 pUVY, glm::vec2 pUVMin, glm::vec2 pUVMax) const {
+    GlyphTriangle{pPosCenter, pTriangleX, pUVX, pTriangleY, pUVY, glm::vec4(pUVMin, pUVMax)}.Grow(pVertex,
+                                                                                                  pOutLineWidth);
+    pVertex.normal = glm::vec3(0.0f, 0.0f, OutlineWidth);
+    pVertex.tangent = OutlineColorBA;
+    pVertex.uv1 = glm::vec4(pUVMin, 0.0f, 0.0f);
+    pVertex.uv2 = glm::vec4(pUVMax, 0.0f, 0.0f);
+    pVertex.uv3 = glm::vec4(OutlineColorRG, 0.0f, 0.0f);
+    return pVertex;
 }
 
 void UITextureOutline::Describe(host::script::Class<UITextureOutline>& c) {

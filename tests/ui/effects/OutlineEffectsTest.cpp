@@ -1,3 +1,4 @@
+#include "host/core/Random.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
@@ -11,6 +12,7 @@
 #include "support/Pixels.h"
 #include "ui/effects/EnableBatch.h"
 #include "ui/effects/GlyphGrowth.h"
+#include "ui/effects/LinedTextTests.h"
 #include "ui/effects/Register.h"
 #include "ui/effects/UITextureLine.h"
 #include "ui/effects/UITextureOutline.h"
@@ -182,6 +184,56 @@ TEST_F(OutlineEffectsTest, LinesShareOneMaterialAndReactivateOnce) {
         EXPECT_EQ(counter->offs, frame < 3 ? 0 : 1) << "frame " << frame;
     }
     EXPECT_TRUE(first.activeSelf());
+}
+
+TEST_F(OutlineEffectsTest, TheShowcaseShufflesSomeOfItsNumberedLinesFiveTimesASecond) {
+    host::Random::SeedEngine(3);
+    host::GameObject& holder = Child("Showcase");
+    std::vector<UITextureLine*> lines;
+    for (const char* name : {"txt_3", "txt_1", "txt_36", "label"}) {
+        host::GameObject& text = Child(name, &holder.transform());
+        text.AddComponent<host::Image>();
+        lines.push_back(text.AddComponent<UITextureLine>());
+    }
+    auto* showcase = holder.AddComponent<LinedTextTests>();
+    Frames(1);
+    ASSERT_EQ(showcase->linedTexts.size(), 2u);
+    EXPECT_EQ(showcase->linedTexts[0].get(), lines[1]) << "in number order";
+    EXPECT_EQ(showcase->linedTexts[1].get(), lines[0]);
+
+    std::vector<int> changedAt;
+    std::vector<int> changes(2, 0);
+    float seen[2] = {lines[1]->OutShadowWidth, lines[0]->OutShadowWidth};
+    for (int frame = 2; frame <= 600; ++frame) {
+        Frames(1);
+        bool changed = false;
+        for (int i = 0; i < 2; ++i) {
+            const UITextureLine& line = *showcase->linedTexts[static_cast<size_t>(i)];
+            if (line.OutShadowWidth != seen[i]) {
+                seen[i] = line.OutShadowWidth;
+                ++changes[static_cast<size_t>(i)];
+                changed = true;
+                for (float w : {line.OutlineWidth, line.OutShadowWidth, line.InShadowWidthX, line.InShadowWidthY}) {
+                    EXPECT_GE(w, 1.0f);
+                    EXPECT_LE(w, 6.0f);
+                }
+                EXPECT_EQ(line.OutlineColor.a, 1.0f);
+            }
+        }
+        if (changed) {
+            changedAt.push_back(frame);
+        }
+    }
+    for (size_t i = 1; i < changedAt.size(); ++i) {
+        EXPECT_GE(changedAt[i] - changedAt[i - 1], 11) << "at most one shuffle each fifth of a second";
+    }
+    // About fifty shuffles in ten seconds, each changing a line on an even draw of 1 to 9.
+    for (int count : changes) {
+        EXPECT_GT(count, 10);
+        EXPECT_LT(count, 40);
+    }
+    EXPECT_EQ(lines[2]->OutShadowWidth, 0.0f) << "txt_36 is not one of them";
+    EXPECT_EQ(lines[3]->OutShadowWidth, 0.0f);
 }
 
 TEST_F(OutlineEffectsTest, GreyOutRecoloursTheOutline) {

@@ -255,8 +255,12 @@ TEST_F(ChatTextTest, TheInputShowsEmojiWhileNotEditing) {
     EXPECT_FLOAT_EQ(shown.emojiList[0]->transform().localScale().x, 0.5f * 30 / 50) << "small inside an input";
     input->ForceAppend(
         std::string("a\x01"
-                    "bc"));
-    EXPECT_EQ(input->text(), "hello <halloween9>abc") << "control characters skipped";
+                    "b\xC3\xA9\xE4\xBD\xA0"
+                    "c"));
+    EXPECT_EQ(input->text(),
+              "hello <halloween9>ab\xC3\xA9\xE4\xBD\xA0"
+              "c")
+        << "control characters skipped, characters of several bytes whole";
     host::PointerEventData click;
     input->OnPointerClick(click);
     EXPECT_TRUE(own->gameObject().activeSelf());
