@@ -118,13 +118,12 @@ void CityTraffic::FinishWalker(CityVehicle& walker, int32_t node) {
         next =
             here.nexts[static_cast<size_t>(host::Random::Engine().Range(0, static_cast<int32_t>(here.nexts.size())))];
         walker._idle = !walkNodes[static_cast<size_t>(next)].isConnector;
-    } else {
-        if (here.isConnector) {
-            for (int16_t n : here.nexts) {
-                if (walkNodes[static_cast<size_t>(n)].isConnector) {
-                    next = n;
-                    break;
-                }
+    } else if (here.isConnector) {
+        // From a connector the walker crosses the road to the next connector, and the traffic must see it.
+        for (int16_t n : here.nexts) {
+            if (walkNodes[static_cast<size_t>(n)].isConnector) {
+                next = n;
+                break;
             }
         }
         walker._idle = false;

@@ -223,8 +223,7 @@ bool CityTraffic::moveAcross(CityVehicle& car, int32_t cross) {
             return true;
         }
     }
-    car._waitCross = cross;
-    car._wait = true;
+    car.WaitCross(cross);
     return false;
 }
 

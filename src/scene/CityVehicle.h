@@ -51,6 +51,13 @@ public:
 
     void Start() override;
     bool Idle() const { return _idle || _dirType < 0; }
+    // Where the agent waits for a way through; a crossing also holds it this frame.
+    void WaitCross(int32_t cross) {
+        _waitCross = cross;
+        if (cross >= 0) {
+            _wait = true;
+        }
+    }
     // A car: a tag of 0 or more and no layer unit.
     bool isCar() const { return _ntag >= 0 && _hierachy_unit == 0; }
     glm::vec2 position() const;

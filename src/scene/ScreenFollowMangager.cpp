@@ -359,7 +359,8 @@ void ScreenFollowMangager::OnDrag(host::PointerEventData& eventData) {
         return;
     }
     const float old = pcPivot.x;
-    pcPivot.x = std::clamp(pcPivot.x + eventData.delta.x, -dragLimit, dragLimit);
+    // Not std::clamp: a play area too low for the road's margins gives a negative limit.
+    pcPivot.x = std::min(std::max(pcPivot.x + eventData.delta.x, -dragLimit), dragLimit);
     const float delta = pcPivot.x - old;
     if (std::fabs(delta) > kLeastSteer) {
         SteerRows(delta);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace scene {
 namespace {
@@ -252,6 +253,29 @@ TEST_F(CityTrafficTest, MoreCarsComeBeforeWalkersAndKeepTheirTagsWhenOneLeaves) 
     EXPECT_EQ(Trips().find("out9") != std::string::npos, true);
     EXPECT_FALSE(walker.activeSelf());
     EXPECT_EQ(traffic->FindByTag(9), nullptr);
+}
+
+// Around block outlines a walker stays out of the traffic on the pavement and joins it only to cross from one
+// connector to the next.
+TEST_F(CityTrafficTest, OutlineWalkersAreSeenByTheTrafficOnlyWhileCrossing) {
+    traffic->walkNodes = {{{100, 100}, {1}, {}, false, false},   {{140, 120}, {2}, {}, false, false},
+                          {{180, 140}, {3, 4}, {}, true, false}, {{300, 300}, {}, {}, false, false},
+                          {{220, 160}, {5}, {}, true, false},    {{260, 180}, {}, {}, false, false}};
+    traffic->walkStartBlocks = {{0, {0, 1, 5, 3}}};
+    traffic->Start();
+    ASSERT_FALSE(traffic->walkLand);
+    auto& walker = *host::GameObject::Create("walker", &Car(0).transform().parent()->transform(), true);
+    auto* agent = walker.AddComponent<CityVehicle>();
+    traffic->WalkerBorn(0, 7, &walker, 100.0f);
+    std::map<int16_t, bool> idleOnTheWayTo;
+    for (int f = 0; f < 240 && walker.activeSelf(); ++f) {
+        Frames(1);
+        idleOnTheWayTo.try_emplace(agent->targetIdx, agent->_idle);
+    }
+    EXPECT_FALSE(walker.activeSelf()) << "the walker never left";
+    EXPECT_TRUE(idleOnTheWayTo.at(2)) << "along the pavement";
+    EXPECT_FALSE(idleOnTheWayTo.at(4)) << "across the road, to the first connector";
+    EXPECT_FALSE(idleOnTheWayTo.contains(3));
 }
 
 TEST_F(CityTrafficTest, WalkersSwitchLayersBehindABuilding) {
