@@ -1,7 +1,7 @@
 // Kills the driven client with SIGKILL at seeded random moments and checks what it left behind. Usage:
 //
 //   vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR
-//                     --scenario play|update|full|readonly [--kills N] [--seed N]
+//                     --scenario play|update|full|readonly|update_full [--kills N] [--seed N]
 //
 // play: the client plays classic games (DIR/kill/play.lua) and prints each state of the stored games as it goes
 //   to disk. After each kill the store must open without complaint, its saves must read back, and it must hold
@@ -13,6 +13,9 @@
 // full, readonly: the data folder is a small private file system, filled up or made read-only after a first
 //   start. The client must still start, say that it cannot save, and play (DIR/kill/nosave.lua); the stored
 //   games stay as they were.
+// update_full: the same small folder, filled up after a first update: the next update has no room. The client
+//   must say so and start the installed game (DIR/kill/noroom.lua), its bundle unchanged; once room is made the
+//   next start installs the update.
 //
 // A kill moment is drawn between the start and the length of an unkilled run of the same kind (for an update,
 // twice the time the unkilled run took to install it). Prints one line
@@ -261,6 +264,7 @@ public:
 
     int Play();
     int Update();
+    int FullUpdate();
     int Folder(bool full);
 
 private:
@@ -342,24 +346,61 @@ int Harness::Play() {
     return Summary("play", calibration.seconds);
 }
 
-int Harness::Update() {
-    fs::remove_all(options_.data);
-    std::vector<vossel::testing::ChangedBundle> versions;
-    for (const char* name : {"first", "second"}) {
-        const auto text = vossel::testing::ReadFile(options_.scripts / "update" / name / "Game.lua");
-        auto bundle = text ? vossel::testing::ChangedBundle::FromText(options_.shipped, "Game.lua",
-                                                                      *text + Padding(kUpdatePaddingBytes))
-                           : std::nullopt;
-        if (!bundle) {
-            std::cerr << "no shipped bundle holds Game.lua\n";
-            return 2;
+// A loopback content server that publishes the game script bundle in two versions, "first" and "second", the one
+// that `serving` names; and the installed copy of that bundle in the data folder.
+class UpdateSite {
+public:
+    static constexpr std::array<const char*, 2> kNames{"first", "second"};
+
+    static std::optional<std::vector<vossel::testing::ChangedBundle>> Versions(const fs::path& scripts,
+                                                                               const fs::path& shipped) {
+        std::vector<vossel::testing::ChangedBundle> versions;
+        for (const char* name : kNames) {
+            const auto text = vossel::testing::ReadFile(scripts / "update" / name / "Game.lua");
+            auto bundle = text ? vossel::testing::ChangedBundle::FromText(shipped, "Game.lua",
+                                                                          *text + Padding(kUpdatePaddingBytes))
+                               : std::nullopt;
+            if (!bundle) {
+                return std::nullopt;
+            }
+            versions.push_back(std::move(*bundle));
         }
-        versions.push_back(std::move(*bundle));
+        return versions;
     }
-    const std::array<const char*, 2> names{"first", "second"};
-    std::atomic<int> serving = 0;
-    vossel::testing::RawLoopbackServer server([&](const std::string& request) {
-        const auto& bundle = versions[static_cast<size_t>(serving.load())];
+
+    UpdateSite(std::vector<vossel::testing::ChangedBundle> versions, fs::path data)
+        : versions_(std::move(versions)),
+          data_(std::move(data)),
+          server_([this](const std::string& request) { return Answer(request); }) {}
+
+    void Serve(int version) { serving_ = version; }
+    const std::string& Bytes(int version) const { return versions_[static_cast<size_t>(version)].bytes; }
+    // The driver's settings that point the client at this server.
+    std::vector<std::string> Online() const {
+        return {"--set", "ContentHost=" + server_.Url(""), "--set", "DevAddressPrefix=127.0.0.1"};
+    }
+    // The one file of the bundle's name in the data folder.
+    std::optional<fs::path> InstalledFile() const {
+        const std::string file = fs::path(versions_[0].name).filename().string();
+        for (const auto& entry : fs::recursive_directory_iterator(data_)) {
+            if (entry.path().filename() == file) {
+                return entry.path();
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> Installed() const {
+        const auto file = InstalledFile();
+        return file ? vossel::testing::ReadFile(*file) : std::nullopt;
+    }
+    // Whether a start ran the version's script and left its bundle installed.
+    bool Runs(const Run& run, int version) const {
+        return run.ok() && run.Running() == kNames[static_cast<size_t>(version)] && Installed() == Bytes(version);
+    }
+
+private:
+    std::string Answer(const std::string& request) const {
+        const auto& bundle = versions_[static_cast<size_t>(serving_.load())];
         const size_t start = request.find(' ') + 1;
         const std::string target = request.substr(start, request.find(' ', start) - start);
         const std::string path = target.substr(0, target.find('?'));
@@ -368,47 +409,44 @@ int Harness::Update() {
             return Server::Reply(200, bundle.ListLine());
         }
         return path.ends_with(bundle.name) ? Server::Reply(200, bundle.bytes) : Server::Reply(404, "");
-    });
-    const std::vector<std::string> online{"--set", "ContentHost=" + server.Url(""), "--set",
-                                          "DevAddressPrefix=127.0.0.1"};
-    // The installed copy of the bundle: the one file of its name in the data folder.
-    const auto installedFile = [&]() -> std::optional<fs::path> {
-        const std::string file = fs::path(versions[0].name).filename().string();
-        for (const auto& entry : fs::recursive_directory_iterator(options_.data)) {
-            if (entry.path().filename() == file) {
-                return entry.path();
-            }
-        }
-        return std::nullopt;
-    };
-    const auto installed = [&]() -> std::optional<std::string> {
-        const auto file = installedFile();
-        return file ? vossel::testing::ReadFile(*file) : std::nullopt;
-    };
-    const Run calibration = Start(Drive("check.lua", online), std::nullopt);
-    if (!calibration.ok() || installed() != versions[0].bytes || calibration.Running() != names[0]) {
+    }
+
+    std::vector<vossel::testing::ChangedBundle> versions_;
+    fs::path data_;
+    std::atomic<int> serving_ = 0;
+    vossel::testing::RawLoopbackServer server_;
+};
+
+int Harness::Update() {
+    fs::remove_all(options_.data);
+    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
+    if (!versions) {
+        std::cerr << "no shipped bundle holds Game.lua\n";
+        return 2;
+    }
+    UpdateSite site(std::move(*versions), options_.data);
+    const Run calibration = Start(Drive("check.lua", site.Online()), std::nullopt);
+    if (!site.Runs(calibration, 0)) {
         std::cerr << "the unkilled update run failed (exit " << calibration.exitCode << ")\n";
         return 1;
     }
     // The update is installed early in the boot: the kills fall within twice the time it took then.
     const double window =
-        std::clamp(2 * (ModifiedAt(*installedFile()) - calibration.startedAt), 0.1, calibration.seconds);
+        std::clamp(2 * (ModifiedAt(*site.InstalledFile()) - calibration.startedAt), 0.1, calibration.seconds);
     int old = 0;
     int oldKept = 0;
     for (int kill = 1; kill <= options_.kills; ++kill) {
         const int fresh = 1 - old;
-        serving = fresh;
+        site.Serve(fresh);
         const double moment = KillMoment(window);
-        const Run run = Start(Drive("check.lua", online), moment);
-        const auto left = installed();
-        const bool wasOld = left == versions[static_cast<size_t>(old)].bytes;
-        const bool isNew = left == versions[static_cast<size_t>(fresh)].bytes;
-        if (!wasOld && !isNew) {
+        const Run run = Start(Drive("check.lua", site.Online()), moment);
+        const auto left = site.Installed();
+        const bool isNew = left == site.Bytes(fresh);
+        if (left != site.Bytes(old) && !isNew) {
             verdict_.Broke(kill, left ? "the installed bundle is neither version" : "the installed bundle is gone");
         }
-        const Run check = Start(Drive("check.lua", online), std::nullopt);
-        if (!check.ok() || check.Running() != names[static_cast<size_t>(fresh)] ||
-            installed() != versions[static_cast<size_t>(fresh)].bytes) {
+        const Run check = Start(Drive("check.lua", site.Online()), std::nullopt);
+        if (!site.Runs(check, fresh)) {
             verdict_.Broke(kill, "the next start did not finish the update (exit " + std::to_string(check.exitCode) +
                                      ", running " + check.Running() + ")");
         }
@@ -419,6 +457,40 @@ int Harness::Update() {
     }
     std::cout << oldKept << " kills left the old version installed" << std::endl;
     return Summary("update", window);
+}
+
+int Harness::FullUpdate() {
+    fs::remove_all(options_.data);
+    if (!vossel::testing::SmallFolder::Enter(options_.data, kSmallFolderBytes)) {
+        std::cout << "no small file system can be mounted here: skipped" << std::endl;
+        return kSkipped;
+    }
+    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
+    if (!versions) {
+        std::cerr << "no shipped bundle holds Game.lua\n";
+        return 2;
+    }
+    UpdateSite site(std::move(*versions), options_.data);
+    if (!site.Runs(Start(Drive("check.lua", site.Online()), std::nullopt), 0)) {
+        std::cerr << "the first update failed\n";
+        return 1;
+    }
+    vossel::testing::SmallFolder::Fill(options_.data);
+    site.Serve(1);
+    const Run refused = Start(Drive("noroom.lua", site.Online()), std::nullopt);
+    if (!refused.ok() || refused.Running() != UpdateSite::kNames[0]) {
+        verdict_.Broke(1, "with no room for the update the old game did not run (exit " +
+                              std::to_string(refused.exitCode) + ", running " + refused.Running() + ")");
+    }
+    if (site.Installed() != site.Bytes(0)) {
+        verdict_.Broke(1, "the update that had no room left the installed bundle changed");
+    }
+    fs::remove(options_.data / "filler");
+    if (!site.Runs(Start(Drive("check.lua", site.Online()), std::nullopt), 1)) {
+        verdict_.Broke(1, "the start after room was made did not install the update");
+    }
+    std::cout << "update into a full data folder: " << verdict_.broken() << " broke" << std::endl;
+    return verdict_.broken() == 0 ? 0 : 1;
 }
 
 int Harness::Folder(bool full) {
@@ -499,7 +571,7 @@ int main(int argc, char** argv) {
     const auto options = Parse(argc, argv);
     if (!options) {
         std::cerr << "usage: vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR "
-                     "--scenario play|update|full|readonly [--kills N] [--seed N]\n";
+                     "--scenario play|update|full|readonly|update_full [--kills N] [--seed N]\n";
         return 2;
     }
     Harness harness(*options);
@@ -508,6 +580,9 @@ int main(int argc, char** argv) {
     }
     if (options->scenario == "update") {
         return harness.Update();
+    }
+    if (options->scenario == "update_full") {
+        return harness.FullUpdate();
     }
     if (options->scenario == "full" || options->scenario == "readonly") {
         return harness.Folder(options->scenario == "full");
