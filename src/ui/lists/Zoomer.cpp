@@ -60,7 +60,9 @@ void Zoomer::Zoom() {
     if (startDist <= 0.0f || startScale <= 0.0f) {
         return;
     }
-    const float scale = std::min(std::max(startScale * dist / startDist, MIN_SCALE), MAX_SCALE);
+    // The lower bound is tested first, so it wins when the bounds cross.
+    float scale = startScale * dist / startDist;
+    scale = scale < MIN_SCALE ? MIN_SCALE : std::min(scale, MAX_SCALE);
     contentRect->setLocalScale(host::Vector3(scale));
     if (syncFunc) {
         host::Guarded("Zoomer sync", [&] { syncFunc.Call(); });
