@@ -176,6 +176,28 @@ TEST_F(WrapScrollTest, IndexesAreClampedAndCallsDuringAScrollIgnored) {
     EXPECT_EQ(carousel->m_listElts.size(), 4u);
 }
 
+TEST_F(WrapScrollTest, ScriptsReachItemsByObjectByNameAndByIndex) {
+    lua->DoString(R"(
+        local carousel = GameObject.Find("Carousel"):GetComponent(typeof(WrapScroll))
+        carousel:ScrollToItem("Page3", true)
+        atName = carousel:EltIndex(nil, true)
+        carousel:ScrollToItem(GameObject.Find("Page1").transform, true)
+        atObject = carousel:EltIndex(nil)
+        carousel:RemoveItem("Page0")
+        carousel:RemoveItem(GameObject.Find("Page4").transform)
+        carousel:RemoveItem(0)
+        carousel:ReserveItem("Page2", true)
+        left = carousel.m_listElts.Count
+    )",
+                  "=test");
+    auto globals = lua->GetTable("_G");
+    EXPECT_EQ(globals.Get<int>("atName"), 3);
+    EXPECT_EQ(globals.Get<int>("atObject"), 1);
+    EXPECT_EQ(globals.Get<int>("left"), 2);
+    EXPECT_EQ(carousel->m_listElts[0]->gameObject().name(), "Page2");
+    EXPECT_TRUE(pages[2]->activeSelf());
+}
+
 TEST_F(WrapScrollTest, AVerticalListInsideHandsSidewaysDragsToTheCarousel) {
     GameObject& listView = Box("List", kScreenCentre, {300, 250}, &pages[0]->transform());
     RectTransform& column = Rect(Child("Column", &listView.transform()));
