@@ -47,6 +47,8 @@ readable(component(DragDispatcherScroll), "dragReceiver " .. drag)
 readable(component(ClickPointerRaw), "onClick restrict blockmove slideRatio SetWrapScroll SetRectScroll " ..
          "OnPointerDown OnPointerUp OnPointerExit")
 readable(component(ClickPointer), "OnPointerDown OnPointerUp OnPointerExit OnBeginDrag OnDrag OnEndDrag onClick")
+readable(component(AlphaBtnImage), "SetAlphaData SetCheckFunc IsRaycastLocationValid")
+readable(component(PointDownset), "Downset SetForcedSet OnPointerDown OnPointerUp OnPointerEnter OnPointerExit")
 readable(component(ScrollPage), [[UpdatePages MoveNext MovePrevious LocatePage OnBeginDrag OnEndDrag moveMent
     currentPageIndex smooting OnPageChanged]])
 readable(component(ValChangedWrapScroll), [[SetLeftThreshold SetRightThreshold SetLeftFunction SetMidFunction
@@ -68,6 +70,7 @@ readable(component(UIButtonScale), [[UpdateMScale SetPointerLuaFunc OnPointerEnt
     tweenTarget hover pressed move duration]])
 readable(component(EnPreferredLayout), [[SetDirty AddElt RemoveElt Flush childElts childSpacing parentLayout
     is_reduce align layoutType spacing left right upper lower alwaysDirty]])
+component(EnPreferredLayout).minSize = 300
 local toggle = component(ToggleSlider)
 readable(toggle, "Value toggleValue listToggles listTogglesPoses toggleMark imgPlate plateColorToggles")
 toggle.Value = 0

@@ -25,7 +25,6 @@ void BorderDragger::Awake() {
         s_multiTouchBefore = host::Input::multiTouchEnabled();
     }
     host::Input::setMultiTouchEnabled(true);
-    uicam = FindUICamera();
 }
 
 void BorderDragger::Start() {
@@ -157,10 +156,12 @@ void BorderDragger::LateUpdate() {
 
 void BorderDragger::Pinch() {
     if (host::Input::touchCount() >= 2 && Viewport && rtSelf) {
+        // Looked up as used: the content may have been moved into its canvas after it woke.
+        const host::Camera* uicam = FindUICamera(*this);
         const host::Vector2 a = host::Input::GetTouch(0).position;
         const host::Vector2 b = host::Input::GetTouch(1).position;
-        if (host::RectTransform::RectangleContainsScreenPoint(*Viewport, a, uicam.get()) &&
-            host::RectTransform::RectangleContainsScreenPoint(*Viewport, b, uicam.get())) {
+        if (host::RectTransform::RectangleContainsScreenPoint(*Viewport, a, uicam) &&
+            host::RectTransform::RectangleContainsScreenPoint(*Viewport, b, uicam)) {
             const float dist = glm::distance(a, b);
             if (zoomStartDist < 0.0f) {
                 zoomStartDist = dist;
@@ -172,8 +173,8 @@ void BorderDragger::Pinch() {
                 const host::Vector2 middle = (a + b) * 0.5f;
                 // Fingers that came down on one point give no distance to scale by.
                 if (zoomStartDist > 0.0f &&
-                    host::RectTransform::ScreenPointToLocalPointInRectangle(*Viewport, middle, uicam.get(), viewPos) &&
-                    host::RectTransform::ScreenPointToLocalPointInRectangle(*rtSelf, middle, uicam.get(), contentPos)) {
+                    host::RectTransform::ScreenPointToLocalPointInRectangle(*Viewport, middle, uicam, viewPos) &&
+                    host::RectTransform::ScreenPointToLocalPointInRectangle(*rtSelf, middle, uicam, contentPos)) {
                     scaleSelf(viewPos, contentPos, zoomStartScale * dist / zoomStartDist);
                 }
                 return;

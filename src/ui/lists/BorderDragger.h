@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace host {
-class Camera;
 class RectTransform;
 namespace script {
 template <typename T>
@@ -79,7 +78,6 @@ private:
     host::Vector2 borderMax{1.0f};
     bool draggable = true;
     bool manualScaling = false;
-    host::Ref<host::Camera> uicam;
     float minScale = 1.0f;
     float zoomStartDist = -1.0f;
     float zoomStartScale = 1.0f;

@@ -91,6 +91,7 @@ void DragDispatcherScroll::OnEndDrag(host::PointerEventData& eventData) {
 void DragDispatcherScroll::Describe(host::script::Class<DragDispatcherScroll>& c) {
     using D = DragDispatcherScroll;
     c.Extends<host::ScrollRect>();
+    c.Saved("_dragReceiver", &D::_dragReceiver);  // a template's receiver; its handlers are found at start
     c.Property("dragReceiver", &D::dragReceiver, &D::setDragReceiver);
     c.Method("OnInitializePotentialDrag", &D::OnInitializePotentialDrag);
     c.Method("OnBeginDrag", &D::OnBeginDrag);

@@ -193,16 +193,23 @@ void PageView::OnScrollValueChanged(host::Vector2 delta) {
     content->setAnchoredPosition(at);
 }
 
+// The current page's index after the list turned by `by` places: a page moved from one end to the other
+// stays current at its new place.
+int32_t PageView::Turned(int32_t by) const {
+    const int32_t n = PageCount();
+    return ((m_nCurIndex + by) % n + n) % n;
+}
+
 void PageView::PopBottom() {
     std::rotate(m_listElts.rbegin(), m_listElts.rbegin() + 1, m_listElts.rend());
     ArrageItems();
-    ++m_nCurIndex;
+    m_nCurIndex = Turned(1);
 }
 
 void PageView::PushCeil() {
     std::rotate(m_listElts.begin(), m_listElts.begin() + 1, m_listElts.end());
     ArrageItems();
-    --m_nCurIndex;
+    m_nCurIndex = Turned(-1);
 }
 
 void PageView::getTouchDelta(host::Vector2 delta) {

@@ -69,6 +69,7 @@ private:
     void OnScrollValueChanged(host::Vector2 delta);
     void PopBottom();
     void PushCeil();
+    int32_t Turned(int32_t by) const;
     void getTouchDelta(host::Vector2 delta);
     float calcMoveVeclocity() const;
     void startMagneticScroll();

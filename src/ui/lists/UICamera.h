@@ -2,11 +2,13 @@
 
 namespace host {
 class Camera;
-}
+class Component;
+}  // namespace host
 
 namespace ui {
 
-// The camera of the scene object "UICamera", which draws the UI; none (screen overlay) without one.
-host::Camera* FindUICamera();
+// The camera that draws the UI a component sits in: its canvas's camera, which is none for a screen overlay. Out
+// of any canvas, the camera of the scene object "UICamera".
+host::Camera* FindUICamera(const host::Component& near);
 
 }  // namespace ui

@@ -38,11 +38,11 @@ void UIInputOnFocus::Update() {
 }
 
 void UIInputOnFocus::UpdateUIRectWhenKeyboardVisible() {
+    // Where the field shows on the screen; an overlay canvas's world origin is the screen's centre.
+    const host::Vector2 at = host::RectTransform::WorldToScreenPoint(nullptr, transform().position());
     host::Vector2 local(0.0f);
-    const host::Vector3 at = transform().position();
     if (rectOffParent && targetTransform &&
-        host::RectTransform::ScreenPointToLocalPointInRectangle(*rectOffParent, host::Vector2(at), nullptr, local) &&
-        local.y < 0.0f) {
+        host::RectTransform::ScreenPointToLocalPointInRectangle(*rectOffParent, at, nullptr, local) && local.y < 0.0f) {
         targetTransform->setAnchoredPosition({originPos.x, originPos.y - local.y});
         downUIByKeyboardHidden = true;
     }

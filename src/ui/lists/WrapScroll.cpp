@@ -394,6 +394,10 @@ void WrapScroll::AnimationStep(host::Vector2 delta, bool force) {
 
 void WrapScroll::Animate(host::RectTransform& target, WrapScrollAnimateType type, float duration,
                          host::script::Function mid, host::script::Function end) {
+    if (type > WrapScrollAnimateType::LinerRight) {
+        m_bScrollTweening = false;  // no such animation
+        return;
+    }
     if (Vertical()) {
         if (content) {
             const host::Vector3 at = content->localPosition();
@@ -402,7 +406,7 @@ void WrapScroll::Animate(host::RectTransform& target, WrapScrollAnimateType type
         AfterScroll(&target, false);
         return;
     }
-    if (!Horizontal() || !content || type > WrapScrollAnimateType::LinerRight) {
+    if (!Horizontal() || !content) {
         m_bScrollTweening = false;
         return;
     }

@@ -17,7 +17,6 @@ namespace ui {
 void Zoomer::Awake() {
     host::Input::setMultiTouchEnabled(true);
     selfRect = dynamic_cast<host::RectTransform*>(&transform());
-    cam = FindUICamera();
 }
 
 void Zoomer::OnDestroy() {
@@ -40,10 +39,12 @@ void Zoomer::Zoom() {
         startDist = -1.0f;
         return;
     }
+    // Looked up as used: the area may have been moved into its canvas after it woke.
+    const host::Camera* cam = FindUICamera(*this);
     const host::Vector2 a = host::Input::GetTouch(0).position;
     const host::Vector2 b = host::Input::GetTouch(1).position;
-    if (!host::RectTransform::RectangleContainsScreenPoint(*selfRect, a, cam.get()) ||
-        !host::RectTransform::RectangleContainsScreenPoint(*selfRect, b, cam.get())) {
+    if (!host::RectTransform::RectangleContainsScreenPoint(*selfRect, a, cam) ||
+        !host::RectTransform::RectangleContainsScreenPoint(*selfRect, b, cam)) {
         return;
     }
     const float dist = glm::distance(a, b);
@@ -53,14 +54,16 @@ void Zoomer::Zoom() {
         return;
     }
     host::Vector2 local(0.0f);
-    if (host::RectTransform::ScreenPointToLocalPointInRectangle(*contentRect, (a + b) * 0.5f, cam.get(), local)) {
+    if (host::RectTransform::ScreenPointToLocalPointInRectangle(*contentRect, (a + b) * 0.5f, cam, local)) {
         const host::Vector2 size(contentRect->rect().width, contentRect->rect().height);
         SetPivot(contentRect.get(), contentRect->pivot() + local / size);
     }
     if (startDist <= 0.0f || startScale <= 0.0f) {
         return;
     }
-    const float scale = std::min(std::max(startScale * dist / startDist, MIN_SCALE), MAX_SCALE);
+    // The lower bound is tested first, so it wins when the bounds cross.
+    float scale = startScale * dist / startDist;
+    scale = scale < MIN_SCALE ? MIN_SCALE : std::min(scale, MAX_SCALE);
     contentRect->setLocalScale(host::Vector3(scale));
     if (syncFunc) {
         host::Guarded("Zoomer sync", [&] { syncFunc.Call(); });

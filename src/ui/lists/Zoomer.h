@@ -6,7 +6,6 @@
 #include "host/script/Function.h"
 
 namespace host {
-class Camera;
 class RectTransform;
 namespace script {
 template <typename T>
@@ -39,7 +38,6 @@ public:
 
 private:
     host::Ref<host::RectTransform> selfRect;
-    host::Ref<host::Camera> cam;
     float startDist = -1.0f;
     float startScale = -1.0f;
     host::script::Function syncFunc;

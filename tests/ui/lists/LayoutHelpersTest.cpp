@@ -4,13 +4,17 @@
 #include "host/render/Screen.h"
 #include "ui/lists/EnPreferredLayout.h"
 #include "ui/lists/IndependentControl.h"
+#include "ui/lists/SizeFitTTF.h"
+#include "ui/lists/TextPlacementFitter.h"
 #include "ui/lists/ToggleSlider.h"
 #include "ui/lists/UIHeightFitnessForIPhoneX.h"
 #include "ui/lists/UIInputFieldFilterEmoji.h"
+#include "ui/lists/UIInputOnFocus.h"
 #include "ui/lists/UIPosFitnessForIPhoneX.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,60 @@ TEST_F(LayoutHelpersTest, EmojiBecomeBallotBoxesUnitByUnit) {
     EXPECT_EQ(filter->text(), "a\xE2\x98\x90\xE2\x98\x90");
     filter->ClearPatterns("");
     EXPECT_EQ(filter->MyOnValidateInput("", 0, 0x2714), 0x2714);
+}
+
+TEST_F(LayoutHelpersTest, TextsTakeTheirPreferredWidthAndStayWithinTheirBounds) {
+    GameObject& label = Box("Label", kScreenCentre, {100, 40});
+    host::World::Instance().DestroyImmediate(label.GetComponent<host::Image>());
+    auto* fit = label.AddComponent<SizeFitTTF>();
+    fit->setText("A caption wider than its rect");
+    const float w = fit->preferredWidth();
+    ASSERT_GT(w, 100);
+    struct Case {
+        float maxWidth, width, scale;
+    };
+    for (const Case c : {Case{w / 2, w, 0.5f}, Case{w * 2, w, 1.0f}}) {
+        fit->MaxWidth = c.maxWidth;
+        fit->setText("A caption wider than its rect");
+        EXPECT_FLOAT_EQ(Rect(label).sizeDelta().x, c.width);
+        EXPECT_FLOAT_EQ(Rect(label).sizeDelta().y, 40);
+        EXPECT_FLOAT_EQ(Rect(label).localScale().x, c.scale) << c.maxWidth;
+    }
+    fit->setText("");
+    EXPECT_FLOAT_EQ(Rect(label).localScale().x, fit->MaxScale);
+
+    GameObject& placed = Box("Placed", kScreenCentre, {100, 40});
+    host::World::Instance().DestroyImmediate(placed.GetComponent<host::Image>());
+    placed.SetActive(false);
+    auto* fitter = placed.AddComponent<TextPlacementFitter>();
+    fitter->setText("A caption wider than its rect");
+    fitter->m_PlacementSetting = {0, 0.5f};  // the left edge stays
+    const float left = Rect(placed).anchoredPosition().x - 50;
+    placed.SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Rect(placed).sizeDelta().x, fitter->preferredWidth());
+    EXPECT_FLOAT_EQ(Rect(placed).anchoredPosition().x - fitter->preferredWidth() / 2, left);
+}
+
+TEST_F(LayoutHelpersTest, AFieldBelowTheLineLiftsItsPanelWhileTheKeyboardShows) {
+    GameObject& panel = Box("Panel", kScreenCentre, {750, 1334});
+    GameObject& line = Box("Line", {375, 400}, {750, 10});
+    GameObject& field = Box("Field", {375, 100}, {300, 60}, &panel.transform());
+    auto* focus = field.AddComponent<UIInputOnFocus>();
+    focus->rectOffParent = &Rect(line);
+    focus->targetTransform = &Rect(panel);
+    Frames(1);
+    const glm::vec2 origin = Rect(panel).anchoredPosition();
+
+    host::EventSystem::Instance().SetSelectedGameObject(&field);
+    EXPECT_NE(std::find(lines().begin(), lines().end(), "OnFocus"), lines().end());
+    host::Input::setKeyboardVisible(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Rect(panel).anchoredPosition().y, origin.y + 300) << "the field comes up to the line";
+    host::Input::setKeyboardVisible(false);
+    Frames(1);
+    EXPECT_EQ(Rect(panel).anchoredPosition(), origin);
+    EXPECT_EQ(host::EventSystem::Instance().currentSelectedGameObject(), nullptr);
 }
 
 TEST_F(LayoutHelpersTest, TheToggleShowsItsValueAndIgnoresOthers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Camera.h"
 #include "host/script/LuaState.h"
 #include "host/widgets/InteractionFixture.h"
 #include "ui/lists/Register.h"
@@ -15,6 +16,8 @@ protected:
         InteractionTest::SetUp();
         RegisterListClasses();
         lua = std::make_unique<host::script::LuaState>();
+        // As in the first scene: a camera named for the UI beside an overlay canvas, which draws without one.
+        host::GameObject::Create("UICamera", nullptr, false)->AddComponent<host::Camera>();
     }
     void TearDown() override {
         host::World::Instance().Reset();

@@ -94,6 +94,28 @@ TEST_F(PageViewTest, RemovingAPageAfterAWrapKeepsTheCurrentOne) {
     EXPECT_EQ(pager->PageCount(), 1);
 }
 
+TEST_F(PageViewTest, ADragPastEveryPageKeepsTheCurrentPageInTheList) {
+    pager->enableWrap = true;
+    pager->ScrollToIndex(2, 0.1);
+    Frames(20);
+    ASSERT_FLOAT_EQ(x(), -600);
+    host::PointerEventData e;
+    e.delta = {101, 0};
+    pager->OnBeginDrag(e);
+    for (int i = 0; i < 6; ++i) {  // 606 pixels right: the last page, current, wraps to the front
+        Frames(1);
+        pager->OnDrag(e);
+    }
+    EXPECT_FLOAT_EQ(x(), -294);
+    EXPECT_EQ(pager->CurrentIndex(), 0);
+    EXPECT_EQ(pager->PageIndex(), 2);
+    Frames(1);
+    pager->OnEndDrag(e);  // a flick towards a previous page that the list no longer has: the nearest page
+    Frames(20);
+    EXPECT_EQ(pager->PageIndex(), 0);
+    EXPECT_FLOAT_EQ(x(), -300);
+}
+
 // A 700 x 400 pager with two page objects and its two buttons.
 class RecurPageScrollTest : public ListsTest {
 protected:
@@ -233,6 +255,18 @@ TEST_F(ListsTest, ADispatcherKeepsDragsAlongItsAxisAndForwardsTheRest) {
     fingers.Up(kScreenCentre + glm::vec2(-100, 30));
     EXPECT_EQ(recorder->heard, "begin drag drag end ");
     EXPECT_NEAR(row.anchoredPosition().x, x, 0.5f);
+}
+
+TEST_F(ListsTest, ACopyOfADispatcherForwardsToTheCopyOfItsReceiver) {
+    GameObject& holder = Box("Holder", kScreenCentre, {300, 300});
+    auto* scroll =
+        Box("Dispatcher", kScreenCentre, {300, 300}, &holder.transform()).AddComponent<DragDispatcherScroll>();
+    scroll->setDragReceiver(&Child("Receiver", &holder.transform()));
+    GameObject* copy = host::World::Instance().Instantiate(holder);
+    Frames(1);
+    auto* copied = copy->transform().Find("Dispatcher")->gameObject().GetComponent<DragDispatcherScroll>();
+    ASSERT_NE(copied->dragReceiver(), nullptr);
+    EXPECT_EQ(copied->dragReceiver(), &copy->transform().Find("Receiver")->gameObject());
 }
 
 }  // namespace

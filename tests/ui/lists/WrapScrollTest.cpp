@@ -176,6 +176,28 @@ TEST_F(WrapScrollTest, IndexesAreClampedAndCallsDuringAScrollIgnored) {
     EXPECT_EQ(carousel->m_listElts.size(), 4u);
 }
 
+TEST_F(WrapScrollTest, ScriptsReachItemsByObjectByNameAndByIndex) {
+    lua->DoString(R"(
+        local carousel = GameObject.Find("Carousel"):GetComponent(typeof(WrapScroll))
+        carousel:ScrollToItem("Page3", true)
+        atName = carousel:EltIndex(nil, true)
+        carousel:ScrollToItem(GameObject.Find("Page1").transform, true)
+        atObject = carousel:EltIndex(nil)
+        carousel:RemoveItem("Page0")
+        carousel:RemoveItem(GameObject.Find("Page4").transform)
+        carousel:RemoveItem(0)
+        carousel:ReserveItem("Page2", true)
+        left = carousel.m_listElts.Count
+    )",
+                  "=test");
+    auto globals = lua->GetTable("_G");
+    EXPECT_EQ(globals.Get<int>("atName"), 3);
+    EXPECT_EQ(globals.Get<int>("atObject"), 1);
+    EXPECT_EQ(globals.Get<int>("left"), 2);
+    EXPECT_EQ(carousel->m_listElts[0]->gameObject().name(), "Page2");
+    EXPECT_TRUE(pages[2]->activeSelf());
+}
+
 TEST_F(WrapScrollTest, AVerticalListInsideHandsSidewaysDragsToTheCarousel) {
     GameObject& listView = Box("List", kScreenCentre, {300, 250}, &pages[0]->transform());
     RectTransform& column = Rect(Child("Column", &listView.transform()));
@@ -204,6 +226,85 @@ TEST_F(WrapScrollTest, AVerticalListInsideHandsSidewaysDragsToTheCarousel) {
     fingers.Up(kScreenCentre + glm::vec2(20, 150));
     Frames(60);
     EXPECT_EQ(current(), "Page0");
+}
+
+// A vertical carousel of three 300 x 200 pages, each hanging from the top of the content.
+class VerticalWrapScrollTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        GameObject& view = Box("Column", kScreenCentre, {300, 200});
+        content = &Rect(Child("Content", &view.transform()));
+        HangFromTop(*content);
+        content->setSizeDelta({300, 200});
+        carousel = view.AddComponent<WrapScroll>();
+        carousel->viewport = &Rect(view);
+        carousel->content = content;
+        for (int32_t i = 0; i < 3; ++i) {
+            GameObject& page = Box(("Page" + std::to_string(i)).c_str(), kScreenCentre, {300, 200});
+            HangFromTop(Rect(page));
+            pages.push_back(&page);
+            carousel->AddListItem(page.transform());
+        }
+        carousel->ArrangeItems();
+        Frames(1);
+    }
+    static void HangFromTop(RectTransform& rect) {
+        rect.setAnchorMin({0.5f, 1});
+        rect.setAnchorMax({0.5f, 1});
+        rect.setPivot({0.5f, 1});
+    }
+    float y() const { return content->localPosition().y; }
+
+    RectTransform* content = nullptr;
+    WrapScroll* carousel = nullptr;
+    std::vector<GameObject*> pages;
+};
+
+TEST_F(VerticalWrapScrollTest, AnAnimationJumpsWithoutItsFunctionsAndAnUnknownOneDoesNothing) {
+    lua->DoString(R"(
+        mids, ends = 0, 0
+        GameObject.Find("Column"):GetComponent(typeof(WrapScroll)):ScrollToIndex(2, false,
+            WrapScroll.WrapScrollAnimateType.Golf, 1, function() mids = mids + 1 end, function() ends = ends + 1 end)
+    )",
+                  "=test");
+    EXPECT_EQ(carousel->CurrentIndex(), 2);
+    EXPECT_FLOAT_EQ(y(), 400);
+    EXPECT_FALSE(carousel->Scrolling());
+    Frames(90);
+    auto globals = lua->GetTable("_G");
+    EXPECT_EQ(globals.Get<int>("mids") + globals.Get<int>("ends"), 0);
+
+    carousel->ScrollToIndex(0, false, static_cast<Animate>(4), 1, {}, {}, 0, 0);
+    EXPECT_EQ(carousel->CurrentIndex(), 2);
+    EXPECT_FLOAT_EQ(y(), 400);
+    EXPECT_FALSE(carousel->Scrolling());
+}
+
+TEST_F(VerticalWrapScrollTest, ASnapBackTakesTheWholeDurationAndTheLastWrapsToTheFirst) {
+    carousel->ScrollToIndex(1, true, Animate::None, 2, {}, {}, 0, 0);
+    host::PointerEventData e;
+    e.position = kScreenCentre;
+    e.delta = {0, 30};
+    carousel->OnBeginDrag(e);
+    carousel->OnDrag(e);
+    EXPECT_FLOAT_EQ(y(), 230);
+    carousel->OnEndDrag(e);
+    Frames(100);
+    EXPECT_TRUE(carousel->Scrolling()) << "a still release snaps back over the 2 seconds it was given";
+    Frames(30);
+    EXPECT_FALSE(carousel->Scrolling());
+    EXPECT_FLOAT_EQ(y(), 200);
+
+    carousel->ScrollToIndex(2, true, Animate::None, 2, {}, {}, 0, 0);
+    carousel->ScrollToIndex(0, false, Animate::None, 0.2f, {}, {}, 0, 0);
+    EXPECT_FLOAT_EQ(y(), -200) << "the last item goes above the first for the way down";
+    Frames(30);
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    EXPECT_FLOAT_EQ(y(), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(Rect(*pages[static_cast<size_t>(i)]).localPosition().y, -200.0f * static_cast<float>(i));
+    }
 }
 
 class ClickPointerTest : public WrapScrollTest {

@@ -177,6 +177,9 @@ TEST_F(ListsTest, AZoomerScalesBetweenItsBoundsAndOnlyWithBothFingersInside) {
     Input::FingerMove(1, kScreenCentre - glm::vec2(100, 0));
     Frames(1);
     EXPECT_FLOAT_EQ(Rect(picture).localScale().x, 1.0f);  // MIN_SCALE
+    zoomer->MAX_SCALE = 0.5f;                             // crossed bounds: the lower one, tested first, wins
+    Frames(1);
+    EXPECT_FLOAT_EQ(Rect(picture).localScale().x, 1.0f);
     Input::FingerUp(0, kScreenCentre - glm::vec2(150, 0));
     Input::FingerUp(1, kScreenCentre - glm::vec2(100, 0));
     Frames(1);
