@@ -20,6 +20,7 @@
 #include "puzzle/services/EventBrocast.h"
 #include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/ResourceManager.h"
+#include "puzzle/services/TextFields.h"
 #include "puzzle/services/Tracker.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/UI_Common.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace minigame_6::testing {
 
@@ -214,6 +216,29 @@ TEST_F(PanelsTest, SoundsShareAGrowingPoolAndAOneAtATimeSoundWaitsForItsEnd) {
 
     audio.SetSoundState(false);
     EXPECT_EQ(Store().GetInt(AudioManager::SOUND_STATE, 1), 0);
+}
+
+// A clip that does not ship is never played, and a one-at-a-time one keeps its channel taken for good.
+TEST_F(PanelsTest, EveryClipThePuzzleNamesShipsAsARecipe) {
+    const std::string named =
+        "button,up_block,put_block,get_block,rotate,ice,bubble,lightening,disappear,begin,levelFinish,target_appear,"
+        "gem_fly,out of moves,popup,you win,sound_revive,countdown,small_coin,coin_big,box_open,box_puzzle_fly,"
+        "jigsaw_placed_right,jigsaw_completed,gameover_add_score,BestscorePop,unbelievable,logo,woodbox_broke,"
+        "icebox_broke,gameover_target_tick,sound_drink,sound_firework,Lobby_bgm,music";
+    std::vector<std::string> names;
+    for (std::string_view name : TextFields::Split(named, ',')) {
+        names.emplace_back(name);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        names.push_back("combo" + std::to_string(i));
+        if (i >= 2) {
+            names.push_back("Multiple_" + std::to_string(i));
+        }
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VOSSEL_CONTENT_DIR) / "sounds" / (name + ".json")))
+            << name;
+    }
 }
 
 TEST_F(PanelsTest, GreyingOutRecolorsASubtreeAndRestoresItsOwnColours) {
