@@ -463,7 +463,8 @@ host::Transform* ChallengeGameOverPop::GetCoinTarget() {
 }
 
 void ChallengeGameOverPop::AddCoin(int32_t num, float duration) {
-    const int32_t from = DataManager::Instance().GetCoinNum() - num;
+    // Called while the coins fly and before the balance is written: the label counts up from the stored one.
+    const int32_t from = DataManager::Instance().GetCoinNum();
     host::Ref<host::Text> label = txt_coins;
     Keep(ScrollValue(
         [label](int32_t v) {

@@ -289,7 +289,7 @@ void JigsawPanel::ClickClose() {
     DataManager& data = DataManager::Instance();
     if (!data.IsSignUnlock()) {
         data.UnlockDailySign();
-        MyEventHandler::Brocast("UpdateSignBonus", MyEventHandler::kEveryHandler, std::nullopt);
+        MyEventHandler::Brocast("UpdateSignBonus", MyEventHandler::kEveryHandler, MyEventHandler::Data{std::in_place});
         if (auto* home = panels.GetUI<MainPanel>(UIPanelName::MainPanel)) {
             home->TutorialClassic();
         }

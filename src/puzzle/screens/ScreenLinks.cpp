@@ -3,6 +3,7 @@
 #include "framework/Settings.h"
 #include "host/input/Input.h"
 #include "puzzle/play/CollectCoinManager.h"
+#include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/PlayLinks.h"
 #include "puzzle/play/PlayServices.h"
 #include "puzzle/screens/CoinFlyTarget.h"
@@ -45,6 +46,23 @@ float FlyToVisiblePanel(int32_t coins) {
     return duration;
 }
 
+// A challenge level is on the board or its result is up: the selected month belongs to that run until the
+// player leaves it, so a late time answer must not move it.
+bool ChallengeRunning() {
+    const auto* game = Singleton<Minigame6GameManager>::Existing();
+    const auto* panels = Singleton<UIManager>::Existing();
+    if (!game || !panels || game->GameMode != GameMode::Challange) {
+        return false;
+    }
+    for (UIPanelName id : {UIPanelName::GamePanel, UIPanelName::ChallengeGameOverPop}) {
+        const UIInterface* panel = panels->GetUI(id);
+        if (panel && panel->IsVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShowClassicResult(GameMode mode, int32_t reviveNum, int32_t score, int32_t bestScore) {
     UIManager& panels = UIManager::Instance();
     panels.CloseUI(UIPanelName::GamePanel);
@@ -63,6 +81,7 @@ void InstallScreenLinks() {
     links.showGameOverPop = ShowClassicResult;
     PlayLinks::Install(std::move(links));
     ServiceLinks::Get().flyCoins = FlyToVisiblePanel;
+    ServiceLinks::Get().challengeRunning = ChallengeRunning;
     Quillet_2025::Assets::Scripts::Manager::EventBrocast::SetBackKeySource(
         [] { return host::Input::GetKeyDown(host::KeyCode::Escape); });
     if (Utils::supportAddress.empty()) {

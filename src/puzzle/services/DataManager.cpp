@@ -1,5 +1,6 @@
 #include "puzzle/services/DataManager.h"
 
+#include "host/core/Math.h"
 #include "host/core/Random.h"
 #include "host/script/Class.h"
 #include "puzzle/services/DateChecker.h"
@@ -157,7 +158,7 @@ int32_t DataManager::IsFirstMonth() const {
     return V::Int("FIRST_MONTH");
 }
 void DataManager::SetNotFirstMonth() {
-    V::SetInt("FIRST_MONTH", IsFirstMonth() + 1);
+    V::AddInt("FIRST_MONTH", 1);
 }
 bool DataManager::GetChallengeRedClick() const {
     return V::Flag("CHALLANGEREDCLICK");
@@ -184,7 +185,7 @@ float DataManager::ModifyCoinNum(int32_t num, bool showEffect) {
     if (num > 0 && showEffect && links.flyCoins) {
         duration = links.flyCoins(num);
     }
-    V::SetInt("PLAYERCOINNUM", balance + num);
+    V::SetInt("PLAYERCOINNUM", host::WrapAdd(balance, num));
     return duration;
 }
 

@@ -62,10 +62,12 @@ void MyEventHandler::Brocast(const std::string& eventName, int32_t count, const 
             const GameEventHandler handler = current->second[static_cast<size_t>(i)];
             handler(data);
             --i;
-            --count;
-            if (count <= 0 || i < 0) {
+            // Stops once `count` handlers have been called; tested before the count goes down, so that the
+            // lowest count given cannot step below the range of an int.
+            if (count <= 1 || i < 0) {
                 break;
             }
+            --count;
         }
     } catch (const EntryGone&) {
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/DateTime.h"
+#include "host/core/Math.h"
 #include "host/core/Preferences.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ public:
 
     static int32_t Int(const std::string& key, int32_t fallback = 0) { return Store().GetInt(key, fallback); }
     static void SetInt(const std::string& key, int32_t value) { Store().SetInt(key, value); }
-    static void AddInt(const std::string& key, int32_t change) { SetInt(key, Int(key) + change); }
+    static void AddInt(const std::string& key, int32_t change) { SetInt(key, host::WrapAdd(Int(key), change)); }
     static bool Flag(const std::string& key) { return Int(key) == 1; }
     static void SetFlag(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
     static std::string Text(const std::string& key, const std::string& fallback = {}) {

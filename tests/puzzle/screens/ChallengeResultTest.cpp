@@ -4,6 +4,7 @@
 #include "ScreensFixture.h"
 
 #include "host/graph/GameObject.h"
+#include "host/widgets/Text.h"
 #include "puzzle/play/DraggableBlock.h"
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/screens/ChallengeGameOverPop.h"
@@ -12,6 +13,7 @@
 #include "puzzle/screens/NewChallengeLevelPanel.h"
 #include "puzzle/services/DataManager.h"
 #include "puzzle/services/UIManager.h"
+#include "puzzle/services/Utils.h"
 
 namespace minigame_6::testing {
 namespace {
@@ -86,7 +88,14 @@ TEST_F(ChallengeResultTest, NextPaysOnceAndTheBackKeyThenWaitsForTheNextLevel) {
     EXPECT_EQ(DataManager::Instance().GetCoinNum(), coins + 5) << "paid once";
     EXPECT_TRUE(Result()->IsVisible()) << "the back key does nothing once the player chose";
     EXPECT_FALSE(Home()->IsVisible());
-    Seconds(3);
+    std::string counted;  // the coin label as last shown before the next level
+    for (int frame = 0; frame < 180; ++frame) {
+        if (Result()->IsVisible()) {
+            counted = Button("node_success/node_coins/txt_count")->gameObject().GetComponent<host::Text>()->text();
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(counted, Utils::NumberSpFormat(coins + 5, 999999)) << "the label counts up to the new balance";
     EXPECT_FALSE(Result()->IsVisible());
     EXPECT_TRUE(Bar()->IsVisible());
     EXPECT_EQ(Game().currentLevel, 5);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 
 namespace minigame_6 {
@@ -122,6 +123,13 @@ TEST_F(DataManagerTest, FlagsReadOnlyOneAsTrueAndPropsAddWithoutBounds) {
     data().SetPropCount(PropType::Rotate, 1);
     data().AddPropCount(PropType::Rotate, -3);
     EXPECT_EQ(data().GetPropCount(PropType::Rotate), -2);
+    // Unbounded means the int wraps, as every stored count does, rather than overflowing.
+    data().SetPropCount(PropType::Rotate, std::numeric_limits<int32_t>::max());
+    data().AddPropCount(PropType::Rotate, 1);
+    EXPECT_EQ(data().GetPropCount(PropType::Rotate), std::numeric_limits<int32_t>::min());
+    Store().SetInt("PLAYERCOINNUM", std::numeric_limits<int32_t>::max());
+    data().ModifyCoinNum(2, false);
+    EXPECT_EQ(data().GetCoinNum(), std::numeric_limits<int32_t>::min() + 1);
 }
 
 TEST_F(DataManagerTest, ClaimingGoldOwnsTheBadgeButUnclaimingKeepsIt) {

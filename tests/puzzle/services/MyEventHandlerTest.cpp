@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace minigame_6 {
@@ -62,7 +63,8 @@ protected:
 TEST_F(MyEventHandlerTest, BroadcastCallsNewestFirstUpToTheCount) {
     RegisterAll();
     const std::vector<std::pair<int32_t, std::vector<std::string>>> cases{
-        {1, {"C"}}, {2, {"C", "B"}}, {MyEventHandler::kEveryHandler, {"C", "B", "A"}}, {0, {"C"}}, {-5, {"C"}}};
+        {1, {"C"}}, {2, {"C", "B"}}, {MyEventHandler::kEveryHandler, {"C", "B", "A"}},
+        {0, {"C"}}, {-5, {"C"}},     {std::numeric_limits<int32_t>::min(), {"C"}}};
     for (const auto& [count, expected] : cases) {
         g_calls.clear();
         MyEventHandler::Brocast("E", count, std::nullopt);

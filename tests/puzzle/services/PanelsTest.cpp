@@ -18,8 +18,10 @@
 #include "host/widgets/Text.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/EventBrocast.h"
+#include "puzzle/services/FloatingTextManager.h"
 #include "puzzle/services/MyEventHandler.h"
 #include "puzzle/services/ResourceManager.h"
+#include "puzzle/services/TextFields.h"
 #include "puzzle/services/Tracker.h"
 #include "puzzle/services/UIManager.h"
 #include "puzzle/services/UI_Common.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace minigame_6::testing {
 
@@ -220,6 +223,67 @@ TEST_F(PanelsTest, SoundsShareAGrowingPoolAndAOneAtATimeSoundWaitsForItsEnd) {
 
     audio.SetSoundState(false);
     EXPECT_EQ(Store().GetInt(AudioManager::SOUND_STATE, 1), 0);
+}
+
+TEST_F(PanelsTest, APopUpEntersAndAToastFoldsAwayOnTheirTimings) {
+    auto panelObject = host::GameObject::Create("pop");
+    auto* panel = panelObject->AddComponent<CountingPanel>();
+    auto body = host::GameObject::Create("node_info", &panelObject->transform());
+    auto* mask = host::GameObject::Create("img_mask", &panelObject->transform())->AddComponent<host::Image>();
+    panel->AppearAnim(&body->transform(), mask, 2.0f, 0.7f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(mask->color().a, 0.0f);
+    Frames(10);  // past the fade's 0.16 s, within the growth's 0.25 s
+    EXPECT_NEAR(mask->color().a, 0.7f, 1e-4f);
+    EXPECT_GT(body->transform().localScale().x, 1.6f);
+    Frames(5);  // at the overshoot, 0.25 s in
+    EXPECT_NEAR(body->transform().localScale().x, 2.16f, 0.01f);
+    Frames(7);  // settled after a further 0.1 s
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 2.0f);
+
+    auto toastObject = host::GameObject::Create("toast");
+    auto* toast = toastObject->AddComponent<FloatingTextManager>();
+    auto background = host::GameObject::Create("Img_Bg", &toastObject->transform());
+    toast->Img_Bg = background->AddComponent<host::Image>();
+    toast->Text_Tip = host::GameObject::Create("Text_Tip", &background->transform())->AddComponent<host::Text>();
+    background->SetActive(false);
+    toast->ShowText("first");
+    toast->ShowText("second");
+    EXPECT_TRUE(toast->show);
+    EXPECT_TRUE(background->activeSelf());
+    EXPECT_EQ(toast->Text_Tip->text(), "first") << "a toast that is up ignores the next";
+    Frames(66);  // 1.1 s: folding
+    EXPECT_LT(background->transform().localScale().y, 1.0f);
+    EXPECT_GT(background->transform().localScale().y, 0.0f);
+    Frames(20);  // 1.43 s: gone, and ready for the next
+    EXPECT_FALSE(toast->show);
+    EXPECT_FALSE(background->activeSelf());
+    EXPECT_EQ(background->transform().localScale(), glm::vec3(1.0f));
+    toast->ShowText("second");
+    EXPECT_EQ(toast->Text_Tip->text(), "second");
+}
+
+// A clip that does not ship is never played, and a one-at-a-time one keeps its channel taken for good.
+TEST_F(PanelsTest, EveryClipThePuzzleNamesShipsAsARecipe) {
+    const std::string named =
+        "button,up_block,put_block,get_block,rotate,ice,bubble,lightening,disappear,begin,levelFinish,target_appear,"
+        "gem_fly,out of moves,popup,you win,sound_revive,countdown,small_coin,coin_big,box_open,box_puzzle_fly,"
+        "jigsaw_placed_right,jigsaw_completed,gameover_add_score,BestscorePop,unbelievable,logo,woodbox_broke,"
+        "icebox_broke,gameover_target_tick,sound_drink,sound_firework,Lobby_bgm,music";
+    std::vector<std::string> names;
+    for (std::string_view name : TextFields::Split(named, ',')) {
+        names.emplace_back(name);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        names.push_back("combo" + std::to_string(i));
+        if (i >= 2) {
+            names.push_back("Multiple_" + std::to_string(i));
+        }
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VOSSEL_CONTENT_DIR) / "sounds" / (name + ".json")))
+            << name;
+    }
 }
 
 TEST_F(PanelsTest, GreyingOutRecolorsASubtreeAndRestoresItsOwnColours) {
