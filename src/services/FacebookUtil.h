@@ -54,6 +54,10 @@ public:
     static int32_t UserInterfaceStyle() { return -1; }
     static bool IsAttNeedToPopup() { return false; }
     static bool CanSendEmail() { return true; }
+    static void ATTAuthorize() {}
+    static void RegisterNotificationListener() {}
+    static void EnablePauseBlur(bool /*enable*/) {}
+    static void GoToLocationSetting(const std::string& /*detail*/) {}
 
     // The digits after "API-" in the system description, else "12".
     static std::string APILevel();

@@ -120,10 +120,10 @@ void DescribeFacebookUtilDevice(Class<FacebookUtil>& c) {
     c.Static("UserInterfaceStyle", &FacebookUtil::UserInterfaceStyle);
     c.Static("IsAttNeedToPopup", &FacebookUtil::IsAttNeedToPopup);
     c.Static("CanSendEmail", &FacebookUtil::CanSendEmail);
-    c.Static("ATTAuthorize", [] {});
-    c.Static("RegisterNotificationListener", [] {});
-    c.Static("EnablePauseBlur", [](bool) {});
-    c.Static("GoToLocationSetting", [](const std::string&) {});
+    c.Static("ATTAuthorize", &FacebookUtil::ATTAuthorize);
+    c.Static("RegisterNotificationListener", &FacebookUtil::RegisterNotificationListener);
+    c.Static("EnablePauseBlur", &FacebookUtil::EnablePauseBlur);
+    c.Static("GoToLocationSetting", &FacebookUtil::GoToLocationSetting);
     c.Static("GoToDeviceSettings", &FacebookUtil::GoToDeviceSettings);
     c.Static("GoToNotificationSetting", &FacebookUtil::GoToNotificationSetting);
     c.Static("IsNotificationOn", &FacebookUtil::IsNotificationOn);

@@ -35,12 +35,18 @@ public:
         virtual ~Backend() = default;
         virtual Value CallStatic(const std::string& className, const std::string& method,
                                  const Arguments& arguments) = 0;
-        // Opens the settings page named by a static field of the settings class, with the package as an extra
-        // (named by `packageExtraField`) when that is given.
+        // Starts an "android.content.Intent" whose action is the static string field `actionField` of
+        // "android.provider.Settings"; when `packageExtraField` is given, the intent also carries the extra named
+        // by that field of the same class, holding the activity's "getPackageName".
         virtual void OpenSettings(const std::string& actionField, const std::string& packageExtraField) = 0;
+        // "areNotificationsEnabled" of "androidx.core.app.NotificationManagerCompat" "from" the activity.
         virtual bool AreNotificationsEnabled() = 0;
+        // Whether the activity's "getPackageManager" has a "getLaunchIntentForPackage" for the package.
         virtual bool HasLaunchIntent(const std::string& packageName) = 0;
+        // Starts that launch intent with the activity's "startActivity".
         virtual void StartLaunchIntent(const std::string& packageName) = 0;
+        // An "android.util.DisplayMetrics" filled through the activity's "getWindowManager",
+        // "getDefaultDisplay" and "getMetrics".
         virtual DisplayMetrics Metrics() = 0;
     };
 

@@ -302,5 +302,68 @@ TEST_F(RecurWrapScrollTest, PagesAreToldWhenTheTruncatedPageChanges) {
     EXPECT_NEAR(globals.Get<float>("last"), 620.0f / 1000 + 0.5f, 1e-4f);
 }
 
+// A strip of 100 pixel tiles in a 300 pixel wide view, below the column: the horizontal forms of the range, the
+// placement and the pull directions.
+TEST_F(RecurWrapScrollTest, AHorizontalListRunsFromTheLeft) {
+    const glm::vec2 centre = kScreenCentre + glm::vec2(0, 580);
+    const auto fromLeft = [](RectTransform& r) {
+        r.setAnchorMin({0, 0.5f});
+        r.setAnchorMax({0, 0.5f});
+        r.setPivot({0, 0.5f});
+    };
+    GameObject& strip = Box("Strip", centre, {300, 100});
+    strip.AddComponent<host::RectMask2D>();
+    RectTransform& row = Rect(Child("Row", &strip.transform()));
+    fromLeft(row);
+    auto* across = strip.AddComponent<RecurWrapScroll>();
+    across->viewport = &Rect(strip);
+    across->content = &row;
+    std::vector<std::string> heard;
+    across->upLeftHintAction = [&] { heard.push_back("hint left"); };
+    across->downRightHintAction = [&] { heard.push_back("hint right"); };
+    across->upLeftReleaseAction = [&] { heard.push_back("release left"); };
+    GameObject& tile = Box("Tile", centre, {100, 100});
+    fromLeft(Rect(tile));
+    tile.AddComponent<RecurWrapScrollItem>();
+    tile.SetActive(false);
+    Frames(1);
+
+    across->AddRecurElt(tile, "tile", true, 0);
+    ASSERT_EQ(across->RecurCount(), 5);  // 300 / 100 + 2
+    for (int32_t i = 0; i < 20; ++i) {
+        across->AddListElt("tile", i == 0, i == 19);
+    }
+    EXPECT_FLOAT_EQ(row.sizeDelta().x, 2000);
+    EXPECT_FLOAT_EQ(across->NormalizedArea().x, 1700);
+    EXPECT_EQ(across->MinIndex(), 0);
+    EXPECT_EQ(across->MaxIndex(), 3);
+
+    fingers.Drag(centre, centre - glm::vec2(250, 0), 25);
+    const float scrolled = -row.anchoredPosition().x;
+    ASSERT_GT(scrolled, 200);
+    ASSERT_LT(scrolled, 300);
+    EXPECT_NEAR(across->normalizedPosition().x, scrolled / 1700, 1e-5f);
+    EXPECT_EQ(across->MinIndex(), 2);
+    EXPECT_EQ(across->MaxIndex(), static_cast<int32_t>((scrolled + 300) / 100));
+    for (int32_t i = 0; i < across->RecurCount(); ++i) {
+        RecurWrapScrollItem* copy = across->RecurItem(i);
+        if (copy->listparam >= across->MinIndex() && copy->listparam <= across->MaxIndex()) {
+            EXPECT_TRUE(copy->gameObject().activeSelf());
+            EXPECT_FLOAT_EQ(static_cast<RectTransform&>(copy->transform()).anchoredPosition().x,
+                            across->Rows()[static_cast<size_t>(copy->listparam)].SPos.x);
+        }
+    }
+    fingers.Up(centre - glm::vec2(250, 0));
+    Frames(200);
+
+    across->ScrollToPosition({0, 0}, 0, false);
+    fingers.Drag(centre, centre + glm::vec2(150, 0), 15);  // pulled right at the left end
+    EXPECT_LT(across->normalizedPosition().x, 0);
+    fingers.Up(centre + glm::vec2(150, 0));
+    EXPECT_EQ(heard, (std::vector<std::string>{"hint left", "release left"}));
+    Frames(30);
+    EXPECT_FLOAT_EQ(row.anchoredPosition().x, 0);
+}
+
 }  // namespace
 }  // namespace ui::testing
