@@ -69,6 +69,10 @@ has(component(ColorRay), "ResetPos SetEventTag EmmitRay DOUpdate pos_start pos_e
 has(component(WaterWaveEffect), "AddWavePoint A w1 w2 waveWidth waveSpeed exitTime")
 has(component(UIAlphaGroup), "SetAlpha Fade")
 has(component(SlicedFill), "fillAmount")
+has(EnableBatch, "Batch")
+has(component(EnableBatch), "DOBatch")
+has(component(ParticleAnimCalc), "ReActive StartSimulate startCount stepCount range")
+has(component(UITimerAdditive), "SetTimer mono_2_shader manual")
 
 -- Plain fields read and write.
 local batch = component(UIEffectBatch)
@@ -104,6 +108,15 @@ local fade = component(UIAlphaGroup)
 fade:SetAlpha(0.5)
 fade:Fade(1, 0)
 drive.frames(1)
+
+-- A white button greys out and comes back.
+local button = GameObject.New("Button"):AddComponent(typeof(Image))
+EnableBatch.Batch(button.gameObject, true)
+assert(button:GetComponent(typeof(EnableBatch)) == nil, "enabling adds nothing")
+EnableBatch.Batch(button.gameObject, false)
+assert(math.abs(button.color.r - 0.6) < 1e-6, "greyed " .. tostring(button.color.r))
+button:GetComponent(typeof(EnableBatch)):DOBatch(true)
+assert(button.color.r == 1, "restored")
 
 -- A beam grows, tells the scripts once that it arrived, holds and dissolves.
 local heard = {}

@@ -92,7 +92,7 @@ void JigsawSelector::SetAlpha(float _alpha, float _duration) {
     // An immediate alpha also ends a fade that was running.
     fTimer = 0.0f;
     stable = true;
-    setGraphicAlpha(_duration <= -kEpsilon ? 1.0f : _alpha);
+    setGraphicAlpha(_duration < -kEpsilon ? 1.0f : _alpha);
 }
 
 JigsawSelector* JigsawSelector::Enagage(bool _engage) {
@@ -263,12 +263,14 @@ void FlexibleJigsaw::layConnector(host::Transform& mask, const char* prefix, int
 }
 
 void FlexibleJigsaw::Init(int32_t _column, int32_t _row) {
-    if (_column < 1 || _row < 1) {
+    // The grid is laid out in its own rectangle; without one there is nothing to cut.
+    const host::RectTransform* area = RectOf(&transform());
+    if (_column < 1 || _row < 1 || !area) {
         return;
     }
     host::Transform* cells = transform().Find("node_sels");
     host::Transform* mask = transform().Find("img_mask");
-    const host::Rect own = static_cast<host::RectTransform&>(transform()).rect();
+    const host::Rect own = area->rect();
     const float cw = own.width / static_cast<float>(_column);
     const float ch = own.height / static_cast<float>(_row);
     const float s = PieceScale(_column, _row);

@@ -70,6 +70,10 @@ void ParticleAnimCalc::Awake() {
     tr_target = tr_effect ? tr_effect->Find("pos_target") : nullptr;
 }
 
+glm::vec2 ParticleAnimCalc::Target() const {
+    return tr_target ? glm::vec2(tr_target->localPosition()) : glm::vec2(0.0f);
+}
+
 host::Transform* ParticleAnimCalc::Particle(int32_t index, host::Transform* first) {
     const std::string name = kParticlePrefix + std::to_string(index);
     if (host::Transform* found = tr_effect->Find(name)) {
@@ -78,7 +82,7 @@ host::Transform* ParticleAnimCalc::Particle(int32_t index, host::Transform* firs
     if (!first) {
         return nullptr;
     }
-    host::GameObject* clone = host::World::Instance().Instantiate(first->gameObject(), tr_effect, false);
+    host::GameObject* clone = host::World::Instance().Instantiate(first->gameObject(), tr_effect.get(), false);
     clone->transform().setLocalPosition(glm::vec3(0.0f));
     clone->setName(name);
     return &clone->transform();
@@ -117,7 +121,7 @@ float ParticleAnimCalc::StartSimulate(int32_t count, float radius, bool randomRo
         listScale.push_back(s);
         listStartWait.push_back(wait);
     }
-    const glm::vec2 target = tr_target ? glm::vec2(tr_target->localPosition()) : glm::vec2(0.0f);
+    const glm::vec2 target = Target();
     float longest = 0.0f;
     for (size_t k = 0; k < listParticles.size(); ++k) {
         const float distance = glm::distance(matrix[k], target);
@@ -154,10 +158,14 @@ void ParticleAnimCalc::Update() {
     }
     const float now = monitor_timer + host::Time::deltaTime();
     monitor_timer = now;
-    const glm::vec2 target = tr_target ? glm::vec2(tr_target->localPosition()) : glm::vec2(0.0f);
+    const glm::vec2 target = Target();
     size_t remaining = listParticles.size();
     for (size_t k = 0; k < listParticles.size(); ++k) {
-        host::Transform* particle = listParticles[k];
+        host::Transform* particle = listParticles[k].get();
+        if (!particle) {
+            --remaining;  // taken away by someone else: it has nowhere left to fly
+            continue;
+        }
         const float wait = listStartWait[k], s = listScale[k], distance = listDist[k], mid = listMid[k];
         const float restEnd = RestEnd(k);
         if (now < wait) {

@@ -44,11 +44,11 @@ public:
     Curve rangeCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
     float monitor_timer = -100.0f;
 
-    std::vector<host::Transform*> listParticles;
+    std::vector<host::Ref<host::Transform>> listParticles;
     std::vector<float> listMid;
     std::vector<float> listDist;
-    host::Transform* tr_effect = nullptr;
-    host::Transform* tr_target = nullptr;
+    host::Ref<host::Transform> tr_effect;
+    host::Ref<host::Transform> tr_target;
     std::vector<glm::vec2> matrix;
     std::vector<float> listScale;
     std::vector<float> listStartWait;
@@ -66,6 +66,7 @@ public:
 
 private:
     host::Transform* Particle(int32_t index, host::Transform* first);
+    glm::vec2 Target() const;
     float RestEnd(size_t k) const;
     void Place(size_t k, float f, const glm::vec2& target) const;
 };

@@ -26,7 +26,7 @@ public:
     float _fillAmount = 1.0f;
     glm::vec2 rectSize{1.0f};
     glm::vec2 pivot{0.0f};
-    host::Image* img = nullptr;
+    host::Ref<host::Image> img;
     glm::vec2 spRect{0.0f};
     glm::vec4 spBorderRect{0.0f};
 

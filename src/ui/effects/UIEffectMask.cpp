@@ -32,10 +32,6 @@ float DepthID(int32_t depth) {
     return static_cast<float>((int64_t{1} << depth) - 1);
 }
 
-float DepthWriteMask(int32_t depth) {
-    return depth < 2 ? DepthID(depth) : static_cast<float>(int64_t{1} << (depth - 1));
-}
-
 }  // namespace
 
 host::RectTransform* UIEffectMask::rectTransform() {
@@ -111,7 +107,14 @@ void UIEffectMask::updateMask() {
     m.SetFloat(kStencilComp, m_stencilComp);
     m.SetFloat(kStencilOp, m_stencilOp);
     m.SetFloat(kStencil, m_stencilID);
-    m.SetFloat(kStencilWriteMask, stopBatch ? m_writeMask : DepthWriteMask(m_stencilDepth));
+    // A mask at the top writes its whole id, which a script may have set; deeper ones only their depth's bit.
+    float writeMask = m_stencilID;
+    if (stopBatch) {
+        writeMask = m_writeMask;
+    } else if (m_stencilDepth >= 2) {
+        writeMask = static_cast<float>(int64_t{1} << (m_stencilDepth - 1));
+    }
+    m.SetFloat(kStencilWriteMask, writeMask);
     m.SetFloat(kStencilReadMask, m_stencilID);
     if (clipAlpha) {
         m.SetFloat("_UseUIAlphaClip", 1.0f);

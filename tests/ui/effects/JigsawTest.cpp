@@ -61,6 +61,10 @@ TEST_F(JigsawTest, CellsShowTheTabsOfTheirNeighbours) {
     Frames(1);
     grid.Init(0, 2);
     EXPECT_TRUE(grid.listSelectors.empty());
+    auto flat = host::GameObject::Create("Flat");
+    auto* unplaced = flat->AddComponent<FlexibleJigsaw>();
+    unplaced->Init(3, 2);
+    EXPECT_TRUE(unplaced->listSelectors.empty()) << "no rectangle to lay out in";
     EXPECT_FLOAT_EQ(FlexibleJigsaw::PieceScale(3, 2), 1);
     EXPECT_FLOAT_EQ(FlexibleJigsaw::PieceScale(6, 2), 0.5f);
     EXPECT_FLOAT_EQ(FlexibleJigsaw::PieceScale(2, 4), 0.5f);

@@ -228,6 +228,11 @@ TEST_F(MaskTest, ScriptSetParametersReachTheChildren) {
     int calls = 0;
     Frames(1);
     const int32_t counted = UIEffectMask::AccuStencilID();
+    mask->SetMaskParam(5, 3, 0, 4, 99, false);
+    EXPECT_FLOAT_EQ(Float(outer, "_StencilWriteMask"), 5) << "a top mask still computing writes its whole new id";
+    EXPECT_FLOAT_EQ(Float(outer, "_Stencil"), 5);
+    EXPECT_EQ(UIEffectMask::AccuStencilID(), counted);
+    EXPECT_TRUE(mask->isRoot);
     mask->SetMaskParam(5, 3, 0, 4, 99, true);
     EXPECT_EQ(UIEffectMask::AccuStencilID(), counted - 1);
     EXPECT_FALSE(mask->isRoot);

@@ -1,3 +1,4 @@
+#include "host/graph/World.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
 #include "host/widgets/Image.h"
@@ -88,6 +89,11 @@ TEST_F(SlicedFillTest, AmountsClampAndUnslicedImagesFillThemselves) {
     image->setFillCenter(false);
     Frames(1);
     EXPECT_EQ(image->mesh().size(), 48u) << "without its centre the mesh is left whole";
+
+    host::World::Instance().Destroy(image);
+    Frames(1);
+    fill.setFillAmount(0.5f);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.5f) << "an image taken away reads as none";
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(TimedEffectsTest, ParticlesArriveAtTheirEndTime) {
         EXPECT_NEAR(burst.listMid[0], c.mid, 1e-5f);
         EXPECT_NEAR(length, std::max(kRested + c.mid + 0.2f, 1.0f) + 0.1f, 1e-5f);
         const float arrival = c.arrival;
-        host::Transform* particle = burst.listParticles[0];
+        host::Transform* particle = burst.listParticles[0].get();
         double t = 0;
         float lastY = 0;
         while (t + kStep < arrival - 1e-4) {
@@ -105,6 +105,18 @@ TEST_F(TimedEffectsTest, ParticlesArriveAtTheirEndTime) {
         EXPECT_NEAR(particle->localScale().x, 0.5f, 1e-5f);
         EXPECT_FLOAT_EQ(burst.monitor_timer, -100.0f);
     }
+}
+
+TEST_F(TimedEffectsTest, WhatOthersTakeAwayReadsAsGone) {
+    ParticleAnimCalc& burst = Burst({0, 500});
+    burst.StartSimulate(3, 0, false, false);
+    Step(5);
+    host::World::Instance().Destroy(&burst.listParticles[1]->gameObject());
+    Step(200);  // well past every particle's end time
+    EXPECT_FLOAT_EQ(burst.monitor_timer, -100.0f) << "the others arrived and the run ended";
+    host::World::Instance().Destroy(&burst.tr_effect->gameObject());
+    Step();
+    EXPECT_FLOAT_EQ(burst.StartSimulate(3, 0, false, false), 0.0f) << "no effect child any more";
 }
 
 TEST_F(TimedEffectsTest, TimerFeedsTheMaterialOrWaitsForTheCaller) {
