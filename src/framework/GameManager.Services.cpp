@@ -126,6 +126,9 @@ void GameManager::InitFirebase() {
                 });
             });
     });
+    if (Services().registerNotificationListener) {
+        Services().registerNotificationListener();
+    }
 }
 
 void GameManager::OnMessageReceived(const host::Messaging::Message& message) {

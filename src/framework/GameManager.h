@@ -50,6 +50,7 @@ public:
         std::function<void()> startAttribution;  // may throw; the boot logs it and goes on
         std::function<void()> startAds;
         std::function<void(bool)> adsPause;
+        std::function<void()> registerNotificationListener;  // the device side of push messages
         // A GET: `done(error, body)` on the main thread, the error empty on success.
         std::function<void(const std::string& url, std::function<void(std::string, std::string)> done)> get;
         std::function<void(const std::string&, const std::string&, host::script::Function, host::Component*)> post;

@@ -266,6 +266,7 @@ void RegisterServiceClasses() {
     services.startAttribution = &AppsFlyerUtil::StartService;
     services.startAds = [] { InteAdManager::getInstance(); };
     services.adsPause = [](bool paused) { InteAdManager::getInstance().OnApplicationPause(paused); };
+    services.registerNotificationListener = &FacebookUtil::RegisterNotificationListener;
 }
 
 }  // namespace Vossel

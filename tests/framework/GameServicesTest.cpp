@@ -108,7 +108,10 @@ TEST_F(GameServicesTest, TheTokenIsEmptyFirstThenTheEventBringsItAndTheLogNeverH
 
 TEST_F(GameServicesTest, PushStartsOnceAndDeliversMessagesAsTheirMomentSays) {
     host::GameObject::Create("Queue")->AddComponent<EventProcessor>();
+    int listeners = 0;
+    GameManager::Services().registerNotificationListener = [&listeners] { ++listeners; };
     BootToLauncher();
+    EXPECT_EQ(listeners, 1) << "the device's listener is asked for without waiting for the check";
     push_->AnswerChecks(Messaging::Status::Available);
     EXPECT_TRUE(GameManager::FirebaseUtilityEnabled);
     EXPECT_TRUE(push_->collection);
