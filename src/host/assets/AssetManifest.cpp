@@ -15,27 +15,46 @@ using json = nlohmann::json;
 
 enum class Mark { None, Visiting, Done };
 
-// Depth-first walk in dependency order; a bundle met again while it is being visited closes a cycle.
-void Visit(const std::string& bundle, const std::unordered_map<std::string, std::vector<std::string>>& deps,
-           std::unordered_map<std::string, Mark>& marks, std::vector<std::string>& path,
+using Dependencies = std::unordered_map<std::string, std::vector<std::string>>;
+
+// Depth-first walk in dependency order, with a stack of its own so that a long chain cannot exhaust the thread's;
+// a bundle met again while it is being visited closes a cycle.
+void Visit(const std::string& root, const Dependencies& deps, std::unordered_map<std::string, Mark>& marks,
            std::vector<std::string>& order, const std::string& manifest) {
-    Mark& mark = marks[bundle];
-    if (mark == Mark::Done) {
-        return;
+    struct Step {
+        const std::string* bundle;
+        size_t next = 0;  // the next of its dependencies to visit
+    };
+    std::vector<Step> path;
+    const auto enter = [&](const std::string& bundle) {
+        Mark& mark = marks[bundle];
+        if (mark == Mark::Visiting) {
+            const auto start =
+                std::find_if(path.begin(), path.end(), [&](const Step& step) { return *step.bundle == bundle; });
+            std::vector<std::string> cycle;
+            for (auto it = start; it != path.end(); ++it) {
+                cycle.push_back(*it->bundle);
+            }
+            cycle.push_back(bundle);
+            Fail("manifest '{}': dependency cycle {}", manifest, fmt::join(cycle, " -> "));
+        }
+        if (mark == Mark::None) {
+            mark = Mark::Visiting;
+            path.push_back({&deps.find(bundle)->first});
+        }
+    };
+    enter(root);
+    while (!path.empty()) {
+        Step& top = path.back();
+        const std::vector<std::string>& dependencies = deps.at(*top.bundle);
+        if (top.next < dependencies.size()) {
+            enter(dependencies[top.next++]);
+            continue;
+        }
+        marks[*top.bundle] = Mark::Done;
+        order.push_back(*top.bundle);
+        path.pop_back();
     }
-    path.push_back(bundle);
-    if (mark == Mark::Visiting) {
-        const auto start = std::find(path.begin(), path.end(), bundle);
-        Fail("manifest '{}': dependency cycle {}", manifest,
-             fmt::join(std::vector<std::string>(start, path.end()), " -> "));
-    }
-    mark = Mark::Visiting;
-    for (const auto& dependency : deps.at(bundle)) {
-        Visit(dependency, deps, marks, path, order, manifest);
-    }
-    marks[bundle] = Mark::Done;
-    path.pop_back();
-    order.push_back(bundle);
 }
 
 }  // namespace
@@ -83,10 +102,9 @@ std::shared_ptr<AssetManifest> AssetManifest::Read(const std::string& name, cons
         }
     }
     std::unordered_map<std::string, Mark> marks;
-    std::vector<std::string> path;
     std::vector<std::string> order;
     for (const auto& bundle : manifest->bundles_) {
-        Visit(bundle, manifest->dependencies_, marks, path, order, name);
+        Visit(bundle, manifest->dependencies_, marks, order, name);
     }
     return manifest;
 }
@@ -102,9 +120,8 @@ std::vector<std::string> AssetManifest::GetAllDependencies(std::string_view bund
         return {};
     }
     std::unordered_map<std::string, Mark> marks;
-    std::vector<std::string> path;
     std::vector<std::string> order;
-    Visit(std::string(bundle), dependencies_, marks, path, order, name());
+    Visit(std::string(bundle), dependencies_, marks, order, name());
     order.pop_back();  // the bundle itself
     return order;
 }

@@ -31,6 +31,20 @@ TEST_F(ManifestTest, GivesEveryDependencyOnceAfterWhatItNeeds) {
     EXPECT_FALSE(manifest->Contains("absent"));
 }
 
+TEST_F(ManifestTest, ALongChainOfDependenciesIsWalkedWithoutExhaustingTheStack) {
+    constexpr int kChain = 200000;
+    std::string bundles;
+    for (int i = 0; i < kChain; ++i) {
+        bundles += (i ? "," : "") + std::string(R"({"name": "b)") + std::to_string(i) + '"' +
+                   (i + 1 < kChain ? R"(, "dependencies": ["b)" + std::to_string(i + 1) + R"("]})" : "}");
+    }
+    auto manifest = AssetManifest::Parse("m", ManifestText(bundles));
+    const std::vector<std::string> all = manifest->GetAllDependencies("b0");
+    ASSERT_EQ(all.size(), static_cast<size_t>(kChain - 1));
+    EXPECT_EQ(all.front(), "b" + std::to_string(kChain - 1)) << "the deepest comes first";
+    EXPECT_EQ(all.back(), "b1");
+}
+
 TEST_F(ManifestTest, RefusesWhatIsNotAManifestOfThisFormat) {
     struct Case {
         std::string text;
