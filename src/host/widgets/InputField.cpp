@@ -49,30 +49,13 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// Where the caret stands, in the text's local units from its pivot: after the last laid-out character, or where an
-// empty text would start.
-struct CaretPlace {
-    glm::vec2 top{0.0f};
-    float height = 0;
-};
-
-CaretPlace PlaceCaret(const Text& text) {
-    const float ppu = text.pixelsPerUnit();
-    const TextGenerator* layout = &text.cachedTextGenerator();
-    TextGenerator blank;
-    const bool empty = text.text().empty() || layout->characters().empty() || layout->lines().empty();
-    if (empty) {
-        const Rect r = text.rectTransform().rect();
-        blank.Populate(" ", text.GetGenerationSettings(glm::vec2(r.width, r.height) * ppu));
-        layout = &blank;
-    }
-    if (layout->characters().empty() || layout->lines().empty()) {
-        return {};
-    }
-    const UICharInfo& last = layout->characters().back();
-    const UILineInfo& line = layout->lines().back();
-    const float x = empty ? last.cursorPos.x : last.cursorPos.x + last.charWidth;
-    return {glm::vec2(x, line.topY) / ppu, line.height / ppu};
+// Whether two layouts of the same text would place its characters alike (the colour aside).
+bool SameLayout(const TextGenerationSettings& a, const TextGenerationSettings& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.scaleFactor == b.scaleFactor && a.fontStyle == b.fontStyle && a.textAnchor == b.textAnchor &&
+           a.resizeTextForBestFit == b.resizeTextForBestFit && a.resizeTextMinSize == b.resizeTextMinSize &&
+           a.resizeTextMaxSize == b.resizeTextMaxSize && a.horizontalOverflow == b.horizontalOverflow &&
+           a.verticalOverflow == b.verticalOverflow && a.generationExtents == b.generationExtents && a.pivot == b.pivot;
 }
 
 }  // namespace
@@ -129,6 +112,35 @@ void InputField::Show() {
         p->setEnabled(text_.empty());
     }
     caretSince_ = Time::unscaledTime();
+}
+
+// After the last laid-out character, or where a blank starts in an empty text.
+InputField::CaretPlace InputField::AfterLast(const TextGenerator& layout, float ppu, bool empty) {
+    if (layout.characters().empty() || layout.lines().empty()) {
+        return {};
+    }
+    const UICharInfo& last = layout.characters().back();
+    const UILineInfo& line = layout.lines().back();
+    const float x = empty ? last.cursorPos.x : last.cursorPos.x + last.charWidth;
+    return {glm::vec2(x, line.topY) / ppu, line.height / ppu};
+}
+
+InputField::CaretPlace InputField::PlaceCaret(const Text& text) {
+    const float ppu = text.pixelsPerUnit();
+    const TextGenerator& layout = text.cachedTextGenerator();
+    if (!text.text().empty() && !layout.characters().empty() && !layout.lines().empty()) {
+        return AfterLast(layout, ppu, false);
+    }
+    // An empty text has no character to stand after: the caret stands where a blank would start, laid out once
+    // for the field's settings.
+    const Rect r = text.rectTransform().rect();
+    TextGenerationSettings settings = text.GetGenerationSettings(glm::vec2(r.width, r.height) * ppu);
+    if (!blankCaret_ || !SameLayout(blankCaret_->settings, settings) || blankCaret_->ppu != ppu) {
+        TextGenerator blank;
+        blank.Populate(" ", settings);
+        blankCaret_ = BlankCaret{std::move(settings), ppu, AfterLast(blank, ppu, true)};
+    }
+    return blankCaret_->place;
 }
 
 void InputField::UpdateCaret() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/input/Event.h"
+#include "host/text/TextGenerator.h"
 #include "host/widgets/Selectable.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -60,12 +62,27 @@ private:
     void Show();
     void UpdateCaret();
 
+    // Where the caret stands, in the text's local units from its pivot.
+    struct CaretPlace {
+        glm::vec2 top{0.0f};
+        float height = 0;
+    };
+    CaretPlace PlaceCaret(const Text& text);
+    static CaretPlace AfterLast(const TextGenerator& layout, float ppu, bool empty);
+
     std::string text_;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;
     Ref<Image> caret_;
     float caretSince_ = 0;  // unscaled time the caret last came on
+    // The caret's place in an empty text and the layout it was found for.
+    struct BlankCaret {
+        TextGenerationSettings settings;
+        float ppu = 0;
+        CaretPlace place;
+    };
+    std::optional<BlankCaret> blankCaret_;
 };
 
 }  // namespace host
