@@ -38,11 +38,13 @@ constexpr float kPopSpacing = 150.0f;
 constexpr float kItemBeat = 0.16f;
 constexpr float kPointsHold = 0.8f;
 constexpr float kPointsFlight = 0.33f;
-constexpr float kPointsRise = 3.0f;
+constexpr float kPointsSide = 0.5f;  // world units aside before the points turn to the score label
 constexpr float kClearAllPointsWait = 1.46f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
+constexpr host::Vector3 kGoalScoreHop{1.0f, -1.0f, 0.0f};
+constexpr host::Vector3 kGoalScoreRest{0.0f, -31.0f, 0.0f};
 constexpr int32_t kFireworkDefault = ObstacleFirework::MAX_FIREWORK_COUNT;
 constexpr int32_t kDrinkDefault = ObstacleDrink::MAX_DRINK_COUNT;
 constexpr int32_t kColourLeast = 0;  // box cells are kept as cubes of colour 0
@@ -276,6 +278,14 @@ void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target,
         TargetParent->gameObject().SetActive(false);
     }
     AddCounter(goal, false, nullptr);
+    host::Transform* flyer = Panel().GoalPopScore();
+    host::Transform* label = Panel().ChallengeScoreTarget();
+    if (flyer && label) {
+        Track(Tween::Sequence()
+                  .AppendInterval(kIntroWait)
+                  .Append(host::tween::Move(*flyer, kGoalScoreHop, kHop).SetRelative())
+                  .Append(host::tween::Move(*flyer, label->position(), kFlight)));
+    }
     Later(kIntroWait + kHop + kFlight, [this] { EndIntroduction(); });
 }
 
@@ -321,27 +331,29 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
     auto target = host::Ref<TargetItem>(&counter);
     auto self = host::Ref<Minigame6GameManager>(this);
     Tween flight = Tween::Sequence().AppendInterval(kIntroWait + static_cast<float>(order) * kCopyStep);
-    flight.AppendCallback([] { PlayLinks::PlaySound("gem_fly"); })
-        .AppendInterval(kFade)
-        .AppendCallback([copy = host::Ref<TargetItem>(copy)] {
-            if (copy && copy->txt_num) {
-                copy->txt_num->gameObject().SetActive(false);
-            }
-        })
-        .Append(host::tween::Move(t, t.position() + host::Vector3(1.0f, -1.0f, 0.0f), kHop))
+    flight.AppendCallback([] { PlayLinks::PlaySound("gem_fly"); });
+    if (copy->txt_num) {
+        flight.Append(host::tween::Fade(*copy->txt_num, 0.0f, kFade));
+    } else {
+        flight.AppendInterval(kFade);
+    }
+    flight.Append(host::tween::Move(t, kGoalScoreHop, kHop).SetRelative())
         .Append(host::tween::Move(t, counter.transform().position(), kFlight).SetEase(Ease::InQuad))
-        .AppendCallback([target, made = host::Ref<host::GameObject>(made)] {
+        .AppendCallback([target] {
             if (target) {
                 target->ShowTargetAnim();
-            }
-            if (made) {
-                host::World::Instance().Destroy(made.get());
             }
         });
     Track(flight);
 }
 
+// The last copy has landed (or the score target has reached the bar): the pop-up goes and the game begins.
 void Minigame6GameManager::EndIntroduction() {
+    if (host::Transform* flyer = Panel().GoalPopScore()) {
+        flyer->gameObject().SetActive(false);
+        flyer->setLocalPosition(kGoalScoreRest);
+    }
+    DestroyAllChildren(Panel().GoalPopRow());
     Panel().ShowGoalIntro(false, false, 0);
     PlayLinks::PlaySound("begin");
     PlayStartAnim([this] { GameSate = GameState::Playing; }, true);
@@ -656,18 +668,24 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int
     }
     const auto at = static_cast<size_t>(it - GoalList.begin());
     it->Num -= 1;
-    auto refresh = [this, at] {
+    // The counter shows what is counted when the item reaches it; only a flown item makes it bounce.
+    auto refresh = [this, at](bool arrived) {
         if (at < GoalItems.size() && GoalItems[at]) {
-            GoalItems[at]->UpdateState(GoalList[at].GoalType, GoalList[at].Num, GoalList[at].GemIndex);
-            GoalItems[at]->ShowGotTargetAnim();
+            TargetItem& counter = *GoalItems[at];
+            counter.Num = GoalList[at].Num;
+            counter.Refresh();
+            if (arrived) {
+                counter.ShowGotTargetAnim();
+            }
         }
     };
     if (!HasFlight(type)) {
-        refresh();
+        refresh(false);
         if (before == GameState::GameOver || !CheckChallengeWin()) {
             return;
         }
         DecideLevel(true);
+        TraceFinish();
         Later(kWinBannerDelay, [this] { PlayWinBanner(true); });
         return;
     }
@@ -681,9 +699,10 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int
     }
     FlyItem(type, gem, colour, index, position, at);
     Later(LandingDelay(type, index), [this, refresh, ownsWin] {
-        refresh();
+        refresh(true);
         if (ownsWin) {
             PlayWinBanner(true);
+            TraceFinish();
         }
     });
 }
@@ -700,8 +719,11 @@ void Minigame6GameManager::DecideLevel(bool win) {
     }
     auto& data = DataManager::Instance();
     const host::DateTime& date = data.SelectedChallengeDate;
-    PlayLinks::LogClientEvent(fmt::format("finish_level_{}", currentLevel));
     data.SetCurrentLevel(date.Year(), date.Month(), currentLevel + 1);
+}
+
+void Minigame6GameManager::TraceFinish() const {
+    PlayLinks::LogClientEvent(fmt::format("finish_level_{}", currentLevel));
 }
 
 void Minigame6GameManager::PlayWinBanner(bool stopMusic) {
@@ -728,6 +750,7 @@ void Minigame6GameManager::GetGoalScore() {
     }
     playGameoverAnim = true;
     DecideLevel(true);
+    TraceFinish();
     Later(kWinBannerDelay, [this] { PlayWinBanner(false); });
 }
 
@@ -738,19 +761,27 @@ void Minigame6GameManager::AddChallengeScoreShow(host::Vector3 position, int32_t
     }
     if (!showClearnUp) {
         const float shift = showCombo && showMultiText ? -120.0f : showMultiText ? -20.0f : showCombo ? -40.0f : 100.0f;
-        Effect("Prefab/AddChallengeScore", position, [addSocre, shift](host::GameObject& object) {
+        auto self = host::Ref<Minigame6GameManager>(this);
+        Effect("Prefab/AddChallengeScore", position, [self, addSocre, shift](host::GameObject& object) {
             host::Transform& t = object.transform();
             t.setLocalPosition(t.localPosition() + host::Vector3(0.0f, shift, 0.0f));
             t.setLocalScale(host::Vector3(0.0f));
             if (auto* text = object.GetComponentInChildren<host::Text>()) {
                 text->setText("+" + std::to_string(addSocre));
             }
+            // Up to the score label's height, first leaning outwards, then over to the label.
+            host::Transform* label = self ? self->Panel().GetScoreTrans() : nullptr;
+            const host::Vector3 to = label ? label->position() : t.position();
+            const float aside = t.position().x < 0.0f ? -kPointsSide : kPointsSide;
+            const float flies = 2 * kItemBeat + kPointsHold;
             auto made = host::Ref<host::GameObject>(&object);
             Tween::Sequence()
                 .Append(host::tween::Scale(t, 1.1f, kItemBeat))
                 .Append(host::tween::Scale(t, 1.0f, kItemBeat))
                 .AppendInterval(kPointsHold)
-                .Append(host::tween::MoveY(t, t.position().y + kPointsRise, kPointsFlight))
+                .Append(host::tween::MoveY(t, to.y, kPointsFlight).SetEase(Ease::Linear))
+                .Insert(flies, host::tween::MoveX(t, aside, kItemBeat).SetRelative().SetEase(Ease::OutQuad))
+                .Insert(flies + kItemBeat, host::tween::MoveX(t, to.x, kItemBeat).SetEase(Ease::InQuad))
                 .AppendCallback([made] {
                     if (made) {
                         host::World::Instance().Destroy(made.get());
