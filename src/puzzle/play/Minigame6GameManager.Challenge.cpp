@@ -35,6 +35,7 @@ constexpr float kFade = 0.1f;
 constexpr float kHop = 0.2f;
 constexpr float kFlight = 0.3f;
 constexpr float kPopSpacing = 150.0f;
+constexpr float kBarSpacing = 130.0f;  // goal counters side by side in the goal bar
 constexpr float kItemBeat = 0.16f;
 constexpr float kPointsHold = 0.8f;
 constexpr float kPointsFlight = 0.33f;
@@ -118,6 +119,11 @@ bool SavedObstaclesFit(const ObstacleDataChallenge& o) {
         return !list || std::ranges::all_of(*list, [](const ObstacleData& d) { return IsOnBoard(d.BurnPos); });
     };
     return cellsFit(o.IceList) && cellsFit(o.BubbleList) && boxesFit(o.FireworkList) && boxesFit(o.DrinkList);
+}
+
+// Counter `index` of `count` in a row centred on its parent.
+float RowPlace(size_t index, size_t count, float spacing) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * spacing;
 }
 
 }  // namespace
@@ -237,7 +243,8 @@ void Minigame6GameManager::PlaceLevelCubes(const std::optional<std::vector<Level
 
 // --- Goal counters and the introduction ---
 
-void Minigame6GameManager::AddCounter(const LevelGoal& goal, bool shown, std::function<void(TargetItem&)> then) {
+void Minigame6GameManager::AddCounter(const LevelGoal& goal, size_t count, bool shown,
+                                      std::function<void(TargetItem&)> then) {
     const auto index = GoalList.size();
     GoalList.push_back(goal);
     GoalItems.resize(GoalList.size());
@@ -247,25 +254,26 @@ void Minigame6GameManager::AddCounter(const LevelGoal& goal, bool shown, std::fu
     auto self = host::Ref<Minigame6GameManager>(this);
     auto parent = TargetParent;
     const std::string game = gameID;
-    PlayLinks::Load("Prefab/TargetItem",
-                    [self, parent, index, goal, shown, game, then = std::move(then)](host::GameObject& original) {
-                        if (!self || !parent || self->gameID != game || index >= self->GoalItems.size()) {
-                            return;
-                        }
-                        host::GameObject* copy = host::World::Instance().Instantiate(original, parent.get());
-                        auto* item = copy->GetComponent<TargetItem>();
-                        if (!item) {
-                            host::World::Instance().Destroy(copy);
-                            return;
-                        }
-                        item->Init(goal.GoalType, self->GoalList[index].Num, goal.GemIndex, false);
-                        copy->transform().setLocalScale(host::Vector3(1.0f));
-                        copy->SetActive(shown);
-                        self->GoalItems[index] = item;
-                        if (then) {
-                            then(*item);
-                        }
-                    });
+    PlayLinks::Load("Prefab/TargetItem", [self, parent, index, count, goal, shown, game,
+                                          then = std::move(then)](host::GameObject& original) {
+        if (!self || !parent || self->gameID != game || index >= self->GoalItems.size()) {
+            return;
+        }
+        host::GameObject* copy = host::World::Instance().Instantiate(original, parent.get());
+        auto* item = copy->GetComponent<TargetItem>();
+        if (!item) {
+            host::World::Instance().Destroy(copy);
+            return;
+        }
+        item->Init(goal.GoalType, self->GoalList[index].Num, goal.GemIndex, false);
+        copy->transform().setLocalScale(host::Vector3(1.0f));
+        copy->transform().setLocalPosition({RowPlace(index, count, kBarSpacing), 0.0f, 0.0f});
+        copy->SetActive(shown);
+        self->GoalItems[index] = item;
+        if (then) {
+            then(*item);
+        }
+    });
 }
 
 void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current) {
@@ -277,7 +285,7 @@ void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target,
     if (TargetParent) {
         TargetParent->gameObject().SetActive(false);
     }
-    AddCounter(goal, false, nullptr);
+    AddCounter(goal, 1, false, nullptr);
     host::Transform* flyer = Panel().GoalPopScore();
     host::Transform* label = Panel().ChallengeScoreTarget();
     if (flyer && label) {
@@ -302,7 +310,7 @@ void Minigame6GameManager::IntroduceGoals(const std::vector<LevelGoal>& goals) {
     int32_t copies = 0;
     for (const LevelGoal& goal : goals) {
         const int32_t order = goal.Num > 0 ? copies++ : -1;
-        AddCounter(goal, true, [this, order, open](TargetItem& counter) {
+        AddCounter(goal, goals.size(), true, [this, order, open](TargetItem& counter) {
             if (order >= 0) {
                 FlyGoalCopy(counter, order, open);
             }
@@ -323,8 +331,8 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
         host::World::Instance().Destroy(made);
         return;
     }
-    const float x = (static_cast<float>(order) - static_cast<float>(count - 1) / 2.0f) * kPopSpacing;
-    made->transform().setLocalPosition({x, 0.0f, 0.0f});
+    made->transform().setLocalPosition(
+        {RowPlace(static_cast<size_t>(order), static_cast<size_t>(count), kPopSpacing), 0.0f, 0.0f});
     made->transform().setLocalScale(host::Vector3(1.0f));
     copy->Init(counter.GoalType, counter.Num, counter.GemIndex, true);
     host::Transform& t = made->transform();

@@ -303,7 +303,7 @@ private:
     void ResumeChallenge(const LevelData& saved);
     void RefuseChallenge();
     void PlaceLevelCubes(const std::optional<std::vector<LevelCube>>& cubes);
-    void AddCounter(const LevelGoal& goal, bool shown, std::function<void(TargetItem&)> then);
+    void AddCounter(const LevelGoal& goal, size_t count, bool shown, std::function<void(TargetItem&)> then);
     void IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current);
     void IntroduceGoals(const std::vector<LevelGoal>& goals);
     void EndIntroduction();

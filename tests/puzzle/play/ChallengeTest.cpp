@@ -172,6 +172,8 @@ TEST_F(ChallengeTest, AScoreLevelsTargetAndPointsFlyToTheBar) {
 TEST_F(ChallengeTest, IceAndABoxCountAndALevelLeftMidwayResumesExactly) {
     StartLevel(9, kObstacleLevel, {0, 0, 0});
     ASSERT_EQ(Game().GoalList.size(), 2u);
+    EXPECT_EQ(Game().GoalItems[0]->transform().localPosition().x, -Game().GoalItems[1]->transform().localPosition().x);
+    EXPECT_LT(Game().GoalItems[0]->transform().localPosition().x, 0.0f) << "the counters stand side by side";
     EXPECT_EQ(CellAt(3, 0).IceNum, 1);
     EXPECT_EQ(CellAt(5, 0).FireworkNum, 1);
     EXPECT_FALSE(CellAt(5, 0).IsEmpty());
