@@ -87,6 +87,14 @@ TEST_F(ChallengeTest, TheLastGemDecidesTheWinAtOnceAndTheResultFollowsTheBanner)
     EXPECT_EQ(Level(), 5);
 }
 
+TEST_F(ChallengeTest, TheHoleFillingDealSaysWhatItChoseInTheLog) {
+    // The first deals of a level fill holes; the corner gap at [7, 0] is the best-scored one.
+    StartLevel(4, kGemLevel);
+    EXPECT_TRUE(std::ranges::any_of(lines(), [](const std::string& line) {
+        return line.starts_with(">>>>>>>>>>>>>>>>>>>>>>>>>>>:[targetPos:(7, 0)]");
+    }));
+}
+
 TEST_F(ChallengeTest, PiecesWaitForTheGoalIntroduction) {
     DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 2, kGemLevel);
     Game().StartGame(GameMode::Challange, false);
