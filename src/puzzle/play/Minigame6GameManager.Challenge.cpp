@@ -133,7 +133,7 @@ float RowPlace(size_t index, size_t count, float spacing) {
 void Minigame6GameManager::InitChallengeLevel(int32_t level) {
     auto& data = DataManager::Instance();
     const host::DateTime& date = data.SelectedChallengeDate;
-    host::LogInfo("StartChallengeLevel:[{}]  date:[{}-{:02}]", level, date.Year(), date.Month());
+    host::LogInfo("StartChallengeLevel:[{}]  date:[{}]", level, date.ToGeneralString());
     currentLevel = level;
     refreshCubeTimes = 0;
     LevelData saved = data.GetGoalAndMapData();
