@@ -44,7 +44,7 @@ constexpr float kClearAllPointsWait = 1.46f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
-constexpr host::Vector3 kGoalScoreHop{1.0f, -1.0f, 0.0f};
+constexpr host::Vector3 kIntroHop{1.0f, -1.0f, 0.0f};  // world units: what flies to the bar first dips aside
 constexpr host::Vector3 kGoalScoreRest{0.0f, -31.0f, 0.0f};
 constexpr int32_t kFireworkDefault = ObstacleFirework::MAX_FIREWORK_COUNT;
 constexpr int32_t kDrinkDefault = ObstacleDrink::MAX_DRINK_COUNT;
@@ -291,7 +291,7 @@ void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target,
     if (flyer && label) {
         Track(Tween::Sequence()
                   .AppendInterval(kIntroWait)
-                  .Append(host::tween::Move(*flyer, kGoalScoreHop, kHop).SetRelative())
+                  .Append(host::tween::Move(*flyer, kIntroHop, kHop).SetRelative())
                   .Append(host::tween::Move(*flyer, label->position(), kFlight)));
     }
     Later(kIntroWait + kHop + kFlight, [this] { EndIntroduction(); });
@@ -345,7 +345,7 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
     } else {
         flight.AppendInterval(kFade);
     }
-    flight.Append(host::tween::Move(t, kGoalScoreHop, kHop).SetRelative())
+    flight.Append(host::tween::Move(t, kIntroHop, kHop).SetRelative())
         .Append(host::tween::Move(t, counter.transform().position(), kFlight).SetEase(Ease::InQuad))
         .AppendCallback([target] {
             if (target) {
