@@ -307,17 +307,24 @@ void Minigame6GameManager::IntroduceGoals(const std::vector<LevelGoal>& goals) {
         TargetParent->gameObject().SetActive(true);
     }
     const auto open = static_cast<int32_t>(std::ranges::count_if(goals, [](const LevelGoal& g) { return g.Num > 0; }));
+    // The copies set off once their counters are made, so the introduction ends as the last one lands.
+    const float lastLands = kIntroWait + static_cast<float>(std::max(0, open - 1)) * kCopyStep + kFade + kHop + kFlight;
+    if (!TargetParent) {
+        Later(lastLands, [this] { EndIntroduction(); });
+    }
     int32_t copies = 0;
-    for (const LevelGoal& goal : goals) {
-        const int32_t order = goal.Num > 0 ? copies++ : -1;
-        AddCounter(goal, goals.size(), true, [this, order, open](TargetItem& counter) {
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const int32_t order = goals[i].Num > 0 ? copies++ : -1;
+        const bool lastCounter = i + 1 == goals.size();
+        AddCounter(goals[i], goals.size(), true, [this, order, open, lastCounter, lastLands](TargetItem& counter) {
             if (order >= 0) {
                 FlyGoalCopy(counter, order, open);
             }
+            if (lastCounter) {
+                Later(lastLands, [this] { EndIntroduction(); });
+            }
         });
     }
-    const float last = static_cast<float>(std::max(0, copies - 1)) * kCopyStep;
-    Later(kIntroWait + last + kFade + kHop + kFlight, [this] { EndIntroduction(); });
 }
 
 void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32_t count) {
@@ -347,15 +354,19 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
     }
     flight.Append(host::tween::Move(t, kIntroHop, kHop).SetRelative())
         .Append(host::tween::Move(t, counter.transform().position(), kFlight).SetEase(Ease::InQuad))
-        .AppendCallback([target] {
+        .AppendCallback([target, made = host::Ref<host::GameObject>(made)] {
             if (target) {
                 target->ShowTargetAnim();
+            }
+            if (made) {
+                host::World::Instance().Destroy(made.get());
             }
         });
     Track(flight);
 }
 
-// The last copy has landed (or the score target has reached the bar): the pop-up goes and the game begins.
+// The last copy has landed (or the score target has reached the bar): the pop-up goes, with any copy still on
+// its way, and the game begins.
 void Minigame6GameManager::EndIntroduction() {
     if (host::Transform* flyer = Panel().GoalPopScore()) {
         flyer->gameObject().SetActive(false);

@@ -28,7 +28,9 @@ protected:
             Game().ObstacleTrans.emplace_back(&Rect(layer, &root, kBoardCentre, {672, 672}).transform());
         }
         Game().TargetParent = &Rect("node_goals", &root, {0, 560}, {600, 110}).transform();
-        Template("Prefab/TargetItem", {"img_icon", "img_highlight", "img_ice/", "spine_tick/"}, {"txt_num"})
+        Template("Prefab/TargetItem",
+                 {"spine_effect1", "img_icon", "img_highlight", "img_ice/", "spine_effect2", "spine_tick/"},
+                 {"txt_num"})
             .AddComponent<TargetItem>();
         Template("Prefab/Obstacle_Ice", {}).AddComponent<ObstacleIce>();
         Template("Prefab/Obstacle_Firework", {"img_1", "img_2", "img_3"}).AddComponent<ObstacleFirework>();
@@ -118,8 +120,10 @@ TEST_F(ChallengeTest, CountersLandAndTheBannerLeadsToOneResult) {
     EXPECT_EQ(Shown(0), 0);
     EXPECT_EQ(std::ranges::count(sounds, "levelFinish"), 1);
     EXPECT_EQ(Sent("finish_level_4"), 1);
+    EXPECT_TRUE(Game().GoalItems[0]->spine_effect1->gameObject().activeSelf()) << "the counter glows as its gems land";
     EXPECT_TRUE(challengeResults.empty());
     Seconds(1.7f);
+    EXPECT_FALSE(Game().GoalItems[0]->spine_effect2->gameObject().activeSelf());
     EXPECT_EQ(challengeResults, std::vector<bool>{true});
     EXPECT_FALSE(RunSaved());
 }
