@@ -110,6 +110,31 @@ TEST_F(ChallengeTest, PiecesWaitForTheGoalIntroduction) {
     EXPECT_EQ(Game().GameSate, GameState::Playing);
 }
 
+TEST_F(ChallengeTest, TheIntroductionWaitsForCountersThatLoadLate) {
+    std::vector<PlayLinks::TemplateReply> waiting;
+    auto links = PlayLinks::Get();
+    auto load = links.load;
+    links.load = [&waiting, load](const std::string& name, PlayLinks::TemplateReply reply) {
+        if (name == "Prefab/TargetItem") {
+            waiting.push_back(std::move(reply));
+        } else {
+            load(name, std::move(reply));
+        }
+    };
+    PlayLinks::Install(std::move(links));
+    DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 2, kGemLevel);
+    Game().StartGame(GameMode::Challange, false);
+    Game().InitChallengeLevel(2);
+    Seconds(0.5f);
+    for (auto& reply : waiting) {
+        reply(*templates.at("Prefab/TargetItem"));
+    }
+    Seconds(1.4f);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 0) << "the copy is still on its way";
+    Seconds(0.3f);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 1);
+}
+
 TEST_F(ChallengeTest, CountersLandAndTheBannerLeadsToOneResult) {
     StartLevel(4, kGemLevel, {0, 0, 0});
     DropOn(0, 7, 0);
