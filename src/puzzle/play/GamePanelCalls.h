@@ -37,11 +37,16 @@ public:
     virtual void ShowGoalIntro(bool /*show*/, bool /*scoreGoal*/, int32_t /*target*/) {}
     // The pop-up's goal row, where the introduction shows the goals before they fly to the bar.
     virtual host::Transform* GoalPopRow() { return nullptr; }
+    // The pop-up's score target, which flies to the bar's target label on a score level.
+    virtual host::Transform* GoalPopScore() { return nullptr; }
+    virtual host::Transform* ChallengeScoreTarget() { return nullptr; }
     virtual void RefreshChallengeScore(int32_t /*score*/, int32_t /*target*/) {}
     virtual void ShowCompletePop(bool /*show*/, bool /*stopMusic*/) {}
 
     // Scores and combos.
     virtual void RefreshScore(int32_t /*score*/, int32_t /*bestScore*/, bool /*clearAll*/) {}
+    // The classic score label, where a score level's points fly.
+    virtual host::Transform* GetScoreTrans() { return nullptr; }
     virtual void RefreshComboClassic(int32_t /*combo*/, int32_t /*placeNum*/) {}
     virtual void AddExtraScore(int32_t /*x*/, int32_t /*y*/, int32_t /*cubeType*/, int32_t /*perCell*/) {}
     virtual bool CheckPuzzleAnswer(int32_t /*x*/, int32_t /*y*/, int32_t /*cubeType*/, bool /*hasOtherPos*/) {

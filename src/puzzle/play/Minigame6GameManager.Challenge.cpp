@@ -35,14 +35,17 @@ constexpr float kFade = 0.1f;
 constexpr float kHop = 0.2f;
 constexpr float kFlight = 0.3f;
 constexpr float kPopSpacing = 150.0f;
+constexpr float kBarSpacing = 130.0f;  // goal counters side by side in the goal bar
 constexpr float kItemBeat = 0.16f;
 constexpr float kPointsHold = 0.8f;
 constexpr float kPointsFlight = 0.33f;
-constexpr float kPointsRise = 3.0f;
+constexpr float kPointsSide = 0.5f;  // world units aside before the points turn to the score label
 constexpr float kClearAllPointsWait = 1.46f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
 constexpr float kIceLower = 15.7f;
+constexpr host::Vector3 kIntroHop{1.0f, -1.0f, 0.0f};  // world units: what flies to the bar first dips aside
+constexpr host::Vector3 kGoalScoreRest{0.0f, -31.0f, 0.0f};
 constexpr int32_t kFireworkDefault = ObstacleFirework::MAX_FIREWORK_COUNT;
 constexpr int32_t kDrinkDefault = ObstacleDrink::MAX_DRINK_COUNT;
 constexpr int32_t kColourLeast = 0;  // box cells are kept as cubes of colour 0
@@ -118,6 +121,11 @@ bool SavedObstaclesFit(const ObstacleDataChallenge& o) {
     return cellsFit(o.IceList) && cellsFit(o.BubbleList) && boxesFit(o.FireworkList) && boxesFit(o.DrinkList);
 }
 
+// Counter `index` of `count` in a row centred on its parent.
+float RowPlace(size_t index, size_t count, float spacing) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * spacing;
+}
+
 }  // namespace
 
 // --- Set-up ---
@@ -125,7 +133,7 @@ bool SavedObstaclesFit(const ObstacleDataChallenge& o) {
 void Minigame6GameManager::InitChallengeLevel(int32_t level) {
     auto& data = DataManager::Instance();
     const host::DateTime& date = data.SelectedChallengeDate;
-    host::LogInfo("StartChallengeLevel:[{}]  date:[{}-{:02}]", level, date.Year(), date.Month());
+    host::LogInfo("StartChallengeLevel:[{}]  date:[{}]", level, date.ToGeneralString());
     currentLevel = level;
     refreshCubeTimes = 0;
     LevelData saved = data.GetGoalAndMapData();
@@ -235,7 +243,8 @@ void Minigame6GameManager::PlaceLevelCubes(const std::optional<std::vector<Level
 
 // --- Goal counters and the introduction ---
 
-void Minigame6GameManager::AddCounter(const LevelGoal& goal, bool shown, std::function<void(TargetItem&)> then) {
+void Minigame6GameManager::AddCounter(const LevelGoal& goal, size_t count, bool shown,
+                                      std::function<void(TargetItem&)> then) {
     const auto index = GoalList.size();
     GoalList.push_back(goal);
     GoalItems.resize(GoalList.size());
@@ -245,25 +254,26 @@ void Minigame6GameManager::AddCounter(const LevelGoal& goal, bool shown, std::fu
     auto self = host::Ref<Minigame6GameManager>(this);
     auto parent = TargetParent;
     const std::string game = gameID;
-    PlayLinks::Load("Prefab/TargetItem",
-                    [self, parent, index, goal, shown, game, then = std::move(then)](host::GameObject& original) {
-                        if (!self || !parent || self->gameID != game || index >= self->GoalItems.size()) {
-                            return;
-                        }
-                        host::GameObject* copy = host::World::Instance().Instantiate(original, parent.get());
-                        auto* item = copy->GetComponent<TargetItem>();
-                        if (!item) {
-                            host::World::Instance().Destroy(copy);
-                            return;
-                        }
-                        item->Init(goal.GoalType, self->GoalList[index].Num, goal.GemIndex, false);
-                        copy->transform().setLocalScale(host::Vector3(1.0f));
-                        copy->SetActive(shown);
-                        self->GoalItems[index] = item;
-                        if (then) {
-                            then(*item);
-                        }
-                    });
+    PlayLinks::Load("Prefab/TargetItem", [self, parent, index, count, goal, shown, game,
+                                          then = std::move(then)](host::GameObject& original) {
+        if (!self || !parent || self->gameID != game || index >= self->GoalItems.size()) {
+            return;
+        }
+        host::GameObject* copy = host::World::Instance().Instantiate(original, parent.get());
+        auto* item = copy->GetComponent<TargetItem>();
+        if (!item) {
+            host::World::Instance().Destroy(copy);
+            return;
+        }
+        item->Init(goal.GoalType, self->GoalList[index].Num, goal.GemIndex, false);
+        copy->transform().setLocalScale(host::Vector3(1.0f));
+        copy->transform().setLocalPosition({RowPlace(index, count, kBarSpacing), 0.0f, 0.0f});
+        copy->SetActive(shown);
+        self->GoalItems[index] = item;
+        if (then) {
+            then(*item);
+        }
+    });
 }
 
 void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current) {
@@ -275,7 +285,15 @@ void Minigame6GameManager::IntroduceScore(const LevelGoal& goal, int32_t target,
     if (TargetParent) {
         TargetParent->gameObject().SetActive(false);
     }
-    AddCounter(goal, false, nullptr);
+    AddCounter(goal, 1, false, nullptr);
+    host::Transform* flyer = Panel().GoalPopScore();
+    host::Transform* label = Panel().ChallengeScoreTarget();
+    if (flyer && label) {
+        Track(Tween::Sequence()
+                  .AppendInterval(kIntroWait)
+                  .Append(host::tween::Move(*flyer, kIntroHop, kHop).SetRelative())
+                  .Append(host::tween::Move(*flyer, label->position(), kFlight)));
+    }
     Later(kIntroWait + kHop + kFlight, [this] { EndIntroduction(); });
 }
 
@@ -289,17 +307,24 @@ void Minigame6GameManager::IntroduceGoals(const std::vector<LevelGoal>& goals) {
         TargetParent->gameObject().SetActive(true);
     }
     const auto open = static_cast<int32_t>(std::ranges::count_if(goals, [](const LevelGoal& g) { return g.Num > 0; }));
+    // The copies set off once their counters are made, so the introduction ends as the last one lands.
+    const float lastLands = kIntroWait + static_cast<float>(std::max(0, open - 1)) * kCopyStep + kFade + kHop + kFlight;
+    if (!TargetParent) {
+        Later(lastLands, [this] { EndIntroduction(); });
+    }
     int32_t copies = 0;
-    for (const LevelGoal& goal : goals) {
-        const int32_t order = goal.Num > 0 ? copies++ : -1;
-        AddCounter(goal, true, [this, order, open](TargetItem& counter) {
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const int32_t order = goals[i].Num > 0 ? copies++ : -1;
+        const bool lastCounter = i + 1 == goals.size();
+        AddCounter(goals[i], goals.size(), true, [this, order, open, lastCounter, lastLands](TargetItem& counter) {
             if (order >= 0) {
                 FlyGoalCopy(counter, order, open);
             }
+            if (lastCounter) {
+                Later(lastLands, [this] { EndIntroduction(); });
+            }
         });
     }
-    const float last = static_cast<float>(std::max(0, copies - 1)) * kCopyStep;
-    Later(kIntroWait + last + kFade + kHop + kFlight, [this] { EndIntroduction(); });
 }
 
 void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32_t count) {
@@ -313,22 +338,21 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
         host::World::Instance().Destroy(made);
         return;
     }
-    const float x = (static_cast<float>(order) - static_cast<float>(count - 1) / 2.0f) * kPopSpacing;
-    made->transform().setLocalPosition({x, 0.0f, 0.0f});
+    made->transform().setLocalPosition(
+        {RowPlace(static_cast<size_t>(order), static_cast<size_t>(count), kPopSpacing), 0.0f, 0.0f});
     made->transform().setLocalScale(host::Vector3(1.0f));
     copy->Init(counter.GoalType, counter.Num, counter.GemIndex, true);
     host::Transform& t = made->transform();
     auto target = host::Ref<TargetItem>(&counter);
     auto self = host::Ref<Minigame6GameManager>(this);
     Tween flight = Tween::Sequence().AppendInterval(kIntroWait + static_cast<float>(order) * kCopyStep);
-    flight.AppendCallback([] { PlayLinks::PlaySound("gem_fly"); })
-        .AppendInterval(kFade)
-        .AppendCallback([copy = host::Ref<TargetItem>(copy)] {
-            if (copy && copy->txt_num) {
-                copy->txt_num->gameObject().SetActive(false);
-            }
-        })
-        .Append(host::tween::Move(t, t.position() + host::Vector3(1.0f, -1.0f, 0.0f), kHop))
+    flight.AppendCallback([] { PlayLinks::PlaySound("gem_fly"); });
+    if (copy->txt_num) {
+        flight.Append(host::tween::Fade(*copy->txt_num, 0.0f, kFade));
+    } else {
+        flight.AppendInterval(kFade);
+    }
+    flight.Append(host::tween::Move(t, kIntroHop, kHop).SetRelative())
         .Append(host::tween::Move(t, counter.transform().position(), kFlight).SetEase(Ease::InQuad))
         .AppendCallback([target, made = host::Ref<host::GameObject>(made)] {
             if (target) {
@@ -341,7 +365,14 @@ void Minigame6GameManager::FlyGoalCopy(TargetItem& counter, int32_t order, int32
     Track(flight);
 }
 
+// The last copy has landed (or the score target has reached the bar): the pop-up goes, with any copy still on
+// its way, and the game begins.
 void Minigame6GameManager::EndIntroduction() {
+    if (host::Transform* flyer = Panel().GoalPopScore()) {
+        flyer->gameObject().SetActive(false);
+        flyer->setLocalPosition(kGoalScoreRest);
+    }
+    DestroyAllChildren(Panel().GoalPopRow());
     Panel().ShowGoalIntro(false, false, 0);
     PlayLinks::PlaySound("begin");
     PlayStartAnim([this] { GameSate = GameState::Playing; }, true);
@@ -656,18 +687,24 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int
     }
     const auto at = static_cast<size_t>(it - GoalList.begin());
     it->Num -= 1;
-    auto refresh = [this, at] {
+    // The counter shows what is counted when the item reaches it; only a flown item makes it bounce.
+    auto refresh = [this, at](bool arrived) {
         if (at < GoalItems.size() && GoalItems[at]) {
-            GoalItems[at]->UpdateState(GoalList[at].GoalType, GoalList[at].Num, GoalList[at].GemIndex);
-            GoalItems[at]->ShowGotTargetAnim();
+            TargetItem& counter = *GoalItems[at];
+            counter.Num = GoalList[at].Num;
+            counter.Refresh();
+            if (arrived) {
+                counter.ShowGotTargetAnim();
+            }
         }
     };
     if (!HasFlight(type)) {
-        refresh();
+        refresh(false);
         if (before == GameState::GameOver || !CheckChallengeWin()) {
             return;
         }
         DecideLevel(true);
+        TraceFinish();
         Later(kWinBannerDelay, [this] { PlayWinBanner(true); });
         return;
     }
@@ -681,9 +718,10 @@ void Minigame6GameManager::GetGoalOne(host::Vector3 position, GoalType type, int
     }
     FlyItem(type, gem, colour, index, position, at);
     Later(LandingDelay(type, index), [this, refresh, ownsWin] {
-        refresh();
+        refresh(true);
         if (ownsWin) {
             PlayWinBanner(true);
+            TraceFinish();
         }
     });
 }
@@ -700,8 +738,11 @@ void Minigame6GameManager::DecideLevel(bool win) {
     }
     auto& data = DataManager::Instance();
     const host::DateTime& date = data.SelectedChallengeDate;
-    PlayLinks::LogClientEvent(fmt::format("finish_level_{}", currentLevel));
     data.SetCurrentLevel(date.Year(), date.Month(), currentLevel + 1);
+}
+
+void Minigame6GameManager::TraceFinish() const {
+    PlayLinks::LogClientEvent(fmt::format("finish_level_{}", currentLevel));
 }
 
 void Minigame6GameManager::PlayWinBanner(bool stopMusic) {
@@ -728,6 +769,7 @@ void Minigame6GameManager::GetGoalScore() {
     }
     playGameoverAnim = true;
     DecideLevel(true);
+    TraceFinish();
     Later(kWinBannerDelay, [this] { PlayWinBanner(false); });
 }
 
@@ -738,19 +780,27 @@ void Minigame6GameManager::AddChallengeScoreShow(host::Vector3 position, int32_t
     }
     if (!showClearnUp) {
         const float shift = showCombo && showMultiText ? -120.0f : showMultiText ? -20.0f : showCombo ? -40.0f : 100.0f;
-        Effect("Prefab/AddChallengeScore", position, [addSocre, shift](host::GameObject& object) {
+        auto self = host::Ref<Minigame6GameManager>(this);
+        Effect("Prefab/AddChallengeScore", position, [self, addSocre, shift](host::GameObject& object) {
             host::Transform& t = object.transform();
             t.setLocalPosition(t.localPosition() + host::Vector3(0.0f, shift, 0.0f));
             t.setLocalScale(host::Vector3(0.0f));
             if (auto* text = object.GetComponentInChildren<host::Text>()) {
                 text->setText("+" + std::to_string(addSocre));
             }
+            // Up to the score label's height, first leaning outwards, then over to the label.
+            host::Transform* label = self ? self->Panel().GetScoreTrans() : nullptr;
+            const host::Vector3 to = label ? label->position() : t.position();
+            const float aside = t.position().x < 0.0f ? -kPointsSide : kPointsSide;
+            const float flies = 2 * kItemBeat + kPointsHold;
             auto made = host::Ref<host::GameObject>(&object);
             Tween::Sequence()
                 .Append(host::tween::Scale(t, 1.1f, kItemBeat))
                 .Append(host::tween::Scale(t, 1.0f, kItemBeat))
                 .AppendInterval(kPointsHold)
-                .Append(host::tween::MoveY(t, t.position().y + kPointsRise, kPointsFlight))
+                .Append(host::tween::MoveY(t, to.y, kPointsFlight).SetEase(Ease::Linear))
+                .Insert(flies, host::tween::MoveX(t, aside, kItemBeat).SetRelative().SetEase(Ease::OutQuad))
+                .Insert(flies + kItemBeat, host::tween::MoveX(t, to.x, kItemBeat).SetEase(Ease::InQuad))
                 .AppendCallback([made] {
                     if (made) {
                         host::World::Instance().Destroy(made.get());

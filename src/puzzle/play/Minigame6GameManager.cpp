@@ -394,7 +394,11 @@ void Minigame6GameManager::CreateMapCube(const std::optional<MapGrid>& data, std
     }
 }
 
-std::vector<int32_t> Minigame6GameManager::Deal() {
+void Minigame6GameManager::Diagnostic(std::string_view line) {
+    host::LogInfo("{}", line);
+}
+
+std::vector<int32_t> Minigame6GameManager::RunDealer(const std::function<std::vector<int32_t>(DealContext&)>& dealer) {
     ControllerState state;
     state.GameMode = GameMode;
     state.score = score;
@@ -407,13 +411,23 @@ std::vector<int32_t> Minigame6GameManager::Deal() {
     DealContext ctx{state,    algorithmsUtils, generator_,
                     *random_, *generators_,    ToPuzzleTime(DateChecker::Instance().GetNowTime()),
                     this};
-    std::vector<int32_t> ids = GameMode == Mode::Challange
-                                   ? generator_.GetCreateCubeIs(ctx)
-                                   : algorithmsUtils.GetCreateCubeInClassicMode(ctx, playerStep, state.mapCubes);
+    std::vector<int32_t> ids = dealer(ctx);
     IsPuzzle = state.IsPuzzle;
     PuzzleAnswer = state.PuzzleAnswer;
     IsForceOrder = state.IsForceOrder;
     IsPazzleAllRight = state.IsPazzleAllRight;
+    return ids;
+}
+
+std::vector<int32_t> Minigame6GameManager::GetCreateCubeIs() {
+    return RunDealer([this](DealContext& ctx) { return generator_.GetCreateCubeIs(ctx); });
+}
+
+std::vector<int32_t> Minigame6GameManager::Deal() {
+    const auto classic = [this](DealContext& ctx) {
+        return algorithmsUtils.GetCreateCubeInClassicMode(ctx, playerStep, ctx.game.mapCubes);
+    };
+    std::vector<int32_t> ids = GameMode == Mode::Challange ? GetCreateCubeIs() : RunDealer(classic);
     return AlgorithmsUtils1::BetterQueue(ids);
 }
 

@@ -71,6 +71,8 @@ public:
     void CreateMapCube(const std::optional<MapGrid>& data, std::function<void()> callback, bool anim);
     void CreateCube(const std::optional<std::vector<BlockData>>& blockDatas, bool isGuide, bool anim, bool start);
     void CreateCube(int32_t posIndex, int32_t cubeType, int32_t colorIndex, bool isGuide, bool anim);
+    // The next challenge deal of three piece types.
+    std::vector<int32_t> GetCreateCubeIs();
     void SetStartFakeMap();
     void PlayStartAnim(std::function<void()> callback, bool half);
     void PlayStartAnim2(std::function<void()> callback);
@@ -78,6 +80,9 @@ public:
     void DestroyAllChildren(host::Transform* parent);
     bool CanDragBlock() const { return GuideStepIndex != 3 || InRotate; }
     void UpdateLogicTxt(std::string_view content) override { Panel().UpdateLogicTxt(content); }
+    // The dealers' lines on what they chose go to the log.
+    bool WantsDiagnostics() const override { return true; }
+    void Diagnostic(std::string_view line) override;
     void RotateIconCtrl(int32_t index, bool show) { Panel().RotateIconCtrl(index, show); }
     // Seeds every random draw of the controller (deals, colours, revive pieces): one seed, one game.
     void SetRandomSeed(uint64_t seed);
@@ -259,6 +264,8 @@ private:
     void FinishStart();
     void DealNew(bool anim);
     std::vector<int32_t> Deal();
+    // Runs a dealer on the controller's fields and takes back what it set on them.
+    std::vector<int32_t> RunDealer(const std::function<std::vector<int32_t>(DealContext&)>& dealer);
     void EmptySlot(int32_t slot);
     CubeGrid Grid() const;
     void MarkLines(const std::vector<Cell>& cells, BoardPos at);
@@ -296,7 +303,7 @@ private:
     void ResumeChallenge(const LevelData& saved);
     void RefuseChallenge();
     void PlaceLevelCubes(const std::optional<std::vector<LevelCube>>& cubes);
-    void AddCounter(const LevelGoal& goal, bool shown, std::function<void(TargetItem&)> then);
+    void AddCounter(const LevelGoal& goal, size_t count, bool shown, std::function<void(TargetItem&)> then);
     void IntroduceScore(const LevelGoal& goal, int32_t target, int32_t current);
     void IntroduceGoals(const std::vector<LevelGoal>& goals);
     void EndIntroduction();
@@ -308,6 +315,8 @@ private:
     ObstacleLayers BoardObstacles() const;
     // The level is won or lost: the run is cleared and a win moves the month on.
     void DecideLevel(bool win);
+    // The analytics event of a won level.
+    void TraceFinish() const;
     // The effect of one collected item flying from the board to its goal's counter.
     // An item's flight from its cell to its counter (a firework's to the goal bar, where it bursts).
     void FlyItem(GoalType type, int32_t gem, int32_t colour, int32_t index, host::Vector3 position, size_t goal);

@@ -1,10 +1,13 @@
 #include "puzzle/play/TargetItem.h"
 
 #include "host/graph/GameObject.h"
+#include "host/tween/GraphicTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "puzzle/play/PlayLinks.h"
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace minigame_6 {
 namespace {
@@ -16,6 +19,10 @@ constexpr float kBeat = 0.16f;
 constexpr float kBig = 1.37f;
 constexpr float kSmall = 0.9f;
 constexpr float kNumberLag = 1.0f / 15.0f;
+// The glows flare out from the icon and fade: the soft one a little, the ring further.
+constexpr float kGlowSeconds = 0.5f;
+constexpr std::array<float, 2> kGlowFrom{0.8f, 0.5f};
+constexpr std::array<float, 2> kGlowTo{1.6f, 1.9f};
 // The pop-up's number stands on its light card.
 constexpr host::Color kPopNumberColour{0.16f, 0.18f, 0.33f, 1.0f};
 
@@ -53,7 +60,12 @@ void TargetItem::InitComponent() {
     txt_num = ChildOf<host::Text>(t, "txt_num");
     img_ice = ObjectOf(t, "img_ice");
     spine_tick = ObjectOf(t, "spine_tick");
+    spine_effect1 = ChildOf<host::Image>(t, "spine_effect1");
+    spine_effect2 = ChildOf<host::Image>(t, "spine_effect2");
     Show(img_highlight ? &img_highlight->gameObject() : nullptr, false);
+    for (const host::Ref<host::Image>& glow : {spine_effect1, spine_effect2}) {
+        Show(glow ? &glow->gameObject() : nullptr, false);
+    }
 }
 
 std::string TargetItem::IconName(minigame_6::GoalType type, int32_t gemIndex) {
@@ -143,11 +155,39 @@ void TargetItem::BounceNumber() {
     numberAnim_ = Tween::Sequence().AppendInterval(kNumberLag).Append(Bounce(txt_num->transform()));
 }
 
+void TargetItem::PlayGlows() {
+    glowAnim_.Kill();
+    Tween seq = Tween::Sequence();
+    const std::array<host::Ref<host::Image>, 2> glows{spine_effect1, spine_effect2};
+    for (size_t i = 0; i < glows.size(); ++i) {
+        if (!glows[i]) {
+            continue;
+        }
+        host::Image& glow = *glows[i];
+        glow.gameObject().SetActive(true);
+        glow.transform().setLocalScale(host::Vector3(kGlowFrom[i]));
+        host::Color colour = glow.color();
+        colour.a = 1.0f;
+        glow.setColor(colour);
+        seq.Insert(0.0f, host::tween::Scale(glow.transform(), kGlowTo[i], kGlowSeconds).SetEase(Ease::OutQuad))
+            .Insert(0.0f, host::tween::Fade(glow, 0.0f, kGlowSeconds));
+    }
+    auto self = host::Ref<TargetItem>(this);
+    glowAnim_ = seq.AppendCallback([self] {
+        if (self) {
+            for (const host::Ref<host::Image>& glow : {self->spine_effect1, self->spine_effect2}) {
+                Show(glow ? &glow->gameObject() : nullptr, false);
+            }
+        }
+    });
+}
+
 void TargetItem::ShowGotTargetAnim() {
     if (isPlayingGoAnim || !img_icon) {
         return;
     }
     isPlayingGoAnim = true;
+    PlayGlows();
     auto self = host::Ref<TargetItem>(this);
     host::GameObject* light = img_highlight ? &img_highlight->gameObject() : nullptr;
     Show(light, true);
@@ -175,9 +215,15 @@ void TargetItem::ShowTargetAnim() {
         return;
     }
     anim_.Kill();
+    auto self = host::Ref<TargetItem>(this);
     anim_ = Tween::Sequence()
                 .Append(host::tween::Scale(img_icon->transform(), kBig, kBeat).SetEase(Ease::OutQuad))
                 .Append(host::tween::Scale(img_icon->transform(), kSmall, kBeat).SetEase(Ease::InQuad))
+                .AppendCallback([self] {
+                    if (self) {
+                        self->PlayGlows();
+                    }
+                })
                 .Append(host::tween::Scale(img_icon->transform(), 1.0f, kBeat).SetEase(Ease::OutQuad));
     BounceNumber();
 }

@@ -39,12 +39,17 @@ public:
     host::Ref<host::Image> img_highlight;
     host::Ref<host::GameObject> img_ice;
     host::Ref<host::GameObject> spine_tick;
+    // The two glows that flare when an item or a goal reaches the counter.
+    host::Ref<host::Image> spine_effect1;
+    host::Ref<host::Image> spine_effect2;
     bool isPlayingAnim = false;
     bool isPlayingGoAnim = false;
 
 private:
     void BounceNumber();
+    void PlayGlows();
     host::tween::Tween anim_;
+    host::tween::Tween glowAnim_;
     host::tween::Tween numberAnim_;
 };
 

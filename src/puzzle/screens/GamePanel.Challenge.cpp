@@ -47,6 +47,14 @@ void GamePanel::ShowGoalIntro(bool show, bool scoreGoal, int32_t target) {
         .Append(host::tween::Scale(*card, host::Vector3(1.0f), kBounce).SetEase(Ease::InQuad));
 }
 
+host::Transform* GamePanel::GoalPopScore() {
+    return node_goalScore ? &node_goalScore->transform() : nullptr;
+}
+
+host::Transform* GamePanel::ChallengeScoreTarget() {
+    return txt_targetScore_challenge ? &txt_targetScore_challenge->transform() : nullptr;
+}
+
 void GamePanel::ShowCompletePop(bool show, bool stopMusic) {
     SetActive(node_completePop.get(), show);
     if (!show || !txt_completePop) {

@@ -49,6 +49,8 @@ public:
     void InitChallengeLv(int32_t level) override;
     void ShowGoalIntro(bool show, bool scoreGoal, int32_t target) override;
     host::Transform* GoalPopRow() override { return node_goalLayout.get(); }
+    host::Transform* GoalPopScore() override;
+    host::Transform* ChallengeScoreTarget() override;
     void ShowCompletePop(bool show, bool stopMusic) override;
 
     // Scores, combo and coins.
@@ -88,7 +90,7 @@ public:
     host::Transform* GetGuidePos() override;
     host::Transform* GetPropTransform() override;
     void PropAnim4Start() override;
-    host::Transform* GetScoreTrans();
+    host::Transform* GetScoreTrans() override;
     void UpdateLogicTxt(std::string_view logic) override;
 
     static void Describe(host::script::Class<GamePanel>& c);

@@ -15,6 +15,8 @@ constexpr float kIntroAndStart = 3.0f;
 // Row y = 0 filled but for [7, 0], two of its cells carrying gems of kind 1; two ice blocks out of the way.
 constexpr const char* kGemLevel = "0_2_1#0,0_1_1=1,0_2_1=2,0_3_-1=3,0_4_-1=4,0_5_-1=5,0_6_-1=6,0_7_-1#1,5_0=2,5_0";
 // Ice on [3, 0] and a one-hit firework on [5, 0] in an otherwise full row; goals: that ice and that box.
+// A score level: 10 points, row y = 0 filled but for [7, 0].
+constexpr const char* kScoreLevel = "3_10#0,0_1_-1=1,0_1_-1=2,0_1_-1=3,0_1_-1=4,0_1_-1=5,0_1_-1=6,0_1_-1#";
 constexpr const char* kObstacleLevel = "4_1=1_1#0,0_1_-1=1,0_2_-1=2,0_3_-1=3,0_4_-1=4,0_5_-1=6,0_6_-1#3,0_0=5,0_1_1";
 
 class ChallengeTest : public PlayTest {
@@ -26,7 +28,9 @@ protected:
             Game().ObstacleTrans.emplace_back(&Rect(layer, &root, kBoardCentre, {672, 672}).transform());
         }
         Game().TargetParent = &Rect("node_goals", &root, {0, 560}, {600, 110}).transform();
-        Template("Prefab/TargetItem", {"img_icon", "img_highlight", "img_ice/", "spine_tick/"}, {"txt_num"})
+        Template("Prefab/TargetItem",
+                 {"spine_effect1", "img_icon", "img_highlight", "img_ice/", "spine_effect2", "spine_tick/"},
+                 {"txt_num"})
             .AddComponent<TargetItem>();
         Template("Prefab/Obstacle_Ice", {}).AddComponent<ObstacleIce>();
         Template("Prefab/Obstacle_Firework", {"img_1", "img_2", "img_3"}).AddComponent<ObstacleFirework>();
@@ -78,11 +82,19 @@ TEST_F(ChallengeTest, TheLastGemDecidesTheWinAtOnceAndTheResultFollowsTheBanner)
     EXPECT_EQ(Game().GameSate, GameState::GameOver) << "no piece moves once the goals are met";
     EXPECT_EQ(Game().GoalList[0].Num, 0);
     EXPECT_EQ(Level(), 5);
-    EXPECT_EQ(Sent("finish_level_4"), 1);
+    EXPECT_EQ(Sent("finish_level_4"), 0) << "the event goes when the winning gem lands";
     EXPECT_FALSE(RunSaved()) << "the run ends with the win, before any effect lands";
     Game().EndGame(false);  // quitting from the pause pop-up now saves nothing
     EXPECT_FALSE(RunSaved());
     EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(ChallengeTest, TheHoleFillingDealSaysWhatItChoseInTheLog) {
+    // The first deals of a level fill holes; the corner gap at [7, 0] is the best-scored one.
+    StartLevel(4, kGemLevel);
+    EXPECT_TRUE(std::ranges::any_of(lines(), [](const std::string& line) {
+        return line.starts_with(">>>>>>>>>>>>>>>>>>>>>>>>>>>:[targetPos:(7, 0)]");
+    }));
 }
 
 TEST_F(ChallengeTest, PiecesWaitForTheGoalIntroduction) {
@@ -98,23 +110,107 @@ TEST_F(ChallengeTest, PiecesWaitForTheGoalIntroduction) {
     EXPECT_EQ(Game().GameSate, GameState::Playing);
 }
 
+TEST_F(ChallengeTest, TheIntroductionWaitsForCountersThatLoadLate) {
+    std::vector<PlayLinks::TemplateReply> waiting;
+    auto links = PlayLinks::Get();
+    auto load = links.load;
+    links.load = [&waiting, load](const std::string& name, PlayLinks::TemplateReply reply) {
+        if (name == "Prefab/TargetItem") {
+            waiting.push_back(std::move(reply));
+        } else {
+            load(name, std::move(reply));
+        }
+    };
+    PlayLinks::Install(std::move(links));
+    DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 2, kGemLevel);
+    Game().StartGame(GameMode::Challange, false);
+    Game().InitChallengeLevel(2);
+    Seconds(0.5f);
+    for (auto& reply : waiting) {
+        reply(*templates.at("Prefab/TargetItem"));
+    }
+    Seconds(1.4f);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 0) << "the copy is still on its way";
+    Seconds(0.3f);
+    EXPECT_EQ(std::ranges::count(sounds, "begin"), 1);
+}
+
 TEST_F(ChallengeTest, CountersLandAndTheBannerLeadsToOneResult) {
     StartLevel(4, kGemLevel, {0, 0, 0});
     DropOn(0, 7, 0);
     Seconds(0.5f);
     EXPECT_EQ(Shown(0), 2) << "the counter changes when its gems land";
+    EXPECT_EQ(Sent("finish_level_4"), 0);
     Seconds(0.5f);
     EXPECT_EQ(Shown(0), 0);
     EXPECT_EQ(std::ranges::count(sounds, "levelFinish"), 1);
+    EXPECT_EQ(Sent("finish_level_4"), 1);
+    EXPECT_TRUE(Game().GoalItems[0]->spine_effect1->gameObject().activeSelf()) << "the counter glows as its gems land";
     EXPECT_TRUE(challengeResults.empty());
     Seconds(1.7f);
+    EXPECT_FALSE(Game().GoalItems[0]->spine_effect2->gameObject().activeSelf());
     EXPECT_EQ(challengeResults, std::vector<bool>{true});
     EXPECT_FALSE(RunSaved());
+}
+
+TEST_F(ChallengeTest, ADoneCounterKeepsItsTickWhenMoreOfItsKindLand) {
+    // One gem wanted, two in the row: the second lands while the first one's tick still grows.
+    StartLevel(4, "0_1_1#0,0_1_1=1,0_2_1=2,0_3_-1=3,0_4_-1=4,0_5_-1=5,0_6_-1=6,0_7_-1#", {0, 0, 0});
+    DropOn(0, 7, 0);
+    Seconds(1.0f);
+    const TargetItem& counter = *Game().GoalItems.at(0);
+    EXPECT_EQ(counter.Num, -1);
+    EXPECT_TRUE(counter.spine_tick->activeSelf());
+    EXPECT_FALSE(counter.txt_num->gameObject().activeSelf());
+    EXPECT_EQ(Sent("finish_level_4"), 1) << "one win";
+}
+
+TEST_F(ChallengeTest, AScoreLevelsTargetAndPointsFlyToTheBar) {
+    host::Transform& root = canvas->transform();
+    host::Transform& pop = Rect("node_score", &root, {0, 0}, {100, 40}).transform();
+    host::Transform& target = Rect("txt_target", &root, {200, 600}, {100, 40}).transform();
+    host::Transform& label = Rect("txt_currentScore", &root, {-250, 580}, {100, 40}).transform();
+    panel.goalPopScore = &pop;
+    panel.scoreTarget = &target;
+    panel.scoreLabel = &label;
+    Template("Prefab/AddChallengeScore", {}, {"txt"});
+    DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 7, kScoreLevel);
+    Game().StartGame(GameMode::Challange, false);
+    Game().InitChallengeLevel(7);
+    const glm::vec3 start = pop.position();
+    Seconds(1.45f);
+    EXPECT_LT(glm::distance(pop.position(), target.position()), 0.05f * glm::distance(start, target.position()))
+        << "one second's wait, a hop and the flight to the bar's target";
+    Seconds(0.2f);
+    EXPECT_FALSE(pop.gameObject().activeSelf());
+    EXPECT_EQ(pop.localPosition(), glm::vec3(0.0f, -31.0f, 0.0f)) << "back at rest for the next level";
+
+    Seconds(1.5f);
+    SetTray({0, 0, 0});
+    DropOn(0, 7, 0);
+    ASSERT_EQ(EffectsNamed("Prefab/AddChallengeScore"), 1);
+    const host::Transform& points = **std::ranges::find_if(Game().ShowTransform->children(), [](host::Transform* t) {
+        return t->gameObject().name() == "Prefab/AddChallengeScore";
+    });
+    const glm::vec3 from = points.position();
+    const float aside = from.x < 0.0f ? -1.0f : 1.0f;
+    float outwards = 0.0f;
+    glm::vec3 last = from;
+    for (int frame = 0; frame < 120 && EffectsNamed("Prefab/AddChallengeScore") == 1; ++frame) {
+        last = points.position();
+        outwards = std::max(outwards, (last.x - from.x) * aside);
+        Frames(1);
+    }
+    EXPECT_EQ(EffectsNamed("Prefab/AddChallengeScore"), 0);
+    EXPECT_GT(outwards, 0.25f) << "the points lean outwards before they turn to the label";
+    EXPECT_LT(glm::distance(last, label.position()), 0.15f * glm::distance(from, label.position()));
 }
 
 TEST_F(ChallengeTest, IceAndABoxCountAndALevelLeftMidwayResumesExactly) {
     StartLevel(9, kObstacleLevel, {0, 0, 0});
     ASSERT_EQ(Game().GoalList.size(), 2u);
+    EXPECT_EQ(Game().GoalItems[0]->transform().localPosition().x, -Game().GoalItems[1]->transform().localPosition().x);
+    EXPECT_LT(Game().GoalItems[0]->transform().localPosition().x, 0.0f) << "the counters stand side by side";
     EXPECT_EQ(CellAt(3, 0).IceNum, 1);
     EXPECT_EQ(CellAt(5, 0).FireworkNum, 1);
     EXPECT_FALSE(CellAt(5, 0).IsEmpty());
@@ -122,6 +218,9 @@ TEST_F(ChallengeTest, IceAndABoxCountAndALevelLeftMidwayResumesExactly) {
     DropOn(0, 7, 0);  // the row clears: the ice melts (its cell stays), the box breaks
     EXPECT_EQ(Game().GoalList[0].Num, 0);
     EXPECT_EQ(Game().GoalList[1].Num, 0);
+    EXPECT_EQ(Shown(0), 0) << "ice counts at once";
+    EXPECT_FALSE(Game().GoalItems[0]->isPlayingGoAnim) << "and without the arrival bounce of a flown item";
+    EXPECT_EQ(Shown(1), 1) << "the box flies first";
     EXPECT_EQ(Game().GameSate, GameState::GameOver);
     EXPECT_EQ(Level(), 10);
     Seconds(3.0f);
@@ -210,7 +309,7 @@ TEST_F(ChallengeTest, FreshPiecesCarryOnlyTheGemsTheGoalsStillLack) {
 }
 
 TEST_F(ChallengeTest, AScoreLevelEndsAtItsTarget) {
-    StartLevel(7, "3_10#0,0_1_-1=1,0_1_-1=2,0_1_-1=3,0_1_-1=4,0_1_-1=5,0_1_-1=6,0_1_-1#", {0, 0, 0});
+    StartLevel(7, kScoreLevel, {0, 0, 0});
     ASSERT_EQ(Game().TargetScore, 10);
     DropOn(0, 7, 0);
     EXPECT_EQ(Game().GameSate, GameState::GameOver) << "no drop once the winning points are earned";

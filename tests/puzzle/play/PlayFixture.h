@@ -48,6 +48,9 @@ public:
         shownBest = best;
     }
     void HoldFingerCtrl(bool show, host::Vector3, bool) override { holdFinger = show; }
+    host::Transform* GoalPopScore() override { return goalPopScore; }
+    host::Transform* ChallengeScoreTarget() override { return scoreTarget; }
+    host::Transform* GetScoreTrans() override { return scoreLabel; }
     void SetMode(GameMode mode, bool afterGuide) override {
         modes.push_back(afterGuide);
         Minigame6GameManager::Instance().StartGame(mode, afterGuide);
@@ -59,6 +62,9 @@ public:
     int32_t shownScore = -1;
     int32_t shownBest = -1;
     bool holdFinger = false;
+    host::Transform* goalPopScore = nullptr;
+    host::Transform* scoreTarget = nullptr;
+    host::Transform* scoreLabel = nullptr;
     std::vector<bool> modes;
 };
 
