@@ -73,6 +73,7 @@ return node {
             children = {
                 image { name = "img_bg", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 460 },
                         position = { 0, 40, 0 } },
+                clip_graphic { name = "spine_title", data = "youwin", position = { 0, 200, 0 } },
                 label { name = "txt_title", text = "Level Complete!", fontSize = 64, color = green,
                         box = { 600, 90 }, position = { 0, 200, 0 } },
                 label { name = "txt_des", text = "Every goal reached", fontSize = 36, position = { 0, 120, 0 } },
@@ -96,7 +97,8 @@ return node {
                 scoreBar("node_success"),
                 group {
                     name = "effect_deco", size = { 10, 10 },
-                    children = { group { name = "effect_1", size = { 10, 10 } }, group { name = "effect_2", size = { 10, 10 } } },
+                    children = { clip_graphic { name = "effect_1", data = "youwin", position = { -200, 150, 0 } },
+                                 clip_graphic { name = "effect_2", data = "youwin", position = { 200, 150, 0 } } },
                 },
                 button {
                     name = "node_coins", sprite = "tcommon/pill", size = { 240, 88 }, position = { 0, 440, 0 },

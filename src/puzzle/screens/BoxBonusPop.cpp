@@ -121,6 +121,9 @@ std::vector<BoxBonusPop::GrantedPiece> BoxBonusPop::GrantPieces(bool firstBox, i
             data.SetCurrentJigsawIndex(++p);
             owned = data.GetOwnJigsawPuzzle(p);
             missing = MissingPieces(p, owned);
+            if (k >= static_cast<int32_t>(missing.size())) {
+                break;  // a stored next picture that misses fewer pieces than it should: grant what it misses
+            }
         }
         const int32_t piece = missing[static_cast<size_t>(k)];
         owned.push_back(piece);

@@ -1,5 +1,6 @@
 #include "puzzle/screens/ChallengeGameOverPop.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
 #include "host/tween/TransformTweens.h"
@@ -25,6 +26,9 @@ using host::tween::Ease;
 using host::tween::Tween;
 
 constexpr float kStep = 0.16f;
+constexpr float kGoalsGrow = 0.33f;
+constexpr float kTitleDelay = 0.05f;
+constexpr float kTitleDrop = 0.1f;
 constexpr float kLeaveWait = 0.33f;
 constexpr float kSweepSeconds = 1.5f;
 constexpr float kEndSlack = 1.0f;
@@ -45,15 +49,19 @@ void ScaleTo(host::GameObject* o, float s) {
         o->transform().setLocalScale(host::Vector3(s));
     }
 }
-// Steps of one tween sequence: each scales its objects to `to` at the same time.
-void Grow(Tween& seq, std::initializer_list<host::GameObject*> objects, float to) {
+struct ScaleStep {
+    host::GameObject* object;
+    float to;
+};
+// One step of a tween sequence: its objects scale to their own targets at the same time.
+void Grow(Tween& seq, const std::vector<ScaleStep>& scales) {
     Tween step = Tween::Sequence();
     bool first = true;
-    for (host::GameObject* o : objects) {
-        if (!o) {
+    for (const ScaleStep& s : scales) {
+        if (!s.object) {
             continue;
         }
-        Tween t = host::tween::Scale(o->transform(), to, kStep);
+        Tween t = host::tween::Scale(s.object->transform(), s.to, kStep);
         first ? step.Append(t) : step.Join(t);
         first = false;
     }
@@ -61,6 +69,20 @@ void Grow(Tween& seq, std::initializer_list<host::GameObject*> objects, float to
         step.AppendInterval(kStep);
     }
     seq.Append(step);
+}
+void Grow(Tween& seq, std::initializer_list<host::GameObject*> objects, float to) {
+    std::vector<ScaleStep> scales;
+    for (host::GameObject* o : objects) {
+        scales.push_back({o, to});
+    }
+    Grow(seq, scales);
+}
+// Scales to 1.1, then after a short pause settles at 1.
+Tween PopIn(host::Transform& t) {
+    return Tween::Sequence()
+        .Append(host::tween::Scale(t, 1.1f, kStep))
+        .AppendInterval(kStep)
+        .Append(host::tween::Scale(t, 1.0f, kStep));
 }
 void SetText(host::Text* text, const std::string& value) {
     if (text) {
@@ -96,6 +118,9 @@ void ChallengeGameOverPop::InitComponent() {
     btn_replay = object("btn_replay");
     txt_coin = getChild<host::Text>("btn_continue/node_layout/txt_count");
     txt_multiCoin = getChild<host::Text>("btn_ads/node_layout/txt_count");
+    spine_title = getChild<host::clips::ClipGraphic>("node_success/spine_title");
+    effect_win1 = getChild<host::clips::ClipGraphic>("node_success/effect_deco/effect_1");
+    effect_win2 = getChild<host::clips::ClipGraphic>("node_success/effect_deco/effect_2");
     txt_wintitle = object("node_success/txt_title");
     txt_winDes = getChild<host::Text>("node_success/txt_des");
     node_targetWin = findChild("node_success/node_target");
@@ -186,6 +211,11 @@ void ChallengeGameOverPop::Init(const std::vector<LevelGoal>& list, bool win) {
         }
     }
     SetActive(node_success.get(), win);
+    for (host::clips::ClipGraphic* effect : {effect_win1.get(), effect_win2.get()}) {
+        if (effect) {
+            effect->gameObject().SetActive(win);
+        }
+    }
     SetActive(node_fail.get(), !win);
     if (!data.IsSignUnlock() && currentLevel > kSignUnlockLevel) {
         data.UnlockDailySign();
@@ -266,7 +296,7 @@ void ChallengeGameOverPop::StartAnim() {
             .AppendInterval(0.5f);
     } else if (goals) {
         goals->setLocalScale(host::Vector3(0.5f));
-        seq.Append(host::tween::Scale(*goals, 1.15f, 2 * kStep).SetEase(Ease::OutQuad))
+        seq.Append(host::tween::Scale(*goals, 1.15f, kGoalsGrow).SetEase(Ease::OutQuad))
             .Append(host::tween::Scale(*goals, 1.0f, kStep).SetEase(Ease::InQuad));
         const auto done = std::ranges::find_if(targetList, [](const LevelGoal& g) { return g.Num <= 0; });
         if (isWin || (done != targetList.end() && done - targetList.begin() >= 1)) {
@@ -277,40 +307,25 @@ void ChallengeGameOverPop::StartAnim() {
     if (isWin) {
         StartPoint();
         SetActive(txt_wintitle.get(), false);
+        if (spine_title) {
+            spine_title->gameObject().SetActive(false);
+        }
         if (txt_winDes) {
             txt_winDes->transform().setLocalScale(host::Vector3(0.0f));
         }
         seq.AppendCallback([self] {
-            if (!self) {
-                return;
-            }
-            self->SetActive(self->txt_wintitle.get(), true);
-            PlayLinks::PlaySound("you win");
-            if (self->txt_wintitle) {
-                host::Transform& t = self->txt_wintitle->transform();
-                t.setLocalScale(host::Vector3(3.0f));
-                self->Keep(Tween::Sequence().AppendInterval(0.05f).Append(host::tween::Scale(t, 1.0f, 0.1f)));
-            }
-            if (self->txt_winDes) {
-                host::Transform& t = self->txt_winDes->transform();
-                self->Keep(Tween::Sequence()
-                               .AppendInterval(kStep)
-                               .Append(host::tween::Scale(t, 1.1f, kStep))
-                               .Append(host::tween::Scale(t, 1.0f, kStep))
-                               .AppendCallback([self] {
-                                   if (self) {
-                                       self->SetActive(self->spine_light.get(), true);
-                                   }
-                               }));
+            if (self) {
+                self->PlayWinTitle();
             }
         });
         seq.AppendInterval(kLeaveWait);
         Grow(seq, {node_multiple.get(), node_preCoin.get()}, 1.1f);
-        Grow(seq,
-             {node_multiple.get(), node_preCoin.get(), btn_continue.get(), btn_preNext.get(), btn_ads.get(),
-              btn_preBack.get()},
-             1.0f);
-        Grow(seq, {btn_continue.get(), btn_preNext.get(), btn_ads.get(), btn_preBack.get()}, 1.1f);
+        Grow(seq, {{node_multiple.get(), 1.0f},
+                   {node_preCoin.get(), 1.0f},
+                   {btn_continue.get(), 1.1f},
+                   {btn_preNext.get(), 1.1f},
+                   {btn_ads.get(), 1.1f},
+                   {btn_preBack.get(), 1.1f}});
         Grow(seq, {btn_continue.get(), btn_ads.get(), btn_preNext.get(), btn_preBack.get()}, 1.0f);
     } else {
         ScaleTo(txt_titleFail.get(), 0.0f);
@@ -325,10 +340,7 @@ void ChallengeGameOverPop::StartAnim() {
             for (host::GameObject* o :
                  {self->txt_titleFail.get(), self->txt_failDes ? &self->txt_failDes->gameObject() : nullptr}) {
                 if (o) {
-                    self->Keep(Tween::Sequence()
-                                   .Append(host::tween::Scale(o->transform(), 1.1f, kStep))
-                                   .AppendInterval(kStep)
-                                   .Append(host::tween::Scale(o->transform(), 1.0f, kStep)));
+                    self->Keep(PopIn(o->transform()));
                 }
             }
         });
@@ -337,6 +349,36 @@ void ChallengeGameOverPop::StartAnim() {
         Grow(seq, {btn_replay.get(), btn_preReplay.get(), btn_preBack1.get()}, 1.0f);
     }
     Keep(std::move(seq));
+}
+
+void ChallengeGameOverPop::PlayWinTitle() {
+    SetActive(txt_wintitle.get(), true);
+    for (host::clips::ClipGraphic* effect : {effect_win1.get(), effect_win2.get()}) {
+        if (effect) {
+            effect->Play("sparkle", false);
+        }
+    }
+    PlayLinks::PlaySound("you win");
+    if (txt_winDes) {
+        Keep(PopIn(txt_winDes->transform()));
+    }
+    if (txt_wintitle) {
+        host::Transform& t = txt_wintitle->transform();
+        t.setLocalScale(host::Vector3(3.0f));
+        Keep(Tween::Sequence().AppendInterval(kTitleDelay).Append(host::tween::Scale(t, 1.0f, kTitleDrop)));
+    }
+    if (!spine_title) {
+        SetActive(spine_light.get(), true);
+        return;
+    }
+    spine_title->gameObject().SetActive(true);
+    auto self = host::Ref<ChallengeGameOverPop>(this);
+    spine_title->player().onComplete = [self](const std::string&) {
+        if (self) {
+            self->SetActive(self->spine_light.get(), true);
+        }
+    };
+    spine_title->Play("youwin", false, 0);
 }
 
 void ChallengeGameOverPop::StartPoint() {
@@ -369,7 +411,7 @@ void ChallengeGameOverPop::RefreshMultipleData(int32_t mul) {
     SetText(txt_multiCoin.get(), "+" + std::to_string(multipleCoins));
 }
 
-void ChallengeGameOverPop::PayAndGoOn(int32_t coins) {
+void ChallengeGameOverPop::PayAndGoOn(int32_t coins, const char* nextEvent) {
     const float d = DataManager::Instance().ModifyCoinNum(coins, true);
     if (currentLevel > kMonthLevels) {
         ClickBack();
@@ -383,9 +425,13 @@ void ChallengeGameOverPop::PayAndGoOn(int32_t coins) {
         return;
     }
     auto self = host::Ref<ChallengeGameOverPop>(this);
-    Keep(Tween::Sequence().AppendInterval(d + kLeaveWait).AppendCallback([self] {
-        if (self) {
-            self->Replay();
+    Keep(Tween::Sequence().AppendInterval(d + kLeaveWait).AppendCallback([self, nextEvent] {
+        if (!self) {
+            return;
+        }
+        self->Replay();
+        if (nextEvent) {
+            PlayLinks::LogClientEvent(nextEvent);
         }
     }));
 }
@@ -397,10 +443,7 @@ void ChallengeGameOverPop::ClickNext(bool ads) {
     isClicked = true;
     needle_.Kill();
     AudioManager::Instance().BtnClick();
-    if (ads) {
-        PlayLinks::LogClientEvent("ad_rv_challenge_nextlevel_gameover");
-    }
-    PayAndGoOn(getCoins);
+    PayAndGoOn(getCoins, ads ? "ad_rv_challenge_nextlevel_gameover" : nullptr);
 }
 
 void ChallengeGameOverPop::ClickVideo() {
@@ -412,7 +455,7 @@ void ChallengeGameOverPop::ClickVideo() {
     PlayLinks::LogClientEvent("ad_rv_challenge_xncoins",
                               {{"multi", std::to_string(getCoins > 0 ? multipleCoins / getCoins : 0)}});
     needle_.Kill();
-    PayAndGoOn(multipleCoins);
+    PayAndGoOn(multipleCoins, nullptr);
 }
 
 void ChallengeGameOverPop::ClickReplay(bool ads) {

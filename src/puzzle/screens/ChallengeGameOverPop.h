@@ -14,6 +14,9 @@ namespace host::script {
 template <typename T>
 class Class;
 }
+namespace host::clips {
+class ClipGraphic;
+}
 
 namespace minigame_6 {
 
@@ -63,11 +66,14 @@ protected:
     void InitComponent() override;
 
 private:
-    // Pays and moves on: to the next level, or to the map when the month is done or its next level is missing.
-    void PayAndGoOn(int32_t coins);
+    // Pays and moves on: to the next level (then sending `nextEvent`, when given), or to the map when the month
+    // is done or its next level is missing.
+    void PayAndGoOn(int32_t coins, const char* nextEvent);
     // A back button pressed by the player: ignored once a paying button has been pressed.
     void PressBack();
     void FillGoals(host::Transform* parent);
+    // The win title's entrance: its clip, the sparkles, the sound and the title texts popping in.
+    void PlayWinTitle();
     host::tween::Tween& Keep(host::tween::Tween tween);
 
     host::Ref<host::GameObject> spine_light, node_success, node_fail, img_point, node_multiple, item_target;
@@ -77,6 +83,7 @@ private:
     host::Ref<host::Transform> node_targetWin, node_targetFail, node_coins;
     host::Ref<host::Text> txt_coin, txt_multiCoin, txt_winDes, txt_failDes, txt_coins;
     host::Ref<host::Slider> slider_win, slider_fail;
+    host::Ref<host::clips::ClipGraphic> spine_title, effect_win1, effect_win2;
     host::tween::Tween needle_;
     std::vector<host::tween::Tween> tweens_;
 };

@@ -319,10 +319,6 @@ void JigsawDetailPanel::CheckPuzzleState(DraggablePuzzle& piece) {
         placedPuzzle.emplace_back(*hit, &piece);
         const host::Vector3 at = allPos[static_cast<size_t>(*hit)]->position();
         const bool right = *hit == piece.PuzzleIndex;
-        if (right && spine_effect) {
-            spine_effect->transform().setPosition(at);
-            PlayClip(spine_effect.get(), "fang");
-        }
         piece.SetPos(at, spine_effect ? &spine_effect->gameObject() : nullptr, right);
     }
     PlacedPieces save;

@@ -3,6 +3,7 @@
 
 #include "ScreensFixture.h"
 
+#include "host/clips/ClipGraphic.h"
 #include "host/graph/GameObject.h"
 #include "host/widgets/Text.h"
 #include "puzzle/play/DraggableBlock.h"
@@ -99,6 +100,57 @@ TEST_F(ChallengeResultTest, NextPaysOnceAndTheBackKeyThenWaitsForTheNextLevel) {
     EXPECT_FALSE(Result()->IsVisible());
     EXPECT_TRUE(Bar()->IsVisible());
     EXPECT_EQ(Game().currentLevel, 5);
+    auto* balance = Button("node_success/node_coins/txt_count")->gameObject().GetComponent<host::Text>();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text(), Utils::NumberSpFormat(coins + 5, 999999)) << "the balance counts up to the new one";
+}
+
+TEST_F(ChallengeResultTest, TheWinEntrancePlaysTheTitleAndGrowsTheButtonsPastTheDial) {
+    WinLevel(4);
+    Seconds(3);
+    ChallengeGameOverPop& pop = *Result();
+    pop.Init(Game().GoalList, true);  // the entrance again, watched from its start
+    auto* title = Button("node_success/spine_title")->gameObject().GetComponent<host::clips::ClipGraphic>();
+    auto* sparkle = Button("node_success/effect_deco/effect_1")->gameObject().GetComponent<host::clips::ClipGraphic>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(sparkle, nullptr);
+    host::Transform& dial = *Button("node_multiple");
+    host::Transform& next = *Button("btn_continue");
+    host::GameObject& rays = Button("spine_light")->gameObject();
+    bool titled = false;
+    bool raysBeforeTitleEnded = false;
+    float nextAsDialSettles = -1;
+    float dialPeak = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        if (!titled && title->IsPlaying()) {
+            titled = true;
+            EXPECT_EQ(title->ClipName(), "youwin");
+            EXPECT_EQ(sparkle->ClipName(), "sparkle");
+        }
+        raysBeforeTitleEnded |= titled && title->IsPlaying() && rays.activeSelf();
+        dialPeak = std::max(dialPeak, dial.localScale().x);
+        if (nextAsDialSettles < 0 && dialPeak > 1.05f && dial.localScale().x <= 1.0001f) {
+            nextAsDialSettles = next.localScale().x;
+        }
+    }
+    EXPECT_TRUE(titled) << "the win title's clip plays";
+    EXPECT_FALSE(raysBeforeTitleEnded) << "the rays wait for the title's clip";
+    EXPECT_TRUE(rays.activeSelf());
+    EXPECT_NEAR(nextAsDialSettles, 1.1f, 0.01f) << "the buttons overshoot while the dial settles";
+    EXPECT_FLOAT_EQ(next.localScale().x, 1.0f);
+}
+
+TEST_F(ChallengeResultTest, TheNextLevelEventGoesWithTheNextLevel) {
+    DataManager::Instance().SaveDownloadLevelData(kYear, kMonth, 5, kGemLevel);
+    WinLevel(4);
+    Seconds(2);
+    Result()->ClickNext(true);
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Events(), std::string("ad_rv_challenge_nextlevel_gameover")), 0);
+    Seconds(3);
+    EXPECT_TRUE(Bar()->IsVisible());
+    EXPECT_EQ(std::ranges::count(Events(), std::string("ad_rv_challenge_nextlevel_gameover")), 1);
 }
 
 TEST_F(ChallengeResultTest, NextWithoutTheLevelsTextLeavesInsteadOfStartingAnEmptyBoard) {

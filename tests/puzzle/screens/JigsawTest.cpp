@@ -3,6 +3,7 @@
 
 #include "ScreensFixture.h"
 
+#include "host/clips/ClipData.h"
 #include "host/graph/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "puzzle/play/DraggablePuzzle.h"
@@ -81,6 +82,40 @@ TEST_F(JigsawRulesTest, ABoxTakesMissingPiecesAndOverflowsIntoTheNextPicture) {
     EXPECT_EQ(BoxBonusPop::GrantPieces(false, 2).size(), 2u);
     EXPECT_EQ(Data().GetCurrentJigsawIndex(), 6);
     EXPECT_EQ(Data().GetOwnJigsawPuzzle(5).size(), 8u);
+}
+
+TEST_F(JigsawRulesTest, ANextPictureStoredAlmostWholeTakesNoMoreThanItMisses) {
+    OwnUpTo(3, {0, 1, 2, 3, 4, 5});  // one piece missing
+    Data().SetCurrentJigsawIndex(4);
+    Data().SaveOwnJigsawPuzzle(
+        std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6});  // picture 4 has 8 pieces: a stored state no box makes
+    Data().SetCurrentJigsawIndex(3);
+    const std::vector<Grant> granted = BoxBonusPop::GrantPieces(false, 3);
+    EXPECT_EQ(granted, (std::vector<Grant>{{3, 6}}));
+    EXPECT_EQ(Data().GetCurrentJigsawIndex(), 4);
+    EXPECT_EQ(Data().GetOwnJigsawPuzzle(4).size(), 7u);
+}
+
+TEST_F(JigsawRulesTest, TheBoxAndCompletionClipsMoveTheirParts) {
+    // Parts that never leave the origin are key frames whose place the clip reader did not take.
+    const std::vector<std::pair<std::string, std::string>> clips{{"clips/jigsawbox", "baoxiang"},
+                                                                 {"clips/jigsaweffect", "wancheng-2"},
+                                                                 {"clips/jigsaweffect", "zaopian-lizi"},
+                                                                 {"clips/youwin", "youwin"},
+                                                                 {"clips/youwin", "sparkle"}};
+    for (const auto& [file, name] : clips) {
+        auto data = host::BuiltinAssets::Instance().Load<host::clips::ClipData>(file);
+        ASSERT_NE(data, nullptr) << file;
+        const host::clips::Clip* clip = data->Find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        bool moved = false;
+        for (const host::clips::PartKeys& part : clip->parts) {
+            for (const host::clips::KeyFrame& key : part.keys) {
+                moved |= key.position != glm::vec2(0.0f) || key.rotation != 0.0f;
+            }
+        }
+        EXPECT_TRUE(moved) << name << " piles every part at its centre";
+    }
 }
 
 TEST_F(JigsawRulesTest, NothingIsGrantedOrStoredPastTheLastPicture) {
