@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace host::clips {
@@ -53,6 +54,15 @@ Color ColorOf(const json& value) {
 
 // A key frame starts as the one before it and takes what it names.
 KeyFrame ReadKey(const json& value, const KeyFrame& previous) {
+    static constexpr std::array<std::string_view, 6> kFields{"t", "sprite", "pos", "rot", "scale", "color"};
+    for (const auto& [field, unused] : value.items()) {
+        if (std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
+            Fail(
+                "a key frame names \"{}\", which is none of \"t\", \"sprite\", \"pos\", \"rot\", \"scale\" and "
+                "\"color\"",
+                field);
+        }
+    }
     KeyFrame key = previous;
     key.time = Number(value.value("t", json()), "a key frame's time \"t\"");
     if (auto it = value.find("sprite"); it != value.end()) {

@@ -104,6 +104,7 @@ TEST_F(ClipTest, BrokenDataGivesAnErrorLineAndNoData) {
         R"({"parts": ["a"], "clips": {"c": {"duration": 1, "keys": {"b": [{"t": 0}]}}}})",
         R"({"parts": ["a"], "clips": {"c": {"duration": 1, "keys": {"a": [{"t": 0, "color": "#12"}]}}}})",
         R"({"parts": ["a"], "clips": {"c": {"duration": 1, "keys": {"a": [{"pos": [0, 0]}]}}}})",
+        R"({"parts": ["a"], "clips": {"c": {"duration": 1, "keys": {"a": [{"t": 0, "position": [0, 0]}]}}}})",
         R"({"parts": ["a"], "clips": {"c": {"duration": 1, "events": [{"t": 0}]}}})",
         R"({"parts": [1], "clips": {"c": {"duration": 1}}})",
     };

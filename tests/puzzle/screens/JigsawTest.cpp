@@ -19,6 +19,7 @@
 #include "puzzle/services/UIManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 namespace minigame_6::testing {
@@ -94,6 +95,18 @@ TEST_F(JigsawRulesTest, ANextPictureStoredAlmostWholeTakesNoMoreThanItMisses) {
     EXPECT_EQ(granted, (std::vector<Grant>{{3, 6}}));
     EXPECT_EQ(Data().GetCurrentJigsawIndex(), 4);
     EXPECT_EQ(Data().GetOwnJigsawPuzzle(4).size(), 7u);
+}
+
+TEST_F(JigsawRulesTest, EveryShippedClipFileReads) {
+    const std::filesystem::path folder = std::filesystem::path(VOSSEL_PACKED_CONTENT) / "clips";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string stem = name.substr(0, name.find('.'));
+        EXPECT_NE(host::BuiltinAssets::Instance().Load<host::clips::ClipData>("clips/" + stem), nullptr) << name;
+        ++files;
+    }
+    EXPECT_GT(files, 10);
 }
 
 TEST_F(JigsawRulesTest, TheBoxAndCompletionClipsMoveTheirParts) {
