@@ -1,6 +1,7 @@
 // Kills the driven client with SIGKILL at seeded random moments and checks what it left behind. Usage:
 //
-//   vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR
+//   vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR   (--drive once a word of the
+//                     driver's command, where an emulator runs it)
 //                     --scenario play|update|full|readonly|update_full [--kills N] [--seed N]
 //
 // play: the client plays classic games (DIR/kill/play.lua) and prints each state of the stored games as it goes
@@ -70,7 +71,7 @@ constexpr const char* kRunningPrefix = "running ";
 constexpr const char* kCannotWrite = "cannot be written";
 
 struct Options {
-    std::string drive;
+    std::vector<std::string> drive;  // the driver's command: an emulator and its words first, where there is one
     fs::path scripts;
     fs::path shipped;
     fs::path data;
@@ -269,7 +270,8 @@ public:
 
 private:
     std::vector<std::string> Drive(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> command{options_.drive, "--data", options_.data.string(), "--date", kDate};
+        std::vector<std::string> command = options_.drive;
+        command.insert(command.end(), {"--data", options_.data.string(), "--date", kDate});
         if (first_) {
             command.insert(command.end(), {"--prefs", (options_.scripts / "kill" / "start.prefs.json").string()});
             first_ = false;
@@ -542,7 +544,7 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string arg = argv[i];
         const std::string value = argv[i + 1];
         if (arg == "--drive") {
-            options.drive = value;
+            options.drive.push_back(value);
         } else if (arg == "--scripts") {
             options.scripts = value;
         } else if (arg == "--shipped") {

@@ -353,6 +353,9 @@ TEST_F(CurlTlsTest, CapKeepsTheConnectionAtTls12) {
 // A transport held by a static made before any transport existed goes last at exit, after the socket-wait list
 // its destructor leaves: the list must still be there. Run in a fresh process so that this static comes first.
 TEST(CurlTransportExitTest, AStaticTransportLeavesCleanlyAtExit) {
+    if (std::getenv("VOSSEL_EMULATED")) {
+        GTEST_SKIP() << "a fresh process of the test is a foreign binary that the emulator cannot start";
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

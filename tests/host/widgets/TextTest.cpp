@@ -180,6 +180,9 @@ TEST_F(TextTest, SubclassesAndEffectsShapeTheMesh) {
 }  // namespace
 // A process may end with a scene still up; its objects must not be destroyed after the lists they leave.
 TEST_F(TextTest, ObjectsLeftAtExitDoNotOutliveTheListsTheyLeave) {
+    if (std::getenv("VOSSEL_EMULATED")) {
+        GTEST_SKIP() << "a fresh process of the test is a foreign binary that the emulator cannot start";
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

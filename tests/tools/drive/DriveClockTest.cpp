@@ -29,8 +29,8 @@ print("clock ok")
 std::string RunDriver(const fs::path& script, const std::string& heldUrl, int& code) {
     const fs::path out = script.parent_path() / "out.txt";
     // The loopback address is the development server's, so the download keeps "http://".
-    const std::string command = "VOSSEL_HELD_URL='" + heldUrl + "' '" + VOSSEL_DRIVE +
-                                "' --set DevAddressPrefix=127.0.0.1 '" + script.string() + "' > '" + out.string() +
+    const std::string command = "VOSSEL_HELD_URL='" + heldUrl + "' " + VOSSEL_DRIVE_COMMAND +
+                                " --set DevAddressPrefix=127.0.0.1 '" + script.string() + "' > '" + out.string() +
                                 "' 2>&1";
     code = std::system(command.c_str());
     std::ifstream in(out);
