@@ -1,6 +1,7 @@
 #include "framework/CommonUtils.h"
 
 #include "host/core/Log.h"
+#include "host/core/Split.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
 
@@ -131,12 +132,6 @@ void CommonUtils::ActiveChildren(host::Transform* transform, int32_t start, int3
 }
 
 std::vector<std::string> CommonUtils::SplitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
+    const std::vector<std::string_view> views = host::SplitKeepingEmpty(text, separator);
+    return std::vector<std::string>(views.begin(), views.end());
 }

@@ -11,6 +11,7 @@
 #include "host/platform/Application.h"
 #include "host/platform/Device.h"
 #include "host/script/LuaState.h"
+#include "support/TestFolder.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <random>
 
 namespace app {
 namespace {
@@ -207,8 +207,7 @@ class BoundMembersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Members that write files write them here, never into the source or build tree.
-        root_ = std::filesystem::temp_directory_path() / ("vossel-bound-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(root_);
+        root_ = vossel::testing::FreshTestFolder("bound");
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(root_);
         host::Application::SetPersistentDataPath(root_.string());

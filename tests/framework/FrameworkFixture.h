@@ -15,11 +15,11 @@
 #include "host/platform/Application.h"
 #include "host/script/LuaState.h"
 #include "support/HostFixture.h"
+#include "support/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 namespace vossel::testing {
 
@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         Vossel::RegisterFrameworkClasses();
-        root_ = std::filesystem::temp_directory_path() /
-                ("vossel-framework-" + std::to_string(std::random_device{}()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = FreshTestFolder("framework");
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::create_directories(root_ / "shipped");
         host::Application::SetPersistentDataPath((root_ / "data").string());

@@ -5,6 +5,7 @@
 #include "host/script/LuaState.h"
 #include "services/Register.h"
 #include "support/HostFixture.h"
+#include "support/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         Vossel::RegisterServiceClasses();
-        data_ = std::filesystem::temp_directory_path() /
-                ("vossel-bridge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(data_);
+        data_ = FreshTestFolder("bridge");
         host::Application::SetPersistentDataPath(data_.string());
         LogWriter::Reset();
         lua_ = std::make_unique<host::script::LuaState>();

@@ -1,3 +1,4 @@
+#include "BridgeFixture.h"
 #include "framework/CommonUtils.h"
 #include "framework/LogWriter.h"
 #include "host/platform/Application.h"
@@ -19,43 +20,27 @@ namespace {
 using host::Android;
 using vossel::testing::FakeAndroid;
 
-class DeviceHelpersTest : public vossel::testing::HostTest {
+class DeviceHelpersTest : public vossel::testing::BridgeTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Vossel::RegisterServiceClasses();
-        data_ = std::filesystem::temp_directory_path() /
-                ("vossel-device-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(data_);
-        host::Application::SetPersistentDataPath(data_.string());
+        BridgeTest::SetUp();
         host::Application::SetVersion("1.2.5");
-        LogWriter::Reset();
         auto android = std::make_unique<FakeAndroid>();
         android_ = android.get();
         Android::Install(std::move(android));
         host::Device::Install(std::make_unique<vossel::testing::RecordingDevice>(opened_));
         LocalNotification::_nextNotificationId = 0;
-        lua_ = std::make_unique<host::script::LuaState>();
     }
     void TearDown() override {
         lua_.reset();
         Android::Install(nullptr);
         host::Device::Install(nullptr);
         host::Screen::SetSize(750, 1334);
-        LogWriter::Reset();
-        HostTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
-    }
-    std::string Eval(const std::string& expression) {
-        lua_->DoString("function __eval() return tostring(" + expression + ") end", "=test");
-        return lua_->GetFunction("__eval").Invoke<std::string>();
+        BridgeTest::TearDown();
     }
 
-    std::filesystem::path data_;
     FakeAndroid* android_ = nullptr;
     std::vector<std::string> opened_;
-    std::unique_ptr<host::script::LuaState> lua_;
 };
 
 TEST_F(DeviceHelpersTest, ApiLevelComesFromTheSystemDescription) {

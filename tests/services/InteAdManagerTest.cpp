@@ -1,12 +1,11 @@
+#include "BridgeFixture.h"
 #include "framework/EventProcessor.h"
 #include "host/audio/AudioListener.h"
 #include "host/core/Preferences.h"
 #include "host/platform/Application.h"
 #include "host/script/LuaState.h"
 #include "services/InteAdManager.h"
-#include "services/Register.h"
 #include "support/FakeAdvertising.h"
-#include "support/HostFixture.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,15 +29,10 @@ constexpr const char* kSetUpScript = R"(
     function show() ads:showRewardedVideo(onState, onMusic, onSuccess) end
 )";
 
-class InteAdManagerTest : public vossel::testing::HostTest {
+class InteAdManagerTest : public vossel::testing::BridgeTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        Vossel::RegisterServiceClasses();
-        data_ = std::filesystem::temp_directory_path() /
-                ("vossel-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(data_);
-        host::Application::SetPersistentDataPath(data_.string());
+        BridgeTest::SetUp();
         host::Preferences::Install(std::make_unique<host::Preferences>());
         host::audio::AudioListener::Reset();
         EventProcessor::Clear();
@@ -49,7 +43,6 @@ protected:
         auto analytics = std::make_unique<FakeAnalytics>();
         analytics_ = analytics.get();
         host::Analytics::Install(std::move(analytics));
-        lua_ = std::make_unique<host::script::LuaState>();
     }
     void TearDown() override {
         lua_.reset();
@@ -58,16 +51,9 @@ protected:
         Ads::Install(nullptr);
         host::Analytics::Install(nullptr);
         host::audio::AudioListener::Reset();
-        HostTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
+        BridgeTest::TearDown();
     }
 
-    void Run(const std::string& code) { lua_->DoString(code, "=test"); }
-    std::string Eval(const std::string& expression) {
-        Run("function __eval() return tostring(" + expression + ") end");
-        return lua_->GetFunction("__eval").Invoke<std::string>();
-    }
     // Starts the service with the units set and lets it report ready.
     void StartReady() {
         Run(kSetUpScript);
@@ -93,7 +79,6 @@ protected:
         }
     }
 
-    std::filesystem::path data_;
     FakeAdvertising* sdk_ = nullptr;
     FakeAnalytics* analytics_ = nullptr;
     std::unique_ptr<host::script::LuaState> lua_;

@@ -1,8 +1,9 @@
 // Kills the driven client with SIGKILL at seeded random moments and checks what it left behind. Usage:
 //
-//   vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR   (--drive once a word of the
-//                     driver's command, where an emulator runs it)
-//                     --scenario play|update|full|readonly|update_full [--kills N] [--seed N]
+//   vossel-kill-drive --scripts DIR --shipped DIR --data DIR
+//                     --scenario play|update|full|readonly|update_full [--kills N] [--seed N] -- DRIVER...
+//
+// DRIVER... is the driver's command: its program, after an emulator and the emulator's words where one runs it.
 //
 // play: the client plays classic games (DIR/kill/play.lua) and prints each state of the stored games as it goes
 //   to disk. After each kill the store must open without complaint, its saves must read back, and it must hold
@@ -36,6 +37,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -538,57 +540,33 @@ int Harness::Folder(bool full) {
     return verdict_.broken() == 0 ? 0 : 1;
 }
 
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string arg = argv[i];
-        const std::string value = argv[i + 1];
-        if (arg == "--drive") {
-            options.drive.push_back(value);
-        } else if (arg == "--scripts") {
-            options.scripts = value;
-        } else if (arg == "--shipped") {
-            options.shipped = value;
-        } else if (arg == "--data") {
-            options.data = value;
-        } else if (arg == "--scenario") {
-            options.scenario = value;
-        } else if (arg == "--kills") {
-            options.kills = std::stoi(value);
-        } else if (arg == "--seed") {
-            options.seed = std::stoull(value);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (argc % 2 == 0 || options.drive.empty() || options.scripts.empty() || options.data.empty()) {
-        return std::nullopt;
-    }
-    return options;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = Parse(argc, argv);
-    if (!options) {
-        std::cerr << "usage: vossel-kill-drive --drive DRIVER --scripts DIR --shipped DIR --data DIR "
-                     "--scenario play|update|full|readonly|update_full [--kills N] [--seed N]\n";
-        return 2;
-    }
-    Harness harness(*options);
-    if (options->scenario == "play") {
+    Options options;
+    CLI::App cli{"vossel-kill-drive: kills the driven client and checks what it left behind"};
+    cli.add_option("driver", options.drive, "the driver's command, after --: an emulator and its words first, "
+                                            "where one runs it")
+        ->required();
+    cli.add_option("--scripts", options.scripts, "the folder of the driver scripts")->required();
+    cli.add_option("--shipped", options.shipped, "the shipped content folder");
+    cli.add_option("--data", options.data, "the data folder")->required();
+    cli.add_option("--scenario", options.scenario, "what is killed")
+        ->required()
+        ->check(CLI::IsMember({"play", "update", "full", "readonly", "update_full"}));
+    cli.add_option("--kills", options.kills, "how many kills")->capture_default_str();
+    cli.add_option("--seed", options.seed, "seed of the kill moments")->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+
+    Harness harness(options);
+    if (options.scenario == "play") {
         return harness.Play();
     }
-    if (options->scenario == "update") {
+    if (options.scenario == "update") {
         return harness.Update();
     }
-    if (options->scenario == "update_full") {
+    if (options.scenario == "update_full") {
         return harness.FullUpdate();
     }
-    if (options->scenario == "full" || options->scenario == "readonly") {
-        return harness.Folder(options->scenario == "full");
-    }
-    std::cerr << "unknown scenario " << options->scenario << "\n";
-    return 2;
+    return harness.Folder(options.scenario == "full");
 }

@@ -21,6 +21,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -63,75 +65,65 @@ int Run(std::vector<std::string> command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    int i = 1;
-    for (; i < argc && std::string(argv[i]) != "--"; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--shipped" && i + 1 < argc) {
-            options.shipped = argv[++i];
-        } else if (arg == "--replace" && i + 1 < argc) {
-            const std::string value = argv[++i];
-            const size_t equals = value.find('=');
-            if (equals == std::string::npos) {
-                return std::nullopt;
-            }
-            options.replacedEntry = value.substr(0, equals);
-            options.replacement = value.substr(equals + 1);
-        } else if (arg == "--fresh" && i + 1 < argc) {
-            options.fresh = argv[++i];
-        } else if (arg == "--stop-midway") {
-            options.stopMidway = true;
-        } else if (arg == "--corrupt") {
-            options.corrupt = true;
-        } else if (arg == "--unsafe-name") {
-            options.unsafeName = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
+// Splits the commands after the first "--" at each further "--"; empty commands are dropped.
+std::vector<std::vector<std::string>> SplitRuns(const std::vector<std::string>& words) {
+    std::vector<std::vector<std::string>> runs(1);
+    for (const std::string& word : words) {
+        if (word == "--") {
+            runs.emplace_back();
         } else {
-            return std::nullopt;
+            runs.back().push_back(word);
         }
     }
-    for (; i < argc; ++i) {
-        if (std::string(argv[i]) == "--") {
-            options.runs.emplace_back();
-        } else {
-            options.runs.back().push_back(argv[i]);
-        }
-    }
-    std::erase_if(options.runs, [](const auto& run) { return run.empty(); });
-    if (options.shipped.empty() || options.replacedEntry.empty() || options.runs.empty()) {
-        return std::nullopt;
-    }
-    return options;
+    std::erase_if(runs, [](const auto& run) { return run.empty(); });
+    return runs;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = Parse(argc, argv);
-    if (!options) {
-        std::cerr << "usage: vossel-loopback-drive --shipped DIR --replace ENTRY=FILE [--fresh DIR] [--stop-midway] "
-                     "[--corrupt] [--unsafe-name] [--mute] -- DRIVER ARGS... [-- DRIVER ARGS...]\n";
+    Options options;
+    std::string replace;
+    std::vector<std::string> commands;
+    CLI::App cli{"vossel-loopback-drive: runs driver commands against loopback servers"};
+    cli.add_option("--shipped", options.shipped, "the shipped content folder")->required();
+    cli.add_option("--replace", replace, "ENTRY=FILE: the script entry to change and its new text")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& value) { return value.find('=') == std::string::npos ? "not ENTRY=FILE" : ""; },
+            "ENTRY=FILE"));
+    cli.add_option("--fresh", options.fresh, "a folder emptied first");
+    cli.add_flag("--stop-midway", options.stopMidway, "stop the content server at the bundle's first request");
+    cli.add_flag("--corrupt", options.corrupt, "serve the bundle with one byte changed");
+    cli.add_flag("--unsafe-name", options.unsafeName, "list a file with an escaping name too");
+    cli.add_flag("--mute", options.mute, "the game server stops answering heartbeats");
+    cli.add_option("commands", commands, "-- DRIVER ARGS... [-- DRIVER ARGS...]")->required();
+    CLI11_PARSE(cli, argc, argv);
+    const size_t equals = replace.find('=');
+    options.replacedEntry = replace.substr(0, equals);
+    options.replacement = replace.substr(equals + 1);
+    options.runs = SplitRuns(commands);
+    if (options.runs.empty()) {
+        std::cerr << "no driver command to run\n";
         return 2;
     }
-    if (options->fresh) {
-        fs::remove_all(*options->fresh);
+    if (options.fresh) {
+        fs::remove_all(*options.fresh);
     }
     const auto bundle =
-        vossel::testing::ChangedBundle::Make(options->shipped, options->replacedEntry, options->replacement);
+        vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
     if (!bundle) {
-        std::cerr << "no shipped bundle holds " << options->replacedEntry << "\n";
+        std::cerr << "no shipped bundle holds " << options.replacedEntry << "\n";
         return 2;
     }
     const std::string& bundleName = bundle->name;
     const std::string& bundleBytes = bundle->bytes;
     std::string list = bundle->ListLine();
-    if (options->unsafeName) {
+    if (options.unsafeName) {
         list += std::string(kUnsafeName) + "|" + vossel::testing::Md5Hex("escaped") + "|7|false\n";
     }
     std::string served = bundleBytes;
-    if (options->corrupt) {
+    if (options.corrupt) {
         served[served.size() / 2] = static_cast<char>(served[served.size() / 2] ^ 0x5a);
     }
 
@@ -145,24 +137,24 @@ int main(int argc, char** argv) {
             return vossel::testing::RawLoopbackServer::Reply(200, list);
         }
         if (path.ends_with(bundleName)) {
-            if (options->stopMidway) {
+            if (options.stopMidway) {
                 content->StopListening();
                 return vossel::testing::RawLoopbackServer::Reply(503, "");
             }
             return vossel::testing::RawLoopbackServer::Reply(200, served);
         }
-        if (options->unsafeName && path.ends_with("escape.txt")) {
+        if (options.unsafeName && path.ends_with("escape.txt")) {
             return vossel::testing::RawLoopbackServer::Reply(200, "escaped");
         }
         return vossel::testing::RawLoopbackServer::Reply(404, "");
     });
 
     vossel::testing::LoopbackGameServer game;
-    game.Mute(options->mute);
+    game.Mute(options.mute);
 
     const auto& certificates = vossel::testing::TestCertificates::Shared();
     int result = 0;
-    for (auto run : options->runs) {
+    for (auto run : options.runs) {
         // After the run's own words: a driver started under an emulator is not the run's first word.
         run.insert(run.end(), {"--set", "ContentHost=" + content->Url(""), "--set", "DevAddressPrefix=127.0.0.1",
                                "--set", "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()),

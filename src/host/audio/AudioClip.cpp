@@ -105,15 +105,6 @@ std::shared_ptr<AudioClip> AudioClip::ReadWav(std::string name, std::span<const 
                   static_cast<int32_t>(format.frequency), std::move(pcm));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path) {
-    auto bytes = files::ReadBytes(path);
-    if (!bytes) {
-        LogError("cannot read sound '{}'", path.string());
-        return nullptr;
-    }
-    return FromWav(path.stem().string(), *bytes);
-}
-
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int32_t samples, int32_t channels, int32_t frequency,
                                              std::vector<int16_t> pcm) {
     std::shared_ptr<AudioClip> clip(new AudioClip());

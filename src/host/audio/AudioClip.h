@@ -20,7 +20,6 @@ public:
     // The same, throwing that error instead (the asset loader's form).
     static std::shared_ptr<AudioClip> ReadWav(std::string name, std::span<const uint8_t> bytes);
     // The same for a file; the clip is named after the file without its extension.
-    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& path);
     // A clip of given samples (silence when `pcm` is empty).
     static std::shared_ptr<AudioClip> Create(std::string name, int32_t samples, int32_t channels, int32_t frequency,
                                              std::vector<int16_t> pcm = {});

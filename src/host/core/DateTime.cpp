@@ -132,9 +132,6 @@ int32_t DateTime::Minute() const {
 int32_t DateTime::Second() const {
     return Split().second;
 }
-int32_t DateTime::Millisecond() const {
-    return Split().millisecond;
-}
 
 int32_t DateTime::DayOfYear() const {
     const Civil c = Split();
@@ -161,15 +158,6 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 }
 DateTime DateTime::AddMilliseconds(double ms) const {
     return AddTicks(static_cast<int64_t>(std::llround(ms * TimeSpan::kTicksPerMillisecond)));
-}
-DateTime DateTime::AddSeconds(double seconds) const {
-    return AddMilliseconds(seconds * 1000.0);
-}
-DateTime DateTime::AddMinutes(double minutes) const {
-    return AddMilliseconds(minutes * 60'000.0);
-}
-DateTime DateTime::AddHours(double hours) const {
-    return AddMilliseconds(hours * 3'600'000.0);
 }
 DateTime DateTime::AddDays(double days) const {
     return AddMilliseconds(days * 86'400'000.0);

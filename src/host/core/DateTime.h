@@ -19,9 +19,6 @@ struct TimeSpan {
     int64_t ticks = 0;
 
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 
@@ -52,7 +49,6 @@ public:
     int32_t Hour() const;
     int32_t Minute() const;
     int32_t Second() const;
-    int32_t Millisecond() const;
     int32_t DayOfYear() const;
     int32_t DayOfWeek() const;  // 0 Sunday .. 6 Saturday
     DateTime Date() const;
@@ -60,13 +56,9 @@ public:
 
     DateTime AddTicks(int64_t ticks) const;
     DateTime AddMilliseconds(double ms) const;
-    DateTime AddSeconds(double seconds) const;
-    DateTime AddMinutes(double minutes) const;
-    DateTime AddHours(double hours) const;
     DateTime AddDays(double days) const;
     // Keeps the day, clamped to the target month's length.
     DateTime AddMonths(int32_t months) const;
-    DateTime AddYears(int32_t years) const { return AddMonths(12 * years); }
 
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;

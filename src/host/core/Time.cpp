@@ -30,16 +30,10 @@ void Time::BeginFrame(double unscaledDelta) {
 
 bool Time::NextFixedStep() {
     if (s_fixedTime + kFixedDeltaTime > s_time + 1e-9) {
-        s_inFixedStep = false;
         return false;
     }
     s_fixedTime += kFixedDeltaTime;
-    s_inFixedStep = true;
     return true;
-}
-
-void Time::EndFixedSteps() {
-    s_inFixedStep = false;
 }
 
 void Time::Reset() {
@@ -47,7 +41,6 @@ void Time::Reset() {
     s_deltaTime = s_unscaledDeltaTime = 0;
     s_timeScale = 1;
     s_frameCount = 0;
-    s_inFixedStep = false;
 }
 
 double RealFrameClock::Advance() {

@@ -25,12 +25,10 @@ public:
     static int64_t frameSerial() { return s_frameSerial; }
     static float timeScale() { return s_timeScale; }
     static void setTimeScale(float scale) { s_timeScale = scale < 0.0f ? 0.0f : scale; }
-    static bool inFixedStep() { return s_inFixedStep; }
 
     // Called by the world only.
     static void BeginFrame(double unscaledDelta);
     static bool NextFixedStep();
-    static void EndFixedSteps();
     static void Reset();
 
 private:
@@ -42,7 +40,6 @@ private:
     static inline float s_timeScale = 1;
     static inline int32_t s_frameCount = 0;
     static inline int64_t s_frameSerial = 0;
-    static inline bool s_inFixedStep = false;
 };
 
 // Where frame time comes from: the wall clock for the game, a fixed step for the driver and tests.

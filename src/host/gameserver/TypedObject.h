@@ -39,7 +39,6 @@ public:
     TypedValue(TypedArray array);
 
     const Storage& storage() const { return storage_; }
-    bool isNull() const { return std::holds_alternative<std::monostate>(storage_); }
     template <typename T>
     const T* As() const {
         return std::get_if<T>(&storage_);

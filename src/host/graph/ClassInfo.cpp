@@ -18,28 +18,6 @@ bool ClassInfo::IsA(const ClassInfo& other) const {
     return false;
 }
 
-const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
-    for (const ClassInfo* c = this; c; c = c->base_) {
-        for (const auto& m : c->methods_) {
-            if (m.name == name) {
-                return &m;
-            }
-        }
-    }
-    return nullptr;
-}
-
-const PropertyInfo* ClassInfo::FindProperty(std::string_view name) const {
-    for (const ClassInfo* c = this; c; c = c->base_) {
-        for (const auto& p : c->properties_) {
-            if (p.name == name) {
-                return &p;
-            }
-        }
-    }
-    return nullptr;
-}
-
 const SavedField* ClassInfo::FindSaved(std::string_view name) const {
     for (const ClassInfo* c = this; c; c = c->base_) {
         for (const auto& f : c->saved_) {

@@ -87,8 +87,6 @@ public:
     const MethodInfo* constructor() const { return constructor_.overloads.empty() ? nullptr : &constructor_; }
 
     // Finds a member here or in a base class.
-    const MethodInfo* FindMethod(std::string_view name) const;
-    const PropertyInfo* FindProperty(std::string_view name) const;
     const SavedField* FindSaved(std::string_view name) const;
 
     // Makes a detached instance of a component class (nothing for abstract classes and non-components).

@@ -110,9 +110,6 @@ inline WaitAwaiter FixedStep() {
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {Wait{Wait::Kind::Until, 0, std::move(condition)}};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
-}
 inline WaitAwaiter WaitFor(const RoutineHandle& other) {
     return {Wait{Wait::Kind::Routine, 0, {}, other.state()}};
 }

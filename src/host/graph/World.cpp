@@ -65,8 +65,6 @@ World& World::Instance() {
 World::World() {
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", 0));
     scenes_.push_back(std::make_unique<Scene>("Main", nextSceneHandle_++));
-    scenes_[0]->loaded_ = true;
-    scenes_[1]->loaded_ = true;
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent, bool rect) {
@@ -297,7 +295,6 @@ void World::Frame(double unscaledDelta) {
         RunPhase(Phase::Physics);
         routines_.RunFixedStepWaits();
     }
-    Time::EndFixedSteps();
     RunStarts();
     RunHook(kUpdateList, &Component::Update, "Update");
     routines_.RunFrameWaits();
@@ -482,7 +479,6 @@ void World::RunPendingLoads() {
                 }
                 if (scenes_.size() == 1) {
                     scenes_.push_back(std::make_unique<Scene>("Main", nextSceneHandle_++));
-                    scenes_.back()->loaded_ = true;
                     activeScene_ = 1;
                 }
             } else {
@@ -502,11 +498,9 @@ void World::RunPendingLoads() {
                     scenes_.resize(1);
                 }
                 scenes_.push_back(std::make_unique<Scene>(load->name, nextSceneHandle_++));
-                Scene& scene = *scenes_.back();
                 const size_t previous = activeScene_;
                 activeScene_ = scenes_.size() - 1;
                 source->InstantiateScene();
-                scene.loaded_ = true;
                 if (load->additive) {
                     activeScene_ = std::min(previous, scenes_.size() - 1);
                 }
@@ -573,8 +567,6 @@ void World::Reset() {
     scenes_.clear();
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", 0));
     scenes_.push_back(std::make_unique<Scene>("Main", nextSceneHandle_++));
-    scenes_[0]->loaded_ = true;
-    scenes_[1]->loaded_ = true;
     activeScene_ = 1;
     pendingLoads_.clear();
     pendingStarts_.clear();

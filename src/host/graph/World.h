@@ -18,14 +18,12 @@ public:
     Scene(std::string name, int32_t handle) : name_(std::move(name)), handle_(handle) {}
     const std::string& name() const { return name_; }
     int32_t handle() const { return handle_; }
-    bool isLoaded() const { return loaded_; }
     std::vector<Transform*>& roots() { return roots_; }
 
 private:
     friend class World;
     std::string name_;
     int32_t handle_;
-    bool loaded_ = false;
     std::vector<Transform*> roots_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kMouseFinger = 0;
 constexpr int32_t kMirrorFinger = 1;
 
-enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Wheel };
+enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Wheel };
 
 struct Pending {
     Kind kind;
@@ -97,15 +97,12 @@ bool Apply(const Pending& e, float now) {
             }
             return true;
         case Kind::Up:
-        case Kind::Cancel:
             if (Finger* f = FindFinger(e.code)) {
                 if (f->changed) {
                     return false;
                 }
-                if (e.kind == Kind::Up) {
-                    f->touch.position = f->touch.rawPosition = e.value;
-                }
-                f->touch.phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                f->touch.position = f->touch.rawPosition = e.value;
+                f->touch.phase = TouchPhase::Ended;
                 f->changed = true;
             }
             return true;
@@ -149,9 +146,6 @@ void Input::FingerMove(int32_t finger, glm::vec2 position) {
 }
 void Input::FingerUp(int32_t finger, glm::vec2 position) {
     Push({Kind::Up, finger, position, {}});
-}
-void Input::FingerCancel(int32_t finger) {
-    Push({Kind::Cancel, finger, {}, {}});
 }
 
 void Input::MouseDown(glm::vec2 position) {

@@ -22,7 +22,6 @@ public:
     static void FingerDown(int32_t finger, glm::vec2 position);
     static void FingerMove(int32_t finger, glm::vec2 position);
     static void FingerUp(int32_t finger, glm::vec2 position);
-    static void FingerCancel(int32_t finger);
     // The mouse is finger 0. With Ctrl held at the press, finger 1 mirrors it through the screen's centre until the
     // release, so that a mouse can pinch. Positions are screen pixels from the lower-left corner.
     static void MouseDown(glm::vec2 position);

@@ -143,15 +143,6 @@ void Physics2D::EnsureInstalled() {
     world.AddPhaseHandler(Phase::Physics, [this] { Step(); });
 }
 
-Vector2 Physics2D::gravity() const {
-    const b2Vec2 g = state_->world.GetGravity();
-    return {g.x, g.y};
-}
-
-void Physics2D::setGravity(Vector2 gravity) {
-    state_->world.SetGravity(b2Vec2(gravity.x, gravity.y));
-}
-
 void Physics2D::Add(Collider2D& collider) {
     if (state_->fixtures.count(&collider)) {
         return;

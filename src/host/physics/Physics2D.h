@@ -20,8 +20,6 @@ public:
     void Remove(Collider2D& collider);
     // The object's body takes the type of its rigidbody, or becomes static without one.
     void BodyChanged(GameObject& object);
-    Vector2 gravity() const;
-    void setGravity(Vector2 gravity);
 
 private:
     Physics2D();

@@ -166,10 +166,6 @@ NetworkReachability Application::internetReachability() {
     return static_cast<NetworkReachability>(Current().reachability.load());
 }
 
-void Application::SetInternetReachability(NetworkReachability reachability) {
-    Current().reachability.store(static_cast<int>(reachability));
-}
-
 void Application::Quit() {
     Current().quit.store(true);
 }
@@ -177,9 +173,4 @@ void Application::Quit() {
 bool Application::quitRequested() {
     return Current().quit.load();
 }
-
-void Application::ClearQuitRequest() {
-    Current().quit.store(false);
-}
-
 }  // namespace host

@@ -40,12 +40,10 @@ public:
     static std::string deviceUniqueIdentifier();
 
     static NetworkReachability internetReachability();
-    static void SetInternetReachability(NetworkReachability reachability);
 
     // Asks the main loop to end as a closed window does; the loop reads `quitRequested` once a frame.
     static void Quit();
     static bool quitRequested();
-    static void ClearQuitRequest();
 };
 
 }  // namespace host

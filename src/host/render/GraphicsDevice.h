@@ -55,7 +55,6 @@ public:
     std::vector<uint8_t> ReadPixels();
 
     const Stats& stats() const { return stats_; }
-    uint32_t contextId() const { return contextId_; }
 
     // Where the context comes from and where a finished frame goes (defined with the renderer).
     struct Backend;

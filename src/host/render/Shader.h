@@ -33,7 +33,6 @@ public:
     // ("UI/stencil_mask_bottom"). Answers how many it added; broken files log an error.
     static int32_t AddFolder(const std::string& folder);
     float DefaultFloat(std::string_view property, float fallback) const;
-    void SetDefaultFloat(std::string property, float value) { defaults_[std::move(property)] = value; }
 
     const std::string& vertexSource() const { return vertex_; }
     const std::string& fragmentSource() const { return fragment_; }

@@ -14,16 +14,6 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, glm::vec4 border, gl
     }
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, glm::vec4 border) {
-    if (!texture) {
-        return nullptr;
-    }
-    const Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    auto sprite = std::make_shared<Sprite>(texture, rect, border);
-    sprite->setName(texture->name());
-    return sprite;
-}
-
 Rect Sprite::uvRect() const {
     const float w = static_cast<float>(texture_->width());
     const float h = static_cast<float>(texture_->height());

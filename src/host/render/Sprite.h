@@ -19,9 +19,6 @@ public:
     Sprite(std::shared_ptr<Texture> texture, Rect rect, glm::vec4 border = glm::vec4(0.0f),
            glm::vec2 pivot = glm::vec2(0.5f), float pixelsPerUnit = kDefaultPixelsPerUnit);
 
-    // The whole texture as one sprite.
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, glm::vec4 border = glm::vec4(0.0f));
-
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }

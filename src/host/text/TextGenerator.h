@@ -79,7 +79,6 @@ public:
     const std::vector<UILineInfo>& lines() const { return lines_; }
     const std::vector<UICharInfo>& characters() const { return characters_; }
     int32_t vertexCount() const { return static_cast<int32_t>(verts_.size()); }
-    int32_t characterCountVisible() const { return static_cast<int32_t>(quadSources_.size()); }
     int32_t fontSizeUsedForBestFit() const { return fontSizeUsed_; }
     // The laid-out block's size in pixels, before truncation.
     glm::vec2 contentSize() const { return contentSize_; }

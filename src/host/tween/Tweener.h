@@ -107,8 +107,6 @@ public:
     }
     void setPrepare(Prepare prepare) { prepare_ = std::move(prepare); }
     bool valid() const override { return IsFinite(endSetting_); }
-    const T& startValue() const { return start_; }
-    const T& endValue() const { return end_; }
 
 protected:
     void OnBegin() override {

@@ -125,7 +125,6 @@ void Graphic::Rebuild() {
             v.color = Color32::From(v.color.ToColor() * tint_);
         }
     }
-    ++meshVersion_;
     ++g_rebuilds;
 }
 

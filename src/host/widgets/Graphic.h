@@ -78,7 +78,6 @@ public:
 
     // The mesh as drawn: a triangle list in local units.
     const std::vector<UIVertex>& mesh() const { return mesh_; }
-    uint32_t meshVersion() const { return meshVersion_; }
     // Meshes built since start-up, for tests and benchmarks.
     static uint64_t rebuildCount();
 
@@ -110,7 +109,6 @@ protected:
 
 private:
     std::vector<UIVertex> mesh_;
-    uint32_t meshVersion_ = 0;
     float rendererAlpha_ = 1.0f;
     Color tint_;
     bool cull_ = false;

@@ -114,10 +114,6 @@ void LayoutRebuilder::RunPending() {
     }
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Instance().Rebuild(root);
-}
-
 void LayoutRebuilder::Rebuild(RectTransform& root) {
     // Sizes set by the layout itself mark nothing.
     struct Running {

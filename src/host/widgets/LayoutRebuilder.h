@@ -19,7 +19,6 @@ public:
     void MarkForRebuild(Transform& transform);
     // Lays out the marked trees now (the rebuild phase does; scroll rects do before they measure).
     void RunPending();
-    static void ForceRebuildLayoutImmediate(RectTransform& root);
     size_t pending() const { return pending_.size(); }
     // Trees laid out since start-up, for tests.
     uint64_t rebuilds() const { return rebuilds_; }

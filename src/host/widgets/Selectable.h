@@ -60,8 +60,6 @@ protected:
     // Shows a state, fading the tint over the colour block's fade time unless `instant`; subclasses may show more.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
-    bool isPointerInside() const { return pointerInside_; }
-    bool isPointerDown() const { return pointerDown_; }
 
 private:
     bool interactable_ = true;

@@ -44,10 +44,6 @@ Minigame6GameManager& Game() {
     return Minigame6GameManager::Instance();
 }
 
-host::GameObject* ObjectOf(host::Transform* t) {
-    return t ? &t->gameObject() : nullptr;
-}
-
 int32_t ShownInt(const host::Text* label) {
     if (!label) {
         return 0;
@@ -129,47 +125,46 @@ void GamePanel::Preload() {
 }
 
 void GamePanel::FindChildren() {
-    auto object = [this](const std::string& path) { return ObjectOf(findChild(path)); };
     host::Transform* map = findChild("node_map");
     node_map = findChild(map, "node_cubes");
     node_recordPop = findChild("node_recordPop");
     spine_start = getChild<host::clips::ClipGraphic>(map, "spine_start");
     spine_clear = getChild<host::clips::ClipGraphic>(map, "spine_clear");
-    node_clear = ObjectOf(findChild(map, "node_clear"));
-    effect_clear = ObjectOf(findChild(map, "effect_deco"));
+    node_clear = findObject(map, "node_clear");
+    effect_clear = findObject(map, "effect_deco");
     spine_combo = getChild<host::clips::ClipGraphic>(map, "spine_combo");
     spine_left = getChild<host::clips::ClipGraphic>("spine_left");
     spine_right = getChild<host::clips::ClipGraphic>("spine_right");
-    hold_finger = object("hold_finger");
+    hold_finger = findObject("hold_finger");
     if (hold_finger) {
         hold_finger_start_pos = hold_finger->transform().localPosition();
         hold_finger->SetActive(false);
     }
-    item_face = object("item_face");
-    spine_extra = object("spine_extra");
-    cube_item = object("cube_item");
+    item_face = findObject("item_face");
+    spine_extra = findObject("spine_extra");
+    cube_item = findObject("cube_item");
 
-    node_classic_top = object("node_classic_top");
+    node_classic_top = findObject("node_classic_top");
     host::Transform* classic = findChild("node_classic_top");
     txt_bestScore = getChild<host::Text>(classic, "node_record/txt_score");
     txt_currentScore = getChild<host::Text>(classic, "txt_score");
     img_comboFill = getChild<host::Image>(classic, "node_progress/img_fill");
     img_comboTip = getChild<host::Image>(classic, "node_progress/img_filltip");
     txt_comboTip = getChild<host::Text>(classic, "node_progress/txt_combo");
-    combo_effect = ObjectOf(findChild(classic, "node_progress/spine_effect"));
+    combo_effect = findObject(classic, "node_progress/spine_effect");
     txt_coin_classic = getChild<host::Text>(classic, "node_coins/txt_count");
-    node_record = object("node_record");
+    node_record = findObject("node_record");
     txt_recordScore = getChild<host::Text>("node_record/img_bg/txt_score");
 
-    node_goalPop = object("node_goal");
+    node_goalPop = findObject("node_goal");
     node_goalLayout = findChild("node_goal/img_bg/node_layout");
-    node_goalScore = object("node_goal/img_bg/node_score");
+    node_goalScore = findObject("node_goal/img_bg/node_score");
     txt_goalPopScore = getChild<host::Text>("node_goal/img_bg/node_score/txt_score");
-    node_completePop = object("node_complete");
-    txt_completePop = object("node_complete/txt_complete");
+    node_completePop = findObject("node_complete");
+    txt_completePop = findObject("node_complete/txt_complete");
     pos_firework = findChild("pos_firework");
 
-    node_challenge_top = object("node_challenge_top");
+    node_challenge_top = findObject("node_challenge_top");
     host::Transform* challenge = findChild("node_challenge_top");
     node_targetScore = getChild<host::Slider>(challenge, "node_score");
     txt_targetScore_challenge = getChild<host::Text>(challenge, "node_score/node_fill/txt_target");
@@ -191,14 +186,14 @@ void GamePanel::FindAnchors() {
     for (int32_t i = 1; i <= kTraySlots; ++i) {
         const std::string slot = fmt::format("pos_{}", i);
         list_pos_born.emplace_back(findChild(block, slot + "/img_block"));
-        icon_props[static_cast<size_t>(i - 1)] = ObjectOf(findChild(block, slot + "/img_prop"));
+        icon_props[static_cast<size_t>(i - 1)] = findObject(block, slot + "/img_prop");
     }
     born_hold = findChild(hold, "pos_1/img_block");
     list_pos_born.emplace_back(born_hold.get());
-    icon_props[kTraySlots] = ObjectOf(findChild(hold, "img_prop"));
-    img_hold_highlight = ObjectOf(findChild(hold, "img_highlight"));
+    icon_props[kTraySlots] = findObject(hold, "img_prop");
+    img_hold_highlight = findObject(hold, "img_highlight");
     SetActive(img_hold_highlight.get(), false);
-    icon_guide_props = ObjectOf(findChild(block, "pos_guide/img_prop"));
+    icon_guide_props = findObject(block, "pos_guide/img_prop");
     pos_guide_born = findChild(block, "pos_guide/img_block");
     propBtnCtrl = getChild<PropBtnCtrl>("node_bottom/node_prop");
     if (auto* holdDraggable = born_hold ? born_hold->gameObject().GetComponent<DraggableBlock>() : nullptr) {

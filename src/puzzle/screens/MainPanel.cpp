@@ -61,19 +61,15 @@ void MainPanel::InitComponent() {
     const bool online = host::Application::internetReachability() != host::NetworkReachability::NotReachable;
     Tracker::Instance().LogClientEvent("open_lobby_page", EventData{{"Network", online ? "1" : "2"}});
     txt_coins = getChild<host::Text>("node_top/node_coins/txt_count");
-    auto object = [this](const std::string& path) -> host::GameObject* {
-        host::Transform* found = findChild(path);
-        return found ? &found->gameObject() : nullptr;
-    };
-    node_title = object("node_title");
-    effect_title = object("node_title/effect_title");
-    img_challenge_dot = object("btn_challenge/img_dot");
-    img_jigsaw_dot = object("btn_jigsaw/img_dot");
-    node_error = object("btn_challenge/node_tip");
-    tuto_jigsaw = object("tuto_jigsaw");
-    btn_jigsaw = object("btn_jigsaw");
-    node_finger = object("node_finger");
-    node_jigsawlock = object("node_jigsawlock");
+    node_title = findObject("node_title");
+    effect_title = findObject("node_title/effect_title");
+    img_challenge_dot = findObject("btn_challenge/img_dot");
+    img_jigsaw_dot = findObject("btn_jigsaw/img_dot");
+    node_error = findObject("btn_challenge/node_tip");
+    tuto_jigsaw = findObject("tuto_jigsaw");
+    btn_jigsaw = findObject("btn_jigsaw");
+    node_finger = findObject("node_finger");
+    node_jigsawlock = findObject("node_jigsawlock");
 
     host::Transform* classic = findChild("btn_classic");
     host::Transform* challenge = findChild("btn_challenge");

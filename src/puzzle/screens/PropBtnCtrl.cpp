@@ -28,8 +28,8 @@ void AskTheBar() {
 
 void PropBtnCtrl::InitComponent() {
     img_light = getChild<host::Image>("img_light");
-    node_open = findChild("node_open") ? &findChild("node_open")->gameObject() : nullptr;
-    node_close = findChild("node_close") ? &findChild("node_close")->gameObject() : nullptr;
+    node_open = findObject("node_open");
+    node_close = findObject("node_close");
     txt_count_open = getChild<host::Text>("node_open/txt_count");
     txt_count_close = getChild<host::Text>("node_close/txt_count");
     host::Transform* add = findChild("btn_add");

@@ -1,5 +1,7 @@
 #include "puzzle/services/TextFields.h"
 
+#include "host/core/Split.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -25,14 +27,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 TextFields::Fields TextFields::Split(std::string_view text, char separator) {
-    Fields fields;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        fields.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    fields.push_back(text.substr(start));
-    return fields;
+    return host::SplitKeepingEmpty(text, separator);
 }
 
 std::optional<int32_t> TextFields::TryInt(std::string_view field) {

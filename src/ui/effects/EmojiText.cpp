@@ -3,6 +3,7 @@
 #include "host/assets/BuiltinAssets.h"
 #include "host/assets/TextAsset.h"
 #include "host/core/Log.h"
+#include "host/core/Split.h"
 #include "host/script/Class.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
@@ -22,17 +23,6 @@ namespace {
 constexpr size_t kNameField = 1;
 constexpr size_t kXField = 3;
 constexpr size_t kFields = 6;
-
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, start)) {
-        parts.push_back(line.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(line.substr(start));
-    return parts;
-}
 
 std::optional<float> Number(std::string_view text) {
     float value = 0;
@@ -62,7 +52,7 @@ void EmojiText::ForgetIndex() {
 
 std::map<std::string, EmojiText::EmojiInfo, std::less<>> EmojiText::ReadTable(std::string_view text) {
     std::map<std::string, EmojiInfo, std::less<>> table;
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> lines = host::SplitKeepingEmpty(text, '\n');
     for (size_t i = 1; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         if (!line.empty() && line.back() == '\r') {
@@ -71,7 +61,7 @@ std::map<std::string, EmojiText::EmojiInfo, std::less<>> EmojiText::ReadTable(st
         if (line.empty()) {
             continue;
         }
-        const std::vector<std::string_view> fields = Split(line, '\t');
+        const std::vector<std::string_view> fields = host::SplitKeepingEmpty(line, '\t');
         std::optional<float> x, y, size;
         if (fields.size() >= kFields) {
             x = Number(fields[kXField]), y = Number(fields[kXField + 1]), size = Number(fields[kXField + 2]);

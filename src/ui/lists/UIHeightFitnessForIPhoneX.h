@@ -5,7 +5,6 @@
 #include "host/graph/Object.h"
 
 namespace host {
-class RectTransform;
 class Transform;
 namespace script {
 template <typename T>
@@ -14,11 +13,6 @@ class Class;
 }  // namespace host
 
 namespace ui {
-
-// Whether the screen is taller than twice its width, in pixels.
-bool TallScreen();
-// The rect of `chosen`, which becomes the owner's own transform when unset.
-host::RectTransform& FittedRect(host::Ref<host::Transform>& chosen, host::Component& owner);
 
 // On screens taller than 2:1 the rect grows by `Offset` in height, once, when it wakes.
 class UIHeightFitnessForIPhoneX : public host::Component {

@@ -3,7 +3,7 @@
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 #include "host/widgets/RectTransform.h"
-#include "ui/lists/UIHeightFitnessForIPhoneX.h"
+#include "ui/lists/TallScreenFit.h"
 
 namespace ui {
 

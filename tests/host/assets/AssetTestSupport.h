@@ -3,6 +3,7 @@
 #include "ZipWriter.h"
 #include "host/assets/Register.h"
 #include "support/HostFixture.h"
+#include "support/TestFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -16,10 +17,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         RegisterAssetTypes();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vossel-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = vossel::testing::FreshTestFolder("assets");
     }
     void TearDown() override {
         std::filesystem::remove_all(folder_);

@@ -18,7 +18,7 @@ TEST(DateTime, CalendarArithmeticFromYearOne) {
     EXPECT_EQ(DateTime(2025, 1, 31).AddMonths(1), DateTime(2025, 2, 28));
     EXPECT_EQ(DateTime(2024, 3, 31, 4).AddMonths(-1), DateTime(2024, 2, 29, 4));
     EXPECT_EQ(DateTime(2025, 12, 15).AddMonths(1).Year(), 2026);
-    EXPECT_DOUBLE_EQ((DateTime(2026, 3, 15) - DateTime(2026, 3, 14, 12)).TotalHours(), 12.0);
+    EXPECT_DOUBLE_EQ((DateTime(2026, 3, 15) - DateTime(2026, 3, 14, 12)).TotalSeconds(), 12 * 3600.0);
     EXPECT_EQ(DateTime(2026, 3, 14, 10, 5, 9, 7).ToLogString(), "2026/03/14 10:05:09.007");
 }
 

@@ -2,6 +2,7 @@
 #include "host/core/Preferences.h"
 #include "support/HostFixture.h"
 #include "support/SmallFolder.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,7 @@ class PreferencesTest : public vossel::testing::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        dir_ = fs::temp_directory_path() / fmt::format("vossel-prefs-{}-{}", ::getpid(),
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = vossel::testing::FreshTestFolder("prefs");
     }
     void TearDown() override {
         fs::remove_all(dir_);

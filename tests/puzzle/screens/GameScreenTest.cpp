@@ -47,6 +47,18 @@ protected:
         Store().SetString("BLOCKDATA_CLASSIC", tray);
         Store().SetInt("CURRENTSCORE_Classical", score);
     }
+    // A saved game with every second cell free, so that none of its two-cell bars fits anywhere.
+    void SaveDeadEnd() {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        for (int32_t x = 0; x < 8; ++x) {
+            for (int32_t y = 0; y < 8; ++y) {
+                if ((x + y) % 2 == 1) {
+                    cells.emplace_back(x, y);
+                }
+            }
+        }
+        SaveGame(cells, "1_1,2_1,1_1,", 120);
+    }
 
     // From the home screen's Classic button to a game whose pieces can be dragged.
     void StartClassicFromHome() {
@@ -277,16 +289,7 @@ TEST_F(GameScreenTest, TheClassicButtonStartsAGameThatTakesADraggedPiece) {
 }
 
 TEST_F(GameScreenTest, ADeadEndAsksForTheReviveOfferAndThePauseWaits) {
-    // Every second cell is free, so no two-cell bar fits anywhere.
-    std::vector<std::pair<int32_t, int32_t>> cells;
-    for (int32_t x = 0; x < 8; ++x) {
-        for (int32_t y = 0; y < 8; ++y) {
-            if ((x + y) % 2 == 1) {
-                cells.emplace_back(x, y);
-            }
-        }
-    }
-    SaveGame(cells, "1_1,2_1,1_1,", 120);
+    SaveDeadEnd();
     Store().SetInt("BESTSCORE_Classical", 500);  // no new best, so the revive is offered
     ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
     Seconds(1);
@@ -298,15 +301,7 @@ TEST_F(GameScreenTest, ADeadEndAsksForTheReviveOfferAndThePauseWaits) {
 }
 
 TEST_F(GameScreenTest, TheBackKeyLeadsFromTheResultThroughTheBoxToHomeWhereItAsksToQuit) {
-    std::vector<std::pair<int32_t, int32_t>> cells;
-    for (int32_t x = 0; x < 8; ++x) {
-        for (int32_t y = 0; y < 8; ++y) {
-            if ((x + y) % 2 == 1) {
-                cells.emplace_back(x, y);
-            }
-        }
-    }
-    SaveGame(cells, "1_1,2_1,1_1,", 120);
+    SaveDeadEnd();
     Store().SetInt("BESTSCORE_Classical", 500);
     ASSERT_NO_FATAL_FAILURE(StartClassicFromHome());
     Seconds(12);  // the revive offer counts down, then the game-over sequence leads to the result

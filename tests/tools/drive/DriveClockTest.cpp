@@ -1,5 +1,6 @@
 // The driver's clock: while a socket is awaited, drive.wait lets a frame of game time take a frame of real time.
 #include "support/LoopbackHttpServer.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace {
@@ -40,9 +40,7 @@ std::string RunDriver(const fs::path& script, const std::string& heldUrl, int& c
 TEST(DriveClockTest, WaitKeepsToRealTimeWhileARequestIsOut) {
     vossel::testing::LoopbackHttpServer server;
     server.Stall();
-    const fs::path folder =
-        fs::temp_directory_path() / ("vossel-drive-clock-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
+    const fs::path folder = vossel::testing::FreshTestFolder("drive-clock");
     const fs::path script = folder / "clock.lua";
     std::ofstream(script) << kScript;
     int code = 0;

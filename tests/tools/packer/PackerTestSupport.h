@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,12 +13,7 @@ namespace pack::testing {
 // A fresh folder per test for sources and outputs.
 class PackerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vossel-pack-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
+    void SetUp() override { folder_ = vossel::testing::FreshTestFolder("pack"); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
