@@ -545,8 +545,9 @@ int Harness::Folder(bool full) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App cli{"vossel-kill-drive: kills the driven client and checks what it left behind"};
-    cli.add_option("driver", options.drive, "the driver's command, after --: an emulator and its words first, "
-                                            "where one runs it")
+    cli.add_option("driver", options.drive,
+                   "the driver's command, after --: an emulator and its words first, "
+                   "where one runs it")
         ->required();
     cli.add_option("--scripts", options.scripts, "the folder of the driver scripts")->required();
     cli.add_option("--shipped", options.shipped, "the shipped content folder");
