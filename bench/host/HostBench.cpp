@@ -102,7 +102,7 @@ void BM_BoundCallRatio(benchmark::State& state) {
     state.counters["hand_ns"] = hand / kCalls * 1e9;
     state.counters["ratio"] = bound / hand;
 }
-BENCHMARK(BM_BoundCallRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundCallRatio)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 double TimeFrames(int frames) {
     const auto start = std::chrono::steady_clock::now();

@@ -34,7 +34,8 @@ struct Overload {
     int minArgs = 0;  // arguments the script must give (after self)
     int maxArgs = 0;  // with trailing defaults
     bool (*matches)(lua_State*, int firstArg, int count) = nullptr;
-    ScriptThunk call = nullptr;                        // reads `data` from its first upvalue
+    ScriptThunk call = nullptr;         // reads `data` from its first upvalue
+    ScriptThunk callCounted = nullptr;  // the same, refusing more arguments than it takes; the owning class second
     int (*invoke)(lua_State*, const void*) = nullptr;  // the same call with `data` passed in, for overload dispatch
     const void* data = nullptr;                        // the member pointer or callable the thunk reaches
 };

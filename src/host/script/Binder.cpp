@@ -128,25 +128,12 @@ int DispatchOverloads(lua_State* L) {
     return luaL_error(L, "%s: no overload takes %d arguments", method->name.c_str(), count);
 }
 
-// A member of one overload refuses more arguments than it takes, as one of many does. Metamethods are left out:
-// Lua hands a unary one its operand twice.
-int CallCountedOverload(lua_State* L) {
-    const auto* method = static_cast<const MethodInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const auto* owner = static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
-    const Overload& overload = method->overloads.front();
-    const int count = lua_gettop(L) - (method->isStatic ? 0 : 1);
-    if (count > overload.maxArgs) {
-        return luaL_error(L, "%s%s%s: takes %d arguments at most, not %d", owner->name().c_str(),
-                          method->isStatic ? "." : ":", method->name.c_str(), overload.maxArgs, count);
-    }
-    return overload.invoke(L, overload.data);
-}
-
 void PushMethod(lua_State* L, const MethodInfo& method, const ClassInfo& owner) {
+    // Metamethods take what Lua hands them (a unary one gets its operand twice): they are not counted.
     if (method.overloads.size() == 1 && method.name.rfind("__", 0) != 0) {
-        lua_pushlightuserdata(L, const_cast<MethodInfo*>(&method));
+        lua_pushlightuserdata(L, const_cast<void*>(method.overloads[0].data));
         lua_pushlightuserdata(L, const_cast<ClassInfo*>(&owner));
-        lua_pushcclosure(L, CallCountedOverload, 2);
+        lua_pushcclosure(L, method.overloads[0].callCounted, 2);
     } else if (method.overloads.size() == 1) {
         lua_pushlightuserdata(L, const_cast<void*>(method.overloads[0].data));
         lua_pushcclosure(L, method.overloads[0].call, 1);

@@ -19,6 +19,7 @@
 #include "host/script/Stack.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -44,30 +45,25 @@ struct MemberData {
 };
 
 [[noreturn]] void RaiseArgumentError(State* L, const std::string& member, const ArgumentError& error);
+// The error of a member called with more than `most` arguments; its data is the first upvalue, the class whose
+// table the script reached it through the second.
+[[noreturn]] void RaiseTooManyArguments(State* L, bool isStatic, int most, int given);
 [[noreturn]] void RaiseException(State* L, const std::string& member, const char* what);
 
-// Runs a binding call; C++ failures become script errors that name the member.
+// Raises the script error of a failed binding call, outside the handler that caught it; `failure` is emptied.
+[[noreturn]] void RaiseFailure(State* L, const std::string& member, std::exception_ptr& failure);
+
+// Runs a binding call; C++ failures become script errors that name the member. Nothing but the call itself is
+// paid on success.
 template <typename Fn>
 int Protected(State* L, const std::string& member, Fn&& fn) {
-    std::string message;
-    ArgumentError argument{};
-    int kind = 0;
+    std::exception_ptr failure;
     try {
         return fn();
-    } catch (const ArgumentError& e) {
-        argument = e;
-        kind = 1;
-    } catch (const std::exception& e) {
-        message = e.what();
-        kind = 2;
     } catch (...) {
-        message = "unknown exception";
-        kind = 2;
+        failure = std::current_exception();
     }
-    if (kind == 1) {
-        RaiseArgumentError(L, member, argument);
-    }
-    RaiseException(L, member, message.c_str());
+    RaiseFailure(L, member, failure);
 }
 
 // An out-argument: a non-const reference to a value that is not a scene object. Scripts get it as a further
@@ -562,6 +558,16 @@ private:
     static int CallOverload(State* L) {
         return InvokeOverload<F, D>(L, Upvalue(L));
     }
+    // A member of one overload refuses more arguments than it takes, as one of many does.
+    template <typename F, typename D, bool kStatic>
+    static int CallCountedOverload(State* L) {
+        constexpr int kMost = TakesVarargs<F>() ? detail::kVarargsMax : VisibleCount<F>();
+        const int given = Top(L) - (kStatic ? 0 : 1);
+        if (given > kMost) {
+            detail::RaiseTooManyArguments(L, kStatic, kMost, given);
+        }
+        return InvokeOverload<F, D>(L, Upvalue(L));
+    }
     template <typename F, typename D>
     static int InvokeOverload(State* L, const void* raw) {
         auto* data = static_cast<const OverloadData<F, D>*>(raw);
@@ -640,12 +646,12 @@ private:
         constexpr bool kVarargs = TakesVarargs<F>();
         static_assert(kDefaults <= kIn, "more defaults than parameters");
         static_assert(!kVarargs || kDefaults == 0, "Varargs take no defaults");
-        (void)isStatic;
         Overload overload;
         overload.minArgs = kVarargs ? kIn - 1 : kIn - kDefaults;
         overload.maxArgs = kVarargs ? detail::kVarargsMax : kIn;
         overload.matches = &Matches<F, D>;
         overload.call = &CallOverload<F, D>;
+        overload.callCounted = isStatic ? &CallCountedOverload<F, D, true> : &CallCountedOverload<F, D, false>;
         overload.invoke = &InvokeOverload<F, D>;
         overload.data =
             info_.Own(OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)});

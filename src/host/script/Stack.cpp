@@ -1,6 +1,7 @@
 #include "host/script/Stack.h"
 
 #include "host/core/Error.h"
+#include "host/graph/ClassInfo.h"
 #include "host/script/Class.h"
 #include "host/script/Userdata.h"
 
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <exception>
+#include <utility>
 
 namespace host::script {
 
@@ -152,6 +155,38 @@ void RaiseArgumentError(State* L, const std::string& member, const ArgumentError
 
 void RaiseException(State* L, const std::string& member, const char* what) {
     RaiseError(L, fmt::format("{}: {}", member, what));
+}
+
+void RaiseFailure(State* L, const std::string& member, std::exception_ptr& failure) {
+    std::string message;
+    ArgumentError argument{};
+    bool isArgument = false;
+    try {
+        std::rethrow_exception(std::exchange(failure, nullptr));
+    } catch (const ArgumentError& e) {
+        argument = e;
+        isArgument = true;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "unknown exception";
+    }
+    if (isArgument) {
+        RaiseArgumentError(L, member, argument);
+    }
+    RaiseException(L, member, message.c_str());
+}
+
+void RaiseTooManyArguments(State* L, bool isStatic, int most, int given) {
+    const auto* data = static_cast<const MemberData*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto* owner = static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
+    // The member's own name ends its qualified one ("Vossel.Gauge:SweepTo"); nothing here needs freeing, as the
+    // error leaves this frame.
+    const std::string& qualified = data->qualifiedName;
+    const char* name = qualified.c_str() + qualified.find_last_of(".:") + 1;
+    luaL_error(L, "%s%s%s: takes %d arguments at most, not %d", owner->name().c_str(), isStatic ? "." : ":", name, most,
+               given);
+    std::abort();  // luaL_error does not return
 }
 
 }  // namespace detail
