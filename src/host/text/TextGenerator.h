@@ -48,6 +48,8 @@ struct TextGenerationSettings {
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     glm::vec2 generationExtents{0.0f};
     glm::vec2 pivot{0.5f};
+
+    bool operator==(const TextGenerationSettings&) const = default;
 };
 
 // Where a laid-out character stands: its source position, the pen position on its line's top edge and its

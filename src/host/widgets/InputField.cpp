@@ -49,15 +49,6 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// Whether two layouts of the same text would place its characters alike (the colour aside).
-bool SameLayout(const TextGenerationSettings& a, const TextGenerationSettings& b) {
-    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
-           a.scaleFactor == b.scaleFactor && a.fontStyle == b.fontStyle && a.textAnchor == b.textAnchor &&
-           a.resizeTextForBestFit == b.resizeTextForBestFit && a.resizeTextMinSize == b.resizeTextMinSize &&
-           a.resizeTextMaxSize == b.resizeTextMaxSize && a.horizontalOverflow == b.horizontalOverflow &&
-           a.verticalOverflow == b.verticalOverflow && a.generationExtents == b.generationExtents && a.pivot == b.pivot;
-}
-
 }  // namespace
 
 void InputField::setText(const std::string& text) {
@@ -135,7 +126,8 @@ InputField::CaretPlace InputField::PlaceCaret(const Text& text) {
     // for the field's settings.
     const Rect r = text.rectTransform().rect();
     TextGenerationSettings settings = text.GetGenerationSettings(glm::vec2(r.width, r.height) * ppu);
-    if (!blankCaret_ || !SameLayout(blankCaret_->settings, settings) || blankCaret_->ppu != ppu) {
+    settings.color = {};  // the colour does not move the caret
+    if (!blankCaret_ || blankCaret_->settings != settings || blankCaret_->ppu != ppu) {
         TextGenerator blank;
         blank.Populate(" ", settings);
         blankCaret_ = BlankCaret{std::move(settings), ppu, AfterLast(blank, ppu, true)};
