@@ -3,6 +3,7 @@
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -57,10 +58,7 @@ KeyFrame ReadKey(const json& value, const KeyFrame& previous) {
     static constexpr std::array<std::string_view, 6> kFields{"t", "sprite", "pos", "rot", "scale", "color"};
     for (const auto& [field, unused] : value.items()) {
         if (std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
-            Fail(
-                "a key frame names \"{}\", which is none of \"t\", \"sprite\", \"pos\", \"rot\", \"scale\" and "
-                "\"color\"",
-                field);
+            Fail("a key frame names \"{}\", which is none of \"{}\"", field, fmt::join(kFields, "\", \""));
         }
     }
     KeyFrame key = previous;
