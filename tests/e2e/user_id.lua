@@ -3,22 +3,12 @@
 -- "agree" for two runs of one seed. The first run leaves its id in USER_ID_FILE for the second.
 local record = assert(os.getenv("USER_ID_FILE"), "no USER_ID_FILE")
 local expected = assert(os.getenv("USER_IDS"), "no USER_IDS")
-local seenAddress = assert(os.getenv("VOSSEL_TRACE_SEEN"), "run under the loopback harness with --trace")
-
-local function servedMonth()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                return year, month
-            end
-        end
-    end
-end
+local launcher = drive.include("lib/launcher.lua")
 
 drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
 local year, month
 drive.wait(function()
-    year, month = servedMonth()
+    year, month = launcher.servedMonth()
     return year ~= nil
 end, 30)
 assert(drive.pref("USER_ID") == nil, "a fresh install has an id before its first use")
@@ -34,16 +24,7 @@ drive.wait(function() return drive.visible("GamePanel/node_map") end)
 local id = drive.pref("USER_ID")
 assert(id and id:match("^" .. ("%x"):rep(32) .. "$"), "the id is " .. tostring(id))
 assert(id == id:lower() and id:sub(13, 13) == "4", "not a version 4 identifier in lowercase: " .. id)
--- The collector's list of what it received (it answers any address below it).
-local net, asked, traced = NetManager.Instance(), 0, nil
-local pattern = "event:false_level_" .. year .. "_" .. month .. "_1_times, arg:[^\n]*%[user id, " .. id .. "%]"
-net:RegisterRcvListener(function(_, result) traced = traced or (result.content or ""):find(pattern) end)
-drive.wait(function()
-    asked = asked + 1
-    net:RequestAPI(seenAddress .. "/", "seen" .. asked, "", {}, nil, asked)
-    drive.seconds(0.5)
-    return traced ~= nil
-end)
+launcher.awaitTrace("event:false_level_" .. year .. "_" .. month .. "_1_times, arg:.*%[user id, " .. id .. "%]")
 
 local file = io.open(record, "r")
 if file then

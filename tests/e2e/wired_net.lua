@@ -1,34 +1,8 @@
 -- What the network layer's shipped client wires, against a loopback trace collector: the launch trace, the
 -- puzzle tracer's events and a script's post leave the device through the form POST, and the first scene's
 -- receiver turns each native message of the platform into an event for the launcher.
-local net = NetManager.Instance()
+local launcher = drive.include("lib/launcher.lua")
 local seenAddress = assert(os.getenv("VOSSEL_TRACE_SEEN"), "run under the loopback harness with --trace")
-
--- The bodies the collector has received so far, one a line (the collector answers any address below it).
-local asked = 0
-local answers = {}
-net:RegisterRcvListener(function(key, result) answers[key] = result.content or "" end)
-local function collected()
-    asked = asked + 1
-    local key = "seen" .. asked
-    net:RequestAPI(seenAddress .. "/", key, "", {}, nil, asked)
-    drive.wait(function() return answers[key] ~= nil end)
-    return answers[key]
-end
-local function awaitTrace(pattern)
-    local found
-    drive.wait(function()
-        for line in collected():gmatch("[^\n]+") do
-            if line:match(pattern) then
-                found = line
-                return true
-            end
-        end
-        drive.seconds(0.2)
-        return false
-    end)
-    return found
-end
 
 local fields = "^message=event_time:%d+,app_ver:1%.0%.0,os:.-,device_id:%x+,custom:[12],model:.-,sysRelease:.-,"
 local traces = {
@@ -45,7 +19,8 @@ for _, t in ipairs(traces) do
     if t.play then
         t.play()
     end
-    assert(pcall(awaitTrace, t.pattern), t.what .. " never reached the collector, which has:\n" .. collected())
+    assert(pcall(launcher.awaitTrace, t.pattern),
+           t.what .. " never reached the collector, which has:\n" .. launcher.collected())
 end
 
 -- A script's post with a callback: sent, answered, and the next one is not refused.
@@ -57,19 +32,10 @@ for i = 1, 2 do
     drive.wait(function() return #posted == i end)
 end
 assert(table.concat(posted, ",") == "success,success", "posts answered " .. table.concat(posted, ","))
-awaitTrace("^message=from_script_2$")
+launcher.awaitTrace("^message=from_script_2$")
 
 -- Native messages, as the platform sends them to the scene object "PushNotificator".
-local events = {}
-local onEvent = Zunder.OnEvent
-Zunder.OnEvent = function(...)
-    local parts = {}
-    for i = 1, select("#", ...) do
-        parts[i] = tostring((select(i, ...)))
-    end
-    events[#events + 1] = table.concat(parts, "|")
-    return onEvent(...)
-end
+local events = launcher.recordEvents()
 local receiver = drive.find("PushNotificator")
 assert(receiver and receiver:GetComponent(typeof(PushNotificator)), "the first scene's receiver has no component")
 local scaler = drive.find("UIRoot"):GetComponent(typeof(CanvasScaler))

@@ -25,22 +25,18 @@ for _, row in ipairs(rows) do
     assert(not row.tag or object.tag == row.tag, row[1] .. " is not tagged " .. tostring(row.tag))
 end
 
--- The attribution callbacks know the managers' object: an invite link reaches the launcher.
-local events = {}
-local onEvent = Zunder.OnEvent
-Zunder.OnEvent = function(...)
-    local parts = {}
-    for i = 1, select("#", ...) do
-        parts[i] = tostring((select(i, ...)))
-    end
-    events[#events + 1] = table.concat(parts, "|")
-    return onEvent(...)
-end
-drive.find("AppsFlyerTrackerCallbacks"):SendMessage("onInviteLinkGenerated", "https://vossel.example/invite")
+-- The attribution callbacks know the managers' object (an invite link reaches the launcher), and the boot gave
+-- them the handler that keeps the install's conversion data.
+local events, stop = drive.include("lib/launcher.lua").recordEvents()
+local callbacks = drive.find("AppsFlyerTrackerCallbacks")
+callbacks:SendMessage("onInviteLinkGenerated", "https://vossel.example/invite")
+callbacks:SendMessage("onConversionDataSuccess", "{\"af_status\":\"Organic\"}")
 drive.frames(3)
-Zunder.OnEvent = onEvent
+stop()
 assert(events[1] == "onInviteLinkGenerated|https://vossel.example/invite",
        "the invite link gave " .. tostring(events[1]))
+assert(AppsFlyerUtil.GetConversionData() == "{\"af_status\":\"Organic\"}",
+       "conversion data " .. tostring(AppsFlyerUtil.GetConversionData()))
 
 -- Settings the client reads, each beside the value it must have in this run.
 local settings = {

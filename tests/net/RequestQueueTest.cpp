@@ -246,9 +246,9 @@ TEST_F(RequestQueueTest, APostEndsWhenItsHostIsDestroyedMidway) {
         later = function(text) answers[#answers + 1] = text end
     )");
     NetManager::s_postWaiting = false;
-    host::GameObject* holder = host::GameObject::Create("Holder");
+    host::Ref<host::GameObject> holder = host::GameObject::Create("Holder");
     NetManager::PostData("t/1", "message=1", {}, holder->AddComponent<NetManager>());
-    host::World::Instance().Destroy(holder);
+    host::World::Instance().Destroy(holder.get());
     Frames(1);
     transport->Answer("t/1", Failed("refused"));
     Frames(1);
