@@ -1,6 +1,7 @@
 #include "Drive.h"
 
 #include "host/core/DateTime.h"
+#include "host/core/Error.h"
 #include "host/core/Preferences.h"
 #include "host/core/SocketWaits.h"
 #include "host/core/Time.h"
@@ -23,7 +24,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -181,6 +185,30 @@ glm::vec2 FromTopLeft(float x, float y) {
     return {x, static_cast<float>(TheScreen().height) - y};
 }
 
+namespace fs = std::filesystem;
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    std::error_code pathError;
+    std::error_code folderError;
+    const fs::path relative =
+        fs::weakly_canonical(path, pathError).lexically_relative(fs::weakly_canonical(folder, folderError));
+    return !pathError && !folderError && !relative.empty() && *relative.begin() != "..";
+}
+
+// A test writes pictures only into folders of its own: the temporary folder, the one it runs in, or the one
+// VOSSEL_SHOT_DIR names. Anything else (a device, a system file) is a failing script, not a damaged machine.
+void CheckShotPath(const fs::path& file) {
+    std::vector<fs::path> folders{fs::temp_directory_path(), fs::current_path()};
+    if (const char* shots = std::getenv("VOSSEL_SHOT_DIR")) {
+        folders.emplace_back(shots);
+    }
+    const fs::path path = fs::absolute(file);
+    if (std::none_of(folders.begin(), folders.end(), [&](const fs::path& f) { return Inside(path, f); })) {
+        host::Fail("drive.shot: {} is outside the test's folders (temporary, working and VOSSEL_SHOT_DIR)",
+                   path.string());
+    }
+}
+
 }  // namespace
 
 void Drive::down(float x, float y, std::optional<int32_t> finger) {
@@ -216,6 +244,7 @@ host::GraphicsDevice& DrawnFrame() {
 }  // namespace
 
 bool Drive::shot(const std::string& file) {
+    CheckShotPath(file);
     return DrawnFrame().Capture(file);
 }
 
