@@ -4,6 +4,7 @@
 #include "host/core/Error.h"
 #include "host/core/Preferences.h"
 #include "host/core/SocketWaits.h"
+#include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
@@ -230,13 +231,41 @@ void Drive::backUp() {
     host::Input::KeyUp(host::KeyCode::Escape);
 }
 
-bool Drive::shot(const std::string& file) {
-    CheckShotPath(file);
-    // One headless device for the run, made at the first picture.
+namespace {
+
+// One headless device for the run, made at the first picture, with the current frame drawn on it.
+host::GraphicsDevice& DrawnFrame() {
     static std::unique_ptr<host::GraphicsDevice> device =
         host::GraphicsDevice::CreateHeadless(TheScreen().width, TheScreen().height);
     host::Presenter::DrawFrame(*device);
-    return device->Capture(file);
+    return *device;
+}
+
+}  // namespace
+
+bool Drive::shot(const std::string& file) {
+    CheckShotPath(file);
+    return DrawnFrame().Capture(file);
+}
+
+std::optional<nlohmann::json> Drive::pixel(int32_t x, int32_t y) {
+    // Many pixels of one frame are read from one drawing of it.
+    static int64_t drawnFrame = -1;
+    static std::vector<uint8_t> rgba;
+    static int32_t width = 0;
+    static int32_t height = 0;
+    if (drawnFrame != host::Time::frameSerial()) {
+        host::GraphicsDevice& device = DrawnFrame();
+        rgba = device.ReadPixels();
+        width = device.width();
+        height = device.height();
+        drawnFrame = host::Time::frameSerial();
+    }
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return std::nullopt;
+    }
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return nlohmann::json{{"r", rgba[at]}, {"g", rgba[at + 1]}, {"b", rgba[at + 2]}, {"a", rgba[at + 3]}};
 }
 
 nlohmann::json Drive::targets() {
@@ -515,6 +544,7 @@ void Drive::Register() {
         c.Static("_back_down", &Drive::backDown);
         c.Static("_back_up", &Drive::backUp);
         c.Static("shot", &Drive::shot);
+        c.Static("pixel", &Drive::pixel);
         c.Static("_realtime", &Drive::realtime);
         c.Static("_pace", &Drive::pace);
         c.Static("_out", &Drive::out);
