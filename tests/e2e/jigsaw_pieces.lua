@@ -2,34 +2,26 @@
 local pieces = {}
 local FOLLOW = 1.15  -- a dragged piece follows the finger this much faster
 
--- Lets a piece go on a slot: the piece follows the finger faster and lifted (how much faster depends on the
--- screen), so the finger corrects by what it sees of the held piece, learning on the way how it follows.
+-- Drags a piece onto a slot as a finger does, on the screen all the way: pressed, the piece lifts; then it
+-- travels FOLLOW times the finger's way from where it lifted to. The finger aims by that, walks there in small
+-- steps and corrects by what it sees of the held piece before letting go.
 function pieces.drop(item, slot)
     local from = drive.position(item)
     local want = drive.position(slot)
     drive.down(from.x, from.y)
     drive.frames(2)
-    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
+    local lifted = drive.position(item)
+    local to = { x = from.x + (want.x - lifted.x) / FOLLOW, y = from.y + (want.y - lifted.y) / FOLLOW }
+    for i = 1, 12 do
+        drive.move(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12)
         drive.frames(1)
     end
-    drive.frames(20)
-    local held = drive.position(item)
-    local gain = { x = FOLLOW, y = FOLLOW }
-    for _ = 1, 6 do
-        local last, was = { x = to.x, y = to.y }, held
-        to = { x = to.x + (want.x - held.x) / gain.x, y = to.y + (want.y - held.y) / gain.y }
+    drive.frames(5)
+    for _ = 1, 2 do
+        local held = drive.position(item)
+        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
         drive.move(to.x, to.y)
-        drive.frames(20)
-        held = drive.position(item)
-        for _, axis in ipairs({ "x", "y" }) do
-            local moved = to[axis] - last[axis]
-            local seen = (held[axis] - was[axis]) / (moved ~= 0 and moved or 1)
-            if math.abs(moved) > 4 and seen > 0.5 and seen < 4 then
-                gain[axis] = seen
-            end
-        end
+        drive.frames(5)
     end
     drive.up(to.x, to.y)
     drive.seconds(0.6)

@@ -36,6 +36,7 @@ public:
     void DefaultClose() override;
     void Close() override;
     void Update() override;
+    void LateUpdate() override;
 
     void Init(const std::vector<LevelGoal>& list, bool win);
     int32_t CaculateCoinNum() const;
