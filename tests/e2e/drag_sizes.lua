@@ -17,26 +17,7 @@ drive.wait(function() return drive.visible(detail .. "/node_jigsaw") end)
 drive.seconds(1)
 
 -- Pressed, the piece lifts; then each step of the finger moves it FOLLOW times as far, the same way.
-local item = pieces.firstInTray()
-local from = drive.position(item)
-drive.down(from.x, from.y)
-drive.frames(2)
-local lifted = drive.position(item)
-assert(math.abs(lifted.x - from.x) < 2 and lifted.y < from.y, size .. ": the press did not lift the piece in place")
-local step = { x = screen.width / 8, y = -screen.height / 8 }
-for i = 1, 6 do
-    drive.move(from.x + step.x * i / 6, from.y + step.y * i / 6)
-    drive.frames(1)
-end
-drive.frames(5)
-local held = drive.position(item)
-for _, axis in ipairs({ "x", "y" }) do
-    local moved, want = held[axis] - lifted[axis], step[axis] * 1.15
-    assert(math.abs(moved - want) < math.abs(want) * 0.1 + 3,
-           string.format("%s: the piece moved %.0f px along %s for a finger's %.0f", size, moved, axis, step[axis]))
-end
-drive.up(from.x + step.x, from.y + step.y)
-drive.seconds(0.6)
+pieces.follows(pieces.firstInTray(), { x = screen.width / 8, y = -screen.height / 8 }, size)
 
 -- Every piece to its own slot, whichever column it lies in.
 local placed = 0

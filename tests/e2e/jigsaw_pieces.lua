@@ -27,6 +27,29 @@ function pieces.drop(item, slot)
     drive.seconds(0.6)
 end
 
+-- Presses a piece, moves the finger by `step` (pixels) and lets go where it is: the lifted piece must have moved
+-- FOLLOW times as far, the same way, with no jump. Fails naming the axis that went wrong.
+function pieces.follows(item, step, what)
+    local from = drive.position(item)
+    drive.down(from.x, from.y)
+    drive.frames(2)
+    local lifted = drive.position(item)
+    assert(math.abs(lifted.x - from.x) < 2 and lifted.y < from.y, what .. ": the press did not lift the piece in place")
+    for i = 1, 6 do
+        drive.move(from.x + step.x * i / 6, from.y + step.y * i / 6)
+        drive.frames(1)
+    end
+    drive.frames(5)
+    local held = drive.position(item)
+    drive.up(from.x + step.x, from.y + step.y)
+    drive.seconds(0.6)
+    for _, axis in ipairs({ "x", "y" }) do
+        local moved, want = held[axis] - lifted[axis], step[axis] * FOLLOW
+        assert(math.abs(moved - want) < math.abs(want) * 0.1 + 3,
+               string.format("%s: the piece moved %.0f px along %s for a finger's %.0f", what, moved, axis, step[axis]))
+    end
+end
+
 -- The piece an item of the board holds.
 function pieces.of(item)
     return drive.find(item):GetComponent(minigame_6.DraggablePuzzle).PuzzleIndex

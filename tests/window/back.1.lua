@@ -8,10 +8,14 @@ local function back(name)
     drive.seconds(0.6)
     record.shot(name)
 end
+-- Taps a button and waits for what it opens; the window must show it too before the next press.
+local opened = 0
 local function open(button, popup)
     drive.tap(button)
     shown(popup)
     drive.seconds(0.6)
+    opened = opened + 1
+    record.shot("open" .. opened)
 end
 
 -- The home screen asks whether to leave; the question takes the next press itself.
@@ -52,8 +56,18 @@ shown("MainPanel/btn_classic")
 -- In a game: the back key pauses; on the pause pop-up it closes it and the game goes on.
 open("MainPanel/btn_classic", "GamePanel/node_map")
 drive.seconds(2.5)
+record.shot("game")
 back("game-paused")
 assert(drive.visible("PausePop/btn_end"), "the back key did not pause")
 back("pause-closed")
 assert(not drive.visible("PausePop/node_info") and drive.visible("GamePanel/node_map"), "pause ignored the back key")
+
+-- Home again, where the quit question's "Quit" ends the game as a closed window does.
+drive.include("../e2e/lib/board.lua").endFromPause()
+shown("MainPanel/btn_classic")
+drive.seconds(1)
+back("home-again")
+shown("QuitPop/btn_end")
+drive.tap("QuitPop/btn_end")
+record.exit()
 record.done()

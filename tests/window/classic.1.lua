@@ -7,6 +7,7 @@ local board = drive.include("../e2e/lib/board.lua")
 drive.tap("MainPanel/btn_classic")
 drive.wait(function() return board.read() and board.piece(1) and board.piece(3) end, 20)
 drive.seconds(2)  -- the start wave
+record.shot("resumed")
 local cleared = false
 for x = 0, 6 do
     assert(board.read()[x][0], "the saved bottom row is not on the board")
@@ -18,6 +19,7 @@ end
 assert(not cleared, "the bottom row did not clear")
 
 -- Turned upright, the bar goes into the first column above the cleared row.
+record.shot("cleared")
 drive.tap("GamePanel/node_bottom/node_prop")
 drive.seconds(0.5)
 local bar = drive.position(board.slotPath(2))
@@ -25,18 +27,22 @@ drive.down(bar.x, bar.y)
 drive.frames(3)
 drive.up(bar.x, bar.y)
 drive.seconds(1)
+record.shot("turned")
 local upright = board.piece(2)
 assert(upright and upright.width == 0 and upright.height == 1, "the bar did not turn upright")
 board.place(2, upright, 0, 2)
 assert(board.read()[0][2] and board.read()[0][3], "the upright bar is not on [0, 2] and [0, 3]")
 assert(drive.pref("PropState_Rotate") == 0, "the turn spent no prop")
 
+record.shot("placed")
 board.endFromPause()
 drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
 drive.seconds(1)
+record.shot("home")
 drive.back()
 drive.wait(function() return drive.visible("QuitPop/btn_end") end)
 drive.seconds(0.6)
+record.shot("quit")
 drive.tap("QuitPop/btn_end")
 record.exit()
 record.done()

@@ -205,11 +205,13 @@ for part in "${parts[@]}"; do
     play "$part"
     grep -e '^\[Error\]' -e '^\[Exception\]' -e '^\[Assert\]' "$work/$part.log" >&2 &&
         fail "the game logged errors in $part"
-    # Without a sound card the sound layer says so once, and the sound libraries say nothing.
+    # Without a sound card the sound libraries say nothing, and the game's log (the newest in its data folder)
+    # says once that it runs silent.
     grep -e 'ALSA lib' -e 'AL lib' "$work/$part.log" >&2 && fail "the sound libraries wrote to standard error"
     if [[ ! -e /dev/snd ]]; then
-        silent=$(grep -c 'runs silent' "$work/$part.log" || true)
-        ((silent == 1)) || fail "$silent lines on running silent in $part"
+        newest=$(ls -t "$work"/data/logfile*.txt | head -n 1)
+        silent=$(grep -c 'runs silent' "$newest" || true)
+        ((silent == 1)) || fail "$silent lines on running silent in the log of $part"
     fi
 done
 
