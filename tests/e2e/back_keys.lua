@@ -2,6 +2,7 @@
 -- two that nothing in the game opens), the newest pop-up on the screen takes the press, whatever the order the
 -- panels were first shown in; the screens beneath stay as they were and nothing opens behind.
 local B = drive.include("lib/board.lua")
+local dial = drive.include("dial.lua")
 local function ui() return drive.find("UIManager"):GetComponent(minigame_6.UIManager) end
 local function shown(path, seconds) drive.wait(function() return drive.visible(path) end, seconds) end
 local function gone(path) drive.wait(function() return not drive.visible(path) end) end
@@ -108,7 +109,9 @@ local cases = {
     { "classic result", function()
         drive.tap(HOME)
         shown("GameOverPop/node_score", 20)
-        drive.wait(function() return drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop).canClick end, 8)
+        local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
+        drive.wait(function() return result.canClick end, 8)
+        dial.agrees("GameOverPop", result.getCoins, 100)
     end, "GameOverPop/node_score", function()
         shown("BoxBonusPop/node_items")
         none(PAUSE)
@@ -220,6 +223,9 @@ local cases = {
             end
         end
         shown("ChallengeGameOverPop/node_success")
+        drive.seconds(2)  -- the buttons pop in
+        local result = drive.find("ChallengeGameOverPop"):GetComponent(minigame_6.ChallengeGameOverPop)
+        dial.agrees("ChallengeGameOverPop", result.getCoins, 100)
     end, "ChallengeGameOverPop/node_success", function()
         home()
         none("ChallengeGameOverPop/node_success", PAUSE)

@@ -24,8 +24,9 @@ local function look(name)
                 problems[#problems + 1] = string.format("%s: %s is %.0f units", name, t.path, short)
             end
             local halfW, halfH = t.width / 2, t.height / 2
-            if t.x - halfW < -1 or t.y - halfH < -1 or t.x + halfW > screen.width + 1 or
-               t.y + halfH > screen.height + 1 then
+            local scrolled = t.path:lower():find("/viewport/", 1, true)  -- a list's items scroll past its edges
+            if not scrolled and (t.x - halfW < -1 or t.y - halfH < -1 or t.x + halfW > screen.width + 1 or
+                                 t.y + halfH > screen.height + 1) then
                 problems[#problems + 1] = string.format("%s: %s leaves the screen", name, t.path)
             end
         end

@@ -28,7 +28,7 @@ public:
     static void Describe(host::script::Class<ChallengeGameOverPop>& c);
     static constexpr int32_t kMonthLevels = 100;
 
-    ChallengeGameOverPop() { UseHooks(host::kUpdate); }
+    ChallengeGameOverPop() { UseHooks(host::kUpdate | host::kLateUpdate); }
     // Lets the game controller open this pop-up at the end of a level.
     static void InstallLink();
     UIPanelName GetName() override { return UIPanelName::ChallengeGameOverPop; }

@@ -93,7 +93,7 @@ void PopIn(host::GameObject* object, float overshoot) {
 }  // namespace
 
 GameOverPop::GameOverPop() : LEFT_X(kLeftX), RIGHT_X(kRightX) {
-    UseHooks(host::kUpdate);
+    UseHooks(host::kUpdate | host::kLateUpdate);
 }
 
 void GameOverPop::InitComponent() {
