@@ -199,19 +199,23 @@ play() {
     fi
 }
 
+# The game's log (in its data folder) says how often it ran silent.
+silent_lines() {
+    cat "$work"/data/logfile*.txt 2>/dev/null | grep -c 'runs silent' || true
+}
+
 for part in "${parts[@]}"; do
     rm -rf "$work/dump" && cp -r "$work/data" "$work/dump"
+    before=$(silent_lines)
     start_game "$part"
     play "$part"
     grep -e '^\[Error\]' -e '^\[Exception\]' -e '^\[Assert\]' "$work/$part.log" >&2 &&
         fail "the game logged errors in $part"
-    # Without a sound card the sound libraries say nothing, and the game's log (the newest in its data folder)
-    # says once that it runs silent.
+    # Without a sound card the sound libraries say nothing, and the game's log says once that it runs silent.
     grep -e 'ALSA lib' -e 'AL lib' "$work/$part.log" >&2 && fail "the sound libraries wrote to standard error"
     if [[ ! -e /dev/snd ]]; then
-        newest=$(ls -t "$work"/data/logfile*.txt | head -n 1)
-        silent=$(grep -c 'runs silent' "$newest" || true)
-        ((silent == 1)) || fail "$silent lines on running silent in the log of $part"
+        said=$(silent_lines)
+        ((said - before == 1)) || fail "$((said - before)) lines on running silent in the log of $part"
     fi
 done
 
