@@ -23,16 +23,7 @@ local function home()
 end
 local function inGame() return drive.visible("GamePanel/node_map") end
 
--- The month the offline origin has served, and a known level of it that any piece wins.
-local function servedMonth()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                return year, month
-            end
-        end
-    end
-end
+local servedMonth = drive.include("lib/months.lua").served
 
 -- name, how it opens, what shows it, and what the back key leaves.
 local cases = {

@@ -104,15 +104,7 @@ end
 shown("MainPanel/btn_classic")
 
 -- The month map: the path between the header card and the play button; the badges.
-drive.wait(function()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                return true
-            end
-        end
-    end
-end, 30)
+drive.wait(function() return drive.include("lib/months.lua").served() ~= nil end, 30)
 drive.seconds(0.5)
 tapped("MainPanel/btn_challenge", "NewChallengeLevelPanel/btn_enter", "map")
 drive.seconds(1)

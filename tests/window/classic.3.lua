@@ -1,10 +1,2 @@
 -- Another cold start, as the first: the start wave leaves no block behind that the board does not hold.
-local record = drive.include("plan.lua")
-local board = drive.include("../e2e/lib/board.lua")
-drive.tap("MainPanel/btn_classic")
-drive.wait(function() return board.read() and board.piece(3) end, 20)
-drive.seconds(3)  -- the start wave, and its fake blocks gone
-record.shot("resumed")
-record.cells()
-drive.seconds(0.5)
-record.done()
+return drive.include("classic.2.lua")
