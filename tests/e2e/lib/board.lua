@@ -196,6 +196,11 @@ function board.tryPlace(occupied, offsets, cx, cy)
     return lines, after
 end
 
+-- The nearest point to `p` that a finger can touch: the screen's edge is as far as it goes.
+function board.onScreen(p)
+    return { x = math.max(0, math.min(screen.width - 1, p.x)), y = math.max(0, math.min(screen.height - 1, p.y)) }
+end
+
 -- The finger's way from `from` to where a lifted piece's anchor lands on `target`.
 local function aim(from, target)
     return { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
@@ -204,6 +209,7 @@ end
 -- Drags the piece in `slot` so that its cell "0" lands on `want`, a point on the screen: the finger aims from the
 -- lift's geometry, then corrects once by what it sees of the held piece before letting go. Answers where it let go.
 local function dragCellZero(slot, from, to, want, settle)
+    to = board.onScreen(to)
     drive.down(from.x, from.y)
     drive.frames(1)
     for i = 1, 10 do
@@ -213,7 +219,7 @@ local function dragCellZero(slot, from, to, want, settle)
     drive.frames(settle)
     local held = drive.position(board.slotPath(slot) .. "/0")
     if held then
-        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
+        to = board.onScreen({ x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW })
         drive.move(to.x, to.y)
         drive.frames(settle)
     end
