@@ -21,7 +21,8 @@ STRETCH=${WINDOW_STRETCH:-1.25}  # the window plays each gesture this much later
 EXIT_SECONDS=10      # the most the game may take to end after its own quit
 SHOT_RMSE=0.12       # how far (0..1) a window capture, shrunk, may be from the driver's picture of that moment
 SYNC_SECONDS=8       # how long the window may take to show what the driver showed
-UP_REST=0.15         # a finger rests this long before it lifts
+UP_REST=0.15         # a finger rests this long before it lifts...
+DOWN_REST=0.3        # ...and before it presses
 FILLED_LEVEL=110     # a board cell whose centre is brighter than this (0..255, its strongest channel) shows a block
 
 if [[ -z "${WINDOW_ON_XVFB:-}" ]]; then
@@ -116,7 +117,7 @@ capture() {
 # window may come late (its loads and frames take real time on a busy machine): it is captured again until it
 # matches, for at most SYNC_SECONDS, and the gestures after it are played that much later.
 rmse_of() {
-    convert "$1" -resize 12.5% "$1.small.png"
+    convert "$1" -resize 12.5% "$1.small.png" 2>/dev/null || return 0  # a capture cut short: taken again
     convert "$2" -resize 12.5% "$2.small.png"
     (compare -metric RMSE "$1.small.png" "$2.small.png" null: 2>&1 || true) | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'
 }
@@ -173,6 +174,9 @@ play() {
             read -r x y <<<"$rest"
             xdotool mousemove --window "$window" "$x" "$y"
             if [[ $what == down ]]; then
+                # Before a press the finger rests a moment, and the rest of the plan is played that much later.
+                sleep "$DOWN_REST"
+                began=$(awk -v b="$began" -v l="$DOWN_REST" 'BEGIN { printf "%.6f", b + l }')
                 xdotool mousedown 1
                 finger_down=1
             elif [[ $what == up ]]; then
