@@ -23,6 +23,38 @@ return scene {
             image { name = "Background", sprite = "tcommon/bg_night", anchor = "stretch" },
             group { name = "UILayer", anchor = "stretch" },
             group { name = "PopLayer", anchor = "stretch" },
+            -- Coins paid with an effect: they burst out around the middle of the screen, above every pop-up,
+            -- and fly to the coin icon of the panel that counts them, while "+N" shows.
+            group {
+                name = "CollectCoin",
+                anchor = "stretch",
+                components = { component("minigame_6.CollectCoinManager", {
+                    collect_coin = ref("CollectCoin/coin_burst", "ParticleAnimCalc"),
+                    Text_AddNum = ref("CollectCoin/txt_add", "Text"),
+                }) },
+                children = {
+                    group {
+                        name = "coin_burst",
+                        components = { component("ParticleAnimCalc", {
+                            -- The scene pays with a range of 1: the curve itself is the burst's radius in units.
+                            rangeCurve = { { 0, 90 }, { 1, 250 } },
+                            part0 = 0.3, partWait1 = 0.25, velocity1 = 900, velocity2 = 2600,
+                        }) },
+                        children = {
+                            group {
+                                name = "tr_effect",
+                                children = {
+                                    image { name = "particle_fly1", sprite = "tcommon/coin", size = { 64, 64 },
+                                            touch = false, active = false },
+                                    group { name = "pos_target" },
+                                },
+                            },
+                        },
+                    },
+                    label { name = "txt_add", text = "+0", fontSize = 72, color = gold, box = { 400, 96 },
+                            position = { 0, 140, 0 }, active = false },
+                },
+            },
             group {
                 name = "Toast",
                 anchor = "stretch",

@@ -4,7 +4,7 @@ local B = drive.include("lib/board.lua")
 -- A known board for the level played: an empty board and a score of 1 to reach, so any piece wins.
 local KNOWN_LEVEL = "3_1##"
 
-local servedMonth = drive.include("lib/launcher.lua").servedMonth
+local servedMonth = drive.include("lib/months.lua").served
 
 -- The first tray piece dragged so that its cell "0" lands on board cell [x, y]; near the centre of the empty
 -- board every piece fits.

@@ -2,37 +2,52 @@
 local pieces = {}
 local FOLLOW = 1.15  -- a dragged piece follows the finger this much faster
 
--- Lets a piece go on a slot: the piece follows the finger faster and lifted (how much faster depends on the
--- screen), so the finger corrects by what it sees of the held piece, learning on the way how it follows.
+-- Drags a piece onto a slot as a finger does, on the screen all the way: pressed, the piece lifts; then it
+-- travels FOLLOW times the finger's way from where it lifted to. The finger aims by that, walks there in small
+-- steps and corrects by what it sees of the held piece before letting go.
 function pieces.drop(item, slot)
     local from = drive.position(item)
     local want = drive.position(slot)
     drive.down(from.x, from.y)
     drive.frames(2)
-    local to = { x = from.x + (want.x - from.x) / FOLLOW, y = from.y + (want.y - from.y) / FOLLOW }
-    for i = 1, 10 do
-        drive.move(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10)
+    local lifted = drive.position(item)
+    local to = { x = from.x + (want.x - lifted.x) / FOLLOW, y = from.y + (want.y - lifted.y) / FOLLOW }
+    for i = 1, 12 do
+        drive.move(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12)
         drive.frames(1)
     end
-    drive.frames(20)
-    local held = drive.position(item)
-    local gain = { x = FOLLOW, y = FOLLOW }
-    for _ = 1, 6 do
-        local last, was = { x = to.x, y = to.y }, held
-        to = { x = to.x + (want.x - held.x) / gain.x, y = to.y + (want.y - held.y) / gain.y }
+    drive.frames(5)
+    for _ = 1, 2 do
+        local held = drive.position(item)
+        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
         drive.move(to.x, to.y)
-        drive.frames(20)
-        held = drive.position(item)
-        for _, axis in ipairs({ "x", "y" }) do
-            local moved = to[axis] - last[axis]
-            local seen = (held[axis] - was[axis]) / (moved ~= 0 and moved or 1)
-            if math.abs(moved) > 4 and seen > 0.5 and seen < 4 then
-                gain[axis] = seen
-            end
-        end
+        drive.frames(5)
     end
     drive.up(to.x, to.y)
     drive.seconds(0.6)
+end
+
+-- Presses a piece, moves the finger by `step` (pixels) and lets go where it is: the lifted piece must have moved
+-- FOLLOW times as far, the same way, with no jump. Fails naming the axis that went wrong.
+function pieces.follows(item, step, what)
+    local from = drive.position(item)
+    drive.down(from.x, from.y)
+    drive.frames(2)
+    local lifted = drive.position(item)
+    assert(math.abs(lifted.x - from.x) < 2 and lifted.y < from.y, what .. ": the press did not lift the piece in place")
+    for i = 1, 6 do
+        drive.move(from.x + step.x * i / 6, from.y + step.y * i / 6)
+        drive.frames(1)
+    end
+    drive.frames(5)
+    local held = drive.position(item)
+    drive.up(from.x + step.x, from.y + step.y)
+    drive.seconds(0.6)
+    for _, axis in ipairs({ "x", "y" }) do
+        local moved, want = held[axis] - lifted[axis], step[axis] * FOLLOW
+        assert(math.abs(moved - want) < math.abs(want) * 0.1 + 3,
+               string.format("%s: the piece moved %.0f px along %s for a finger's %.0f", what, moved, axis, step[axis]))
+    end
 end
 
 -- The piece an item of the board holds.

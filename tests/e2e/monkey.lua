@@ -221,7 +221,7 @@ end
 -- A press that starts a drag and lets go partway, or far from where it would fit.
 local function halfDrag()
     local from = pick(targets("drag")) or { x = math.random(0, Screen.width - 1), y = math.random(0, Screen.height - 1) }
-    local to = { x = from.x + math.random(-300, 300), y = from.y + math.random(-500, 100) }
+    local to = board.onScreen({ x = from.x + math.random(-300, 300), y = from.y + math.random(-500, 100) })
     local steps = math.random(2, 10)
     detail = string.format("%s to %d,%d", from.path or string.format("%d,%d", from.x, from.y), to.x, to.y)
     drive.down(from.x, from.y)

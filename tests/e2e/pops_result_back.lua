@@ -22,9 +22,14 @@ drive.wait(function() return drive.visible("GetCoinPop/btn_video") end)
 drive.seconds(0.5)
 drive.tap("GetCoinPop/btn_video")
 drive.wait(function() return not drive.visible("GetCoinPop/node_info") end)
+-- The coins burst out and fly to the result's counter, which counts up over their flight with "+100" shown.
 drive.frames(3)
-assert(drive.text("GameOverPop/node_coins/txt_count") == "150", "the result's counter " ..
-       tostring(drive.text("GameOverPop/node_coins/txt_count")))
+local counter = "GameOverPop/node_coins/txt_count"
+assert(drive.visible("CollectCoin/txt_add") and drive.text("CollectCoin/txt_add") == "+100", "no +100 with the coins")
+assert(drive.text(counter) ~= "150", "the counter jumped to the new balance")
+drive.wait(function() return drive.text(counter) == "150" end, 5)
+drive.frames(2)
+assert(not drive.visible("CollectCoin/txt_add"), "the +100 stayed after the coins landed")
 
 drive.back()
 drive.wait(function() return drive.visible("MainPanel/btn_classic") end)

@@ -8,7 +8,7 @@ local launcher = drive.include("lib/launcher.lua")
 drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
 local year, month
 drive.wait(function()
-    year, month = launcher.servedMonth()
+    year, month = drive.include("lib/months.lua").served()
     return year ~= nil
 end, 30)
 assert(drive.pref("USER_ID") == nil, "a fresh install has an id before its first use")

@@ -24,6 +24,8 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 namespace drive {
@@ -78,6 +81,17 @@ bool Matches(host::Transform& t, const std::vector<std::string>& parts) {
     return next == 0;
 }
 
+// The camera that draws an object's canvas; none for an overlay.
+const host::Camera* CameraOf(host::GameObject& object) {
+    if (auto* canvas = object.GetComponentInParent<host::Canvas>()) {
+        host::Canvas* root = canvas->rootCanvas();
+        if (root && root->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay) {
+            return root->worldCamera.get();
+        }
+    }
+    return nullptr;
+}
+
 // The centre of a rect, or the object's origin, seen through the camera of its canvas, in screen pixels from
 // the bottom-left corner.
 glm::vec2 ScreenCentre(host::GameObject& object) {
@@ -86,14 +100,20 @@ glm::vec2 ScreenCentre(host::GameObject& object) {
         const host::Rect r = rect->rect();
         centre = rect->TransformPoint({r.x + r.width / 2.0f, r.y + r.height / 2.0f, 0.0f});
     }
-    const host::Camera* camera = nullptr;
-    if (auto* canvas = object.GetComponentInParent<host::Canvas>()) {
-        host::Canvas* root = canvas->rootCanvas();
-        if (root && root->renderMode != host::Canvas::RenderMode::ScreenSpaceOverlay) {
-            camera = root->worldCamera.get();
-        }
+    return host::RectTransform::WorldToScreenPoint(CameraOf(object), centre);
+}
+
+// A rect's width and height on the screen in pixels (0 x 0 for an object without a rect).
+glm::vec2 ScreenSize(host::GameObject& object) {
+    auto* rect = dynamic_cast<host::RectTransform*>(&object.transform());
+    if (!rect) {
+        return glm::vec2(0.0f);
     }
-    return host::RectTransform::WorldToScreenPoint(camera, centre);
+    const auto corners = rect->GetWorldCorners();
+    const host::Camera* camera = CameraOf(object);
+    const glm::vec2 low = host::RectTransform::WorldToScreenPoint(camera, corners[0]);
+    const glm::vec2 high = host::RectTransform::WorldToScreenPoint(camera, corners[2]);
+    return glm::abs(high - low);
 }
 
 bool Shown(const host::GameObject& object) {
@@ -179,10 +199,33 @@ std::optional<nlohmann::json> Drive::position(const std::string& path) {
     return nlohmann::json{{"x", screen.x}, {"y", static_cast<float>(TheScreen().height) - screen.y}};
 }
 
+std::optional<nlohmann::json> Drive::rect(const std::string& path) {
+    host::GameObject* object = find(path);
+    auto* rect = object ? dynamic_cast<host::RectTransform*>(&object->transform()) : nullptr;
+    if (!rect) {
+        return std::nullopt;
+    }
+    const auto corners = rect->GetWorldCorners();
+    const host::Camera* camera = CameraOf(*object);
+    const glm::vec2 a = host::RectTransform::WorldToScreenPoint(camera, corners[0]);
+    const glm::vec2 b = host::RectTransform::WorldToScreenPoint(camera, corners[2]);
+    const auto height = static_cast<float>(TheScreen().height);
+    return nlohmann::json{{"left", std::min(a.x, b.x)},
+                          {"right", std::max(a.x, b.x)},
+                          {"top", height - std::max(a.y, b.y)},
+                          {"bottom", height - std::min(a.y, b.y)}};
+}
+
 namespace {
 
-glm::vec2 FromTopLeft(float x, float y) {
-    return {x, static_cast<float>(TheScreen().height) - y};
+// A finger only touches the screen: a point off it is a fault of the script that asks for it.
+glm::vec2 FromTopLeft(const char* call, float x, float y) {
+    const Screen& screen = TheScreen();
+    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(screen.width) && y < static_cast<float>(screen.height))) {
+        throw std::runtime_error(
+            fmt::format("drive.{}: ({:.0f}, {:.0f}) is off the {}x{} screen", call, x, y, screen.width, screen.height));
+    }
+    return {x, static_cast<float>(screen.height) - y};
 }
 
 namespace fs = std::filesystem;
@@ -212,15 +255,15 @@ void CheckShotPath(const fs::path& file) {
 }  // namespace
 
 void Drive::down(float x, float y, std::optional<int32_t> finger) {
-    host::Input::FingerDown(finger.value_or(0), FromTopLeft(x, y));
+    host::Input::FingerDown(finger.value_or(0), FromTopLeft("down", x, y));
 }
 
 void Drive::move(float x, float y, std::optional<int32_t> finger) {
-    host::Input::FingerMove(finger.value_or(0), FromTopLeft(x, y));
+    host::Input::FingerMove(finger.value_or(0), FromTopLeft("move", x, y));
 }
 
 void Drive::up(float x, float y, std::optional<int32_t> finger) {
-    host::Input::FingerUp(finger.value_or(0), FromTopLeft(x, y));
+    host::Input::FingerUp(finger.value_or(0), FromTopLeft("up", x, y));
 }
 
 void Drive::backDown() {
@@ -289,9 +332,12 @@ nlohmann::json Drive::targets() {
         const bool click = clicks && host::events::GetEventHandler<host::PointerClickHandler>(hit) == &object;
         const bool drag = drags && host::events::GetEventHandler<host::DragHandler>(hit) == &object;
         if (click || drag) {
+            const glm::vec2 size = ScreenSize(object);
             found.push_back({{"path", FullPath(object)},
                              {"x", centre.x},
                              {"y", height - centre.y},
+                             {"width", size.x},
+                             {"height", size.y},
                              {"click", click},
                              {"drag", drag}});
         }
@@ -528,6 +574,7 @@ void Drive::Register() {
         c.Static("visible", &Drive::visible);
         c.Static("text", &Drive::text);
         c.Static("position", &Drive::position);
+        c.Static("rect", &Drive::rect);
         c.Static("pref", &Drive::pref);
         c.Static("targets", &Drive::targets);
         c.Static("memory", &Drive::memory);

@@ -42,7 +42,11 @@ public:
     // The addresses the client asked to open, in order; the driver opens none of them.
     static std::vector<std::string> opened();
     static void FakeTheDevice();
-    // Real input, in screen pixels from the top-left corner, as `position` answers.
+    // The box an object's rect covers on the screen, {left, top, right, bottom} in pixels from the top-left
+    // corner, or nil.
+    static std::optional<nlohmann::json> rect(const std::string& path);
+    // Real input, in screen pixels from the top-left corner, as `position` answers; a point off the screen is
+    // an error.
     static void down(float x, float y, std::optional<int32_t> finger);
     static void move(float x, float y, std::optional<int32_t> finger);
     static void up(float x, float y, std::optional<int32_t> finger);

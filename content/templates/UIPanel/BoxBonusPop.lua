@@ -1,7 +1,8 @@
 -- A reward box: it shakes, bursts open and its pieces fly to their places above it.
+-- Three across, close enough in that a landed piece's glow stays inside the narrowest screen (750 units).
 local places = {
-    { -230, 330, 8 }, { 0, 360, 0 }, { 230, 330, -8 },
-    { -230, 90, -6 }, { 0, 110, 0 }, { 230, 90, 6 },
+    { -205, 330, 8 }, { 0, 360, 0 }, { 205, 330, -8 },
+    { -205, 90, -6 }, { 0, 110, 0 }, { 205, 90, 6 },
 }
 local children = {
     node {
@@ -20,7 +21,7 @@ end
 children[#children + 1] = group {
     name = "item_1", size = { 200, 200 }, active = false,
     children = {
-        clip_graphic { name = "spine_effect", data = "jigsawglow", scale = { 1.4, 1.4, 1 } },
+        clip_graphic { name = "spine_effect", data = "jigsawglow", scale = { 1.15, 1.15, 1 } },
         image { name = "img_icon", sprite = "tjigsawui/pieces", size = { 160, 160 }, touch = false },
     },
 }

@@ -54,25 +54,19 @@ local function reward(name, sprite, text, icon, x, y)
     }
 end
 
-local function zone(text, x, width, colour)
-    return image { name = "img_zone", sprite = "tcommon/white", color = colour, size = { width, 56 },
-                   position = { x, 0, 0 },
-                   children = { label { name = "txt", text = text, fontSize = 30, color = "#FFFFFF",
-                                        box = { width, 50 } } } }
-end
-
 return node {
     name = "ChallengeGameOverPop", rect = true, anchor = "stretch",
     components = { component("minigame_6.ChallengeGameOverPop") },
     children = {
         image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2ADD", anchor = "stretch" },
+        -- One card behind the result, its dial and its buttons, as on the classic result.
+        image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 660, 930 },
+                position = { 0, -25, 0 } },
         image { name = "spine_light", sprite = "tgamepanel/rays", size = { 900, 900 }, color = "#FFE68155",
                 position = { 0, 330, 0 }, active = false },
         group {
             name = "node_success", size = { 640, 760 }, position = { 0, 160, 0 },
             children = {
-                image { name = "img_bg", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 460 },
-                        position = { 0, 40, 0 } },
                 clip_graphic { name = "spine_title", data = "youwin", position = { 0, 200, 0 } },
                 label { name = "txt_title", text = "Level Complete!", fontSize = 64, color = green,
                         box = { 600, 90 }, position = { 0, 200, 0 } },
@@ -113,8 +107,6 @@ return node {
         group {
             name = "node_fail", size = { 640, 560 }, position = { 0, 160, 0 }, active = false,
             children = {
-                image { name = "img_bg", sprite = "tcommon/card", sliced = true, color = cream, size = { 640, 460 },
-                        position = { 0, 40, 0 } },
                 label { name = "txt_title", text = "Level Failed", fontSize = 64, color = red, box = { 600, 90 },
                         position = { 0, 200, 0 } },
                 label { name = "txt_des", text = "No more room on the board", fontSize = 36, position = { 0, 120, 0 } },
@@ -122,16 +114,10 @@ return node {
                 scoreBar("node_fail"),
             },
         },
-        group {
-            name = "node_multiple", size = { 520, 80 }, position = { 0, -200, 0 },
-            children = {
-                zone("x2", -165.5, 75, "#5A8DEE"), zone("x3", -86, 84, "#9B6BEA"), zone("x5", 0, 88, "#F2A93B"),
-                zone("x3", 84.5, 81, "#9B6BEA"), zone("x2", 162.5, 75, "#5A8DEE"),
-                image { name = "img_point", sprite = "tcommon/star", size = { 56, 56 }, position = { -203, 46, 0 } },
-            },
-        },
-        reward("btn_continue", "tcommon/btn_green", "Next", "tcommon/coin", -160, -360),
-        reward("btn_ads", "tcommon/btn_orange", "Multiply", "tcommon/icon_video", 160, -360),
+        needle_dial { position = { 0, -200, 0 } },
+        collect_button { name = "btn_continue", text = "Next", position = { -145, -380, 0 } },
+        collect_button { name = "btn_ads", color = "gold", text = "Multiply", video = true,
+                         position = { 145, -380, 0 } },
         button { name = "btn_replay", text = "Replay", sprite = "tcommon/btn_green", size = { 360, 120 },
                  icon = "tcommon/icon_replay", position = { 0, -300, 0 } },
         group {

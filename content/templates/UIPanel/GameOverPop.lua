@@ -1,19 +1,5 @@
 -- The classic result: title or new best, the score, the best, the reward box bar, the needle dial and the two
 -- ways to collect. Positions of the score and box groups are set by the pop-up.
-local zones = {
-    { -165.5, 75, "x2", "#4D8DFF" }, { -86, 84, "x3", "#2ED3D0" }, { 0, 88, "x5", "#FF5D6C" },
-    { 84.5, 81, "x3", "#2ED3D0" }, { 162.5, 75, "x2", "#4D8DFF" },
-}
-local dial = {}
-for i, z in ipairs(zones) do
-    dial[i] = image { name = "img_zone" .. i, sprite = "tcommon/zone", sliced = true, size = { z[2] - 4, 72 },
-                      color = z[4], position = { z[1], 0, 0 },
-                      children = { label { name = "txt_zone", text = z[3], fontSize = 32, color = "#FFFFFF",
-                                           box = { 80, 50 } } } }
-end
-dial[#dial + 1] = image { name = "img_point", sprite = "tcommon/needle", size = { 48, 96 },
-                          position = { -203, 70, 0 } }
-
 return node {
     name = "GameOverPop", rect = true, anchor = "stretch",
     components = { component("minigame_6.GameOverPop") },
@@ -24,7 +10,8 @@ return node {
         label { name = "txt_gameover", text = "Game Over", fontSize = 76, color = "#FFFFFF", box = { 600, 100 },
                 position = { 0, 500, 0 } },
         group {
-            name = "node_best", size = { 600, 200 }, position = { 0, 470, 0 }, active = false,
+            -- Inside the card's top, the crown on its edge: the title reads on cream, not across the card's edge.
+            name = "node_best", size = { 600, 200 }, position = { 0, 370, 0 }, active = false,
             children = {
                 image { name = "spine_light", sprite = "tcommon/glow", size = { 560, 300 }, color = "#FFD93DAA",
                         touch = false },
@@ -33,7 +20,7 @@ return node {
                                                                  raycastTarget = false }) },
                        children = { image { name = "img_crown", sprite = "tcommon/crown", size = { 150, 112 },
                                             touch = false } } },
-                label { name = "txt_title", text = "New Best!", fontSize = 80, color = gold, box = { 600, 100 },
+                label { name = "txt_title", text = "New Best!", fontSize = 80, color = "#E8920C", box = { 600, 100 },
                         position = { 0, -30, 0 } },
             },
         },
@@ -71,33 +58,10 @@ return node {
                         align = 3, position = { 110, 0, 0 } },
             },
         },
-        group { name = "node_multiple", size = { 420, 140 }, position = { 0, -190, 0 }, children = dial },
-        button {
-            name = "btn_continue", size = { 270, 132 }, position = { -145, -380, 0 },
-            children = {
-                label { name = "txt_btn", text = "Collect", fontSize = 34, color = "#FFFFFF", position = { 0, 28, 0 } },
-                group { name = "node_layout", size = { 200, 56 }, position = { 0, -20, 0 }, children = {
-                    image { name = "img_coin", sprite = "tcommon/coin", size = { 44, 44 }, position = { -50, 0, 0 } },
-                    label { name = "txt_count", text = "+10", fontSize = 40, color = "#FFFFFF", box = { 120, 50 },
-                            position = { 20, 0, 0 } },
-                } },
-            },
-        },
-        button {
-            name = "btn_ads", color = "gold", size = { 270, 132 }, position = { 145, -380, 0 },
-            children = {
-                group { name = "node_1", size = { 220, 50 }, position = { 0, 28, 0 }, children = {
-                    image { name = "img_video", sprite = "tcommon/icon_video", size = { 40, 40 }, position = { -70, 0, 0 } },
-                    label { name = "txt_btn", text = "Multiply", fontSize = 34, color = "#FFFFFF", box = { 160, 46 },
-                            position = { 20, 0, 0 } },
-                } },
-                group { name = "node_layout", size = { 200, 56 }, position = { 0, -20, 0 }, children = {
-                    image { name = "img_coin", sprite = "tcommon/coin", size = { 44, 44 }, position = { -50, 0, 0 } },
-                    label { name = "txt_count", text = "+20", fontSize = 40, color = "#FFFFFF", box = { 120, 50 },
-                            position = { 20, 0, 0 } },
-                } },
-            },
-        },
+        needle_dial { position = { 0, -190, 0 } },
+        collect_button { name = "btn_continue", text = "Collect", count = "+10", position = { -145, -380, 0 } },
+        collect_button { name = "btn_ads", color = "gold", text = "Multiply", video = true, count = "+20",
+                         position = { 145, -380, 0 } },
         button {
             name = "node_coins", sprite = "tcommon/pill", size = { 240, 88 }, position = { 220, 600, 0 },
             children = {

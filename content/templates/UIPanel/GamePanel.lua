@@ -2,9 +2,10 @@
 -- rotate prop, the record pop-up and the templates the game copies (cells, faces, extra-score numbers).
 local CELL = 84
 local BOARD = 688
--- Board and tray sit at a fixed share of the height: on a 750 x 1334 canvas they fill the space under the top
--- bar, and on taller screens part of the extra height goes above the board, the rest below the tray.
-local PLAY = 0.6
+-- The tray keeps to the bottom edge and the board to the middle of the height: on a 750 x 1334 canvas they fill
+-- the space under the top bar, and on a taller screen the board stays midway between the top bar and the tray,
+-- with no empty band under the tray.
+local PLAY = 0.5
 local PLAY_Y = PLAY * 1334
 local BOARD_Y = 707 - PLAY_Y
 local function onPlay() return { 0.5, PLAY, 0.5, PLAY } end
@@ -157,8 +158,8 @@ local board = group {
 }
 
 local bottom = group {
-    name = "node_bottom", anchor = { 0, PLAY, 1, PLAY }, size = { 0, 340 }, pivot = { 0.5, 0 },
-    position = { 0, -PLAY_Y, 0 },
+    name = "node_bottom", anchor = "bottomstretch", size = { 0, 340 }, pivot = { 0.5, 0 },
+    position = { 0, 0, 0 },
     children = {
         group {
             name = "node_block", size = { 520, 170 }, anchor = "bottom", position = { -84, 250, 0 },
@@ -205,9 +206,18 @@ local bottom = group {
                                 position = { 30, 4, 0 } },
                     },
                 },
-                button { name = "btn_add", sprite = "tcommon/btn_gold", size = { 56, 56 }, position = { 118, 36, 0 },
-                         children = { label { name = "txt_plus", text = "+", fontSize = 40, color = "#FFFFFF",
-                                              box = { 56, 64 }, position = { 0, 4, 0 } } } },
+                -- The plus badge takes a finger's width around the small badge it draws.
+                node {
+                    name = "btn_add", rect = true, size = { 96, 96 }, position = { 118, 36, 0 },
+                    components = { component("Image", { sprite = sprite("tcommon/white"), color = "#FFFFFF00" }),
+                                   component("Button", {}) },
+                    children = {
+                        image { name = "img_badge", sprite = "tcommon/btn_gold", sliced = true, size = { 56, 56 },
+                                touch = false },
+                        label { name = "txt_plus", text = "+", fontSize = 40, color = "#FFFFFF", box = { 56, 64 },
+                                position = { 0, 4, 0 } },
+                    },
+                },
             },
         },
     },

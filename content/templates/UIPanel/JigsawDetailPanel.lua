@@ -19,8 +19,10 @@ for i = 1, ITEMS do
     }
 end
 
+-- The board keeps the canvas's own width on a wider screen (a landscape window): its tray cells, a third of
+-- the panel's width each, stay a thumb's reach apart.
 return node {
-    name = "JigsawDetailPanel", rect = true, anchor = "stretch",
+    name = "JigsawDetailPanel", rect = true, anchor = { 0.5, 0, 0.5, 1 }, size = { 750, 0 },
     components = { component("minigame_6.JigsawDetailPanel") },
     children = {
         top_bar { title = "Jigsaw" },

@@ -11,7 +11,9 @@ local card = node {
     children = {
         image { name = "img_well", sprite = "tjigsawui/well", sliced = true, size = { 322, 242 },
                 position = { 0, PICTURE_Y, 0 } },
-        group { name = "img_unfinish", size = { 322, 242 }, position = { 0, PICTURE_Y, 0 } },
+        group { name = "img_unfinish", size = { 322, 242 }, position = { 0, PICTURE_Y, 0 },
+                children = { image { name = "img_ghost", sprite = "tjigsawui/picture", size = { 322, 242 },
+                                     color = "#FFFFFF33", touch = false } } },
         image { name = "img_finish", sprite = "tjigsawui/picture", size = { 322, 242 }, position = { 0, PICTURE_Y, 0 },
                 active = false },
         group {

@@ -60,7 +60,7 @@ return group {
                                                       fontSize = 34, color = "#FFFFFF" } } } },
         },
         image { name = "node_finger", sprite = "tcommon/icon_hand", size = { 120, 120 }, position = { 150, -110, 0 },
-                active = false },
+                active = false, touch = false },
         group {
             name = "tuto_jigsaw", anchor = "stretch", active = false,
             children = {
@@ -68,7 +68,7 @@ return group {
                 button { name = "btn_jigsaw", text = "Jigsaw", color = "pink", size = { 460, 120 },
                          icon = "tcommon/icon_puzzle", position = { 0, -360, 0 } },
                 image { name = "node_finger", sprite = "tcommon/icon_hand", size = { 120, 120 },
-                        position = { 150, -430, 0 } },
+                        position = { 150, -430, 0 }, touch = false },
             },
         },
     },

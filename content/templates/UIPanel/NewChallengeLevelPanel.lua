@@ -1,6 +1,9 @@
 -- The monthly challenge map: the month's path scrolls under a header with the badge, the month's name, the
 -- paging arrows and the countdown; the play or claim button sits at the bottom.
 local badgeY = -330
+-- The path shows only between the header card (down to HEADER from the top) and the button bar (up to FOOTER
+-- from the bottom): no level node lies under the header or under the play button.
+local HEADER, FOOTER = 580, 240
 
 local function arrow(name, x, flip)
     return button { name = name, sprite = "tcommon/btn_blue", size = { 96, 96 }, icon = "tcommon/icon_back",
@@ -32,15 +35,16 @@ return group {
     children = {
         image { name = "img_bg", sprite = "tcommon/bg_night", anchor = "stretch" },
         node {
-            name = "node_map", rect = true, anchor = "stretch",
+            name = "node_map", rect = true, anchor = "stretch", size = { 0, -(HEADER + FOOTER) },
+            position = { 0, (FOOTER - HEADER) / 2, 0 },
             components = {
                 component("Image", { sprite = sprite("tcommon/white"), color = "#FFFFFF00" }),
                 component("RectMask2D", {}),
                 component("ScrollRect", { horizontal = false, vertical = true }),
             },
         },
-        image { name = "img_header", sprite = "tcommon/card", sliced = true, color = "#141937E6",
-                anchor = "topstretch", pivot = { 0.5, 1 }, size = { -24, 640 }, position = { 0, 60, 0 } },
+        image { name = "img_header", sprite = "tcommon/card", sliced = true, color = "#141937",
+                anchor = "topstretch", pivot = { 0.5, 1 }, size = { -24, HEADER + 60 }, position = { 0, 60, 0 } },
         group {
             name = "node_top", anchor = "topstretch", size = { 0, 140 }, pivot = { 0.5, 1 },
             children = {

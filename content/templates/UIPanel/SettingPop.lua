@@ -1,9 +1,9 @@
 -- Settings: sound switches, the language list, support, the legal pages and quitting.
 local function link(name, text, x)
     return node {
-        name = name, rect = true, size = { 250, 64 }, position = { x, -290, 0 },
+        name = name, rect = true, size = { 250, 96 }, position = { x, -290, 0 },
         components = {
-            component("Text", { text = text, fontSize = 28, color = "#4D8DFF", font = asset("fonts/Quicksand-Bold"),
+            component("Text", { text = text, fontSize = 30, color = "#4D8DFF", font = asset("fonts/Quicksand-Bold"),
                                 alignment = 4, horizontalOverflow = 1, verticalOverflow = 1 }),
             component("Button", {}),
         },

@@ -32,7 +32,8 @@ local drag = group {
         mini_board { cell = 40, position = { 0, 40, 0 }, rows = {
             "........", "........", "..**....", "..**....", "33......", "33....6.", "1111..66", "1111.666" } },
         mini_piece { colour = 4, cell = 40, position = { -20, -200, 0 }, cells = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } } },
-        image { name = "img_hand", sprite = "tcommon/icon_hand", size = { 92, 92 }, position = { 64, -212, 0 } },
+        image { name = "img_hand", sprite = "tcommon/icon_hand", size = { 92, 92 }, position = { 64, -212, 0 },
+                touch = false },
     },
 }
 local clear = group {

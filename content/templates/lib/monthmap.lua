@@ -3,8 +3,8 @@
 -- its own way and wears its own backdrop and motif.
 local levels = 100
 local step = 124        -- the climb from one level to the next
-local bottomSpace = 330 -- below level 1: the play button
-local topSpace = 900    -- above level 100: the trophy, and room for the header over it
+local bottomSpace = 110 -- below level 1, in the map's view above the play button
+local topSpace = 520    -- above level 100: the trophy
 local width = 750
 local backdropWidth = 2400 -- wider than any screen, so that the map's colour reaches both edges
 local height = bottomSpace + (levels - 1) * step + topSpace

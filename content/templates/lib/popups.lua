@@ -3,8 +3,8 @@
 
 -- The round close button in a card's top-right corner.
 function close_button(t)
-    return button { name = t.name or "btn_close", sprite = "tcommon/btn_pink", size = { 88, 88 },
-                    icon = "tcommon/icon_close", iconSize = { 52, 52 }, position = t.position }
+    return button { name = t.name or "btn_close", sprite = "tcommon/btn_pink", size = { 96, 96 },
+                    icon = "tcommon/icon_close", iconSize = { 56, 56 }, position = t.position }
 end
 
 -- One switch row: icon, caption and "btn_switch" with its "node_on" and "node_off" looks.
@@ -16,7 +16,8 @@ function switch_row(t)
             label { name = "txt_name", text = t.text, fontSize = 38, box = { 300, 60 }, align = 3,
                     position = { -40, 0, 0 } },
             node {
-                name = "btn_switch", rect = true, size = { 140, 72 }, position = { 190, 0, 0 },
+                -- The switch takes a finger over the whole row's height, more than the switch it draws.
+                name = "btn_switch", rect = true, size = { 150, 96 }, position = { 190, 0, 0 },
                 components = { component("Image", { sprite = sprite("tcommon/white"), color = "#FFFFFF00" }),
                                component("Button", {}) },
                 children = {
@@ -53,7 +54,7 @@ function language_row(t)
             label { name = "txt_name", text = "Language", fontSize = 38, box = { 300, 60 }, align = 3,
                     position = { -40, 0, 0 } },
             node {
-                name = "node_dropdown", rect = true, size = { 220, 72 }, position = { 150, 0, 0 },
+                name = "node_dropdown", rect = true, size = { 220, 92 }, position = { 150, 0, 0 },
                 components = {
                     component("Image", { sprite = sprite("tcommon/zone"), type = 1, color = "#EADCC2" }),
                     component("Dropdown", {
@@ -66,11 +67,11 @@ function language_row(t)
                 children = {
                     label { name = "Label", text = "English", fontSize = 32, box = { 200, 60 } },
                     node {
-                        name = "Template", rect = true, size = { 220, 80 }, position = { 0, -76, 0 }, active = false,
+                        name = "Template", rect = true, size = { 220, 96 }, position = { 0, -96, 0 }, active = false,
                         components = { component("Image", { sprite = sprite("tcommon/zone"), type = 1, color = "#F4EAD6" }) },
                         children = {
                             node {
-                                name = "Item", rect = true, size = { 220, 72 },
+                                name = "Item", rect = true, size = { 220, 92 },
                                 components = { component("Image", { sprite = sprite("tcommon/white"),
                                                                     color = "#FFFFFF00" }),
                                                component("Toggle", {}) },
@@ -102,6 +103,51 @@ function video_button(t)
     return button { name = t.name, color = "green", size = t.size or { 250, 112 }, position = t.position,
                     icon = "tcommon/icon_video", iconSize = { 60, 60 }, text = t.text or "Free", fontSize = 40,
                     children = t.children }
+end
+
+-- The results' needle dial "node_multiple": five zones between the needle's ends (-203 and 200), each as wide
+-- as the part of the sweep that pays its multiple, and the needle "img_point" above them.
+function needle_dial(t)
+    local zones = {
+        { -165.5, 75, "x2", "#4D8DFF" }, { -86, 84, "x3", "#2ED3D0" }, { 0, 88, "x5", "#FF5D6C" },
+        { 84.5, 81, "x3", "#2ED3D0" }, { 162.5, 75, "x2", "#4D8DFF" },
+    }
+    local children = {}
+    for i, z in ipairs(zones) do
+        children[i] = image { name = "img_zone" .. i, sprite = "tcommon/zone", sliced = true, size = { z[2] - 4, 72 },
+                              color = z[4], position = { z[1], 0, 0 },
+                              children = { label { name = "txt_zone", text = z[3], fontSize = 32, color = "#FFFFFF",
+                                                   box = { 80, 50 } } } }
+    end
+    children[#children + 1] = image { name = "img_point", sprite = "tcommon/needle", size = { 48, 96 },
+                                      position = { -203, 70, 0 } }
+    return group { name = "node_multiple", size = { 420, 140 }, position = t.position, children = children }
+end
+
+-- A results' collect button: a caption ("txt_btn", beside the video mark in "node_1" when `video`) over the coins
+-- it pays ("node_layout/txt_count").
+function collect_button(t)
+    local caption
+    if t.video then
+        caption = group { name = "node_1", size = { 220, 50 }, position = { 0, 28, 0 }, children = {
+            image { name = "img_video", sprite = "tcommon/icon_video", size = { 40, 40 }, position = { -70, 0, 0 } },
+            label { name = "txt_btn", text = t.text, fontSize = 34, color = "#FFFFFF", box = { 160, 46 },
+                    position = { 20, 0, 0 } },
+        } }
+    else
+        caption = label { name = "txt_btn", text = t.text, fontSize = 34, color = "#FFFFFF", position = { 0, 28, 0 } }
+    end
+    return button {
+        name = t.name, color = t.color, size = t.size or { 270, 132 }, position = t.position,
+        children = {
+            caption,
+            group { name = "node_layout", size = { 200, 56 }, position = { 0, -20, 0 }, children = {
+                image { name = "img_coin", sprite = "tcommon/coin", size = { 44, 44 }, position = { -50, 0, 0 } },
+                label { name = "txt_count", text = t.count or "+0", fontSize = 40, color = "#FFFFFF", box = { 120, 50 },
+                        position = { 20, 0, 0 } },
+            } },
+        },
+    }
 end
 
 -- The not-enough-coins tip, hidden until a purchase fails.

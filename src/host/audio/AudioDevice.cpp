@@ -5,7 +5,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,6 +25,36 @@ bool SilentByEnvironment() {
     const char* value = std::getenv("VOSSEL_AUDIO");
     return value && std::string_view(value) == "silent";
 }
+
+// While it lives, standard error goes nowhere: opening the sound device probes every sound system the library
+// knows, and where there is none (a server, a container, a virtual display) the library and ALSA print their
+// failures there. Whether there is a device is said once, in the log, instead.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 bool Playing(uint32_t source) {
     ALint state = 0;
@@ -51,14 +85,20 @@ void AudioDevice::MakeSilent() {
 }
 
 void AudioDevice::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    // The library's own log stays off unless asked for.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    ALCdevice* device = nullptr;
+    {
+        QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
-        LogInfo("no sound device: sounds are silent");
+        LogInfo("no sound device: the game runs silent");
         return;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
-        LogWarning("the sound device gave no context: sounds are silent");
+        LogWarning("the sound device gave no context: the game runs silent");
         if (context) {
             alcDestroyContext(context);
         }

@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "host/core/Milestones.h"
 #include "host/graph/World.h"
+#include "host/platform/Application.h"
 #include "host/render/GraphicsDevice.h"
 #include "host/render/InputSink.h"
 #include "host/render/Screen.h"
@@ -152,9 +153,11 @@ int AppLoop::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     World& world = World::Instance();
     bool firstFrame = true;
-    while (!quit_ && !world.quitting()) {
+    // The game's own quit (its quit pop-up) ends the loop as a closed window does.
+    auto quitting = [&] { return quit_ || world.quitting() || Application::quitRequested(); };
+    while (!quitting()) {
         Pump();
-        if (quit_) {
+        if (quitting()) {
             break;
         }
         const uint64_t now = SDL_GetPerformanceCounter();

@@ -12,7 +12,7 @@ class Window;
 
 // The desktop's main loop: a window, a device drawing into it, and world frames paced by vsync (or by the
 // client's frame rate when lower). Minimising pauses the world and waits for events without drawing; closing
-// the window, SIGINT and SIGTERM run the world's quit hooks and end the loop.
+// the window, SIGINT, SIGTERM and `Application::Quit` run the world's quit hooks and end the loop.
 class AppLoop {
 public:
     struct Options {

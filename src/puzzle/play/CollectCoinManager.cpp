@@ -3,6 +3,7 @@
 #include "host/graph/GameObject.h"
 #include "host/script/Class.h"
 #include "puzzle/play/PlayLinks.h"
+#include "ui/effects/ParticleAnimCalc.h"
 
 #include <algorithm>
 #include <string>
@@ -22,10 +23,22 @@ void CollectCoinManager::Describe(host::script::Class<CollectCoinManager>& c) {
     c.Method("TestFlyCoins", &CollectCoinManager::TestFlyCoins);
 }
 
-float CollectCoinManager::FlyCoins(host::Transform* /*target*/, int32_t count, int32_t range) {
-    PlayLinks::PlaySound(count < kBigCoinSound ? "small_coin" : "coin_big");
+float CollectCoinManager::StartBurst(host::Transform* target, int32_t count, int32_t range) {
+    const int32_t coins = std::min(count, kMostCoins);
+    if (auto* particles = dynamic_cast<ui::ParticleAnimCalc*>(collect_coin.get())) {
+        // The coins end their path on the coin icon of the panel that counts them.
+        if (target && particles->tr_target) {
+            particles->tr_target->setPosition(target->position());
+        }
+        return particles->StartSimulate(coins, static_cast<float>(range), true, true);
+    }
     auto* burst = dynamic_cast<CoinBurst*>(collect_coin.get());
-    const float duration = burst ? burst->StartSimulate(std::min(count, kMostCoins), range, true, true) : 0.0f;
+    return burst ? burst->StartSimulate(coins, range, true, true) : 0.0f;
+}
+
+float CollectCoinManager::FlyCoins(host::Transform* target, int32_t count, int32_t range) {
+    PlayLinks::PlaySound(count < kBigCoinSound ? "small_coin" : "coin_big");
+    const float duration = StartBurst(target, count, range);
     if (Text_AddNum) {
         Text_AddNum->setText("+" + std::to_string(count));
         Text_AddNum->gameObject().SetActive(true);

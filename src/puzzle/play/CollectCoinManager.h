@@ -36,12 +36,15 @@ public:
     float FlyCoins(host::Transform* target, int32_t count, int32_t range);
     void TestFlyCoins() { FlyCoins(nullptr, TestCount, TestRange); }
 
-    // The burst: a component of the scene that implements CoinBurst.
+    // The burst: the scene's particle effect (its coins end on the target), or a component implementing CoinBurst.
     host::Ref<host::Component> collect_coin;
     host::Ref<host::Text> Text_AddNum;
     int32_t TestCount = 0;
     int32_t TestRange = 0;
     host::Ref<host::Transform> Target;
+
+private:
+    float StartBurst(host::Transform* target, int32_t count, int32_t range);
 };
 
 }  // namespace minigame_6

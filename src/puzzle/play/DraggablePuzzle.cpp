@@ -124,18 +124,25 @@ void DraggablePuzzle::OnDrag(host::PointerEventData& eventData) {
         host::RectTransform::ScreenPointToWorldPointInRectangle(*rect, eventData.position, eventData.pressEventCamera(),
                                                                 world);
     }
-    // The finger and the start are both taken in the drag layer's own space: the piece leaves from where it was
-    // picked up and travels 1.15 times the finger's way, whatever the layer's place and scale.
-    const host::Vector3 p = node_drag ? node_drag->InverseTransformPoint(world) : world;
-    const host::Vector3 start = node_drag ? node_drag->InverseTransformPoint(startPos) : startPos;
+    // The finger, the start and the piece are all taken in the drag layer's own space, and the piece is put back
+    // by its world position: its local position counts from its anchor, which a tray item keeps at the layer's
+    // left edge, not from the layer's centre. So the piece leaves from where it was picked up and travels 1.15
+    // times the finger's way, whatever the layer's place, scale and size.
+    auto toLayer = [this](const host::Vector3& point) {
+        return node_drag ? node_drag->InverseTransformPoint(point) : point;
+    };
+    auto fromLayer = [this](const host::Vector3& point) {
+        return node_drag ? node_drag->TransformPoint(point) : point;
+    };
+    const host::Vector3 p = toLayer(world);
+    const host::Vector3 start = toLayer(startPos);
     const host::Vector3 target(start.x + (p.x - start.x) * kGain, start.y + (p.y - start.y) * kGain + kLift, 0.0f);
-    host::Vector3 at = transform().localPosition();
+    const host::Vector3 at = toLayer(transform().position());
     float vx = 0;
     float vy = 0;
     const float dt = host::Time::deltaTime();
-    at = {host::SmoothDamp(at.x, target.x, vx, kSmoothTime, dt), host::SmoothDamp(at.y, target.y, vy, kSmoothTime, dt),
-          0.0f};
-    transform().setLocalPosition(at);
+    transform().setPosition(fromLayer({host::SmoothDamp(at.x, target.x, vx, kSmoothTime, dt),
+                                       host::SmoothDamp(at.y, target.y, vy, kSmoothTime, dt), 0.0f}));
 }
 
 void DraggablePuzzle::OnPointerUp(host::PointerEventData& /*eventData*/) {

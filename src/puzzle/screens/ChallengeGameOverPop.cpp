@@ -399,7 +399,13 @@ void ChallengeGameOverPop::Update() {
             needle_ = host::tween::LocalMoveX(img_point->transform(), LEFT_X, kSweepSeconds).SetEase(Ease::InOutQuad);
         }
     }
-    RefreshMultipleData(GameOverPop::MultiplierAt(x));
+}
+
+void ChallengeGameOverPop::LateUpdate() {
+    // After the frame's tweens: the reward reads where the needle is drawn, which is what a press pays.
+    if (isWin && !isClicked && img_point && IsVisible()) {
+        RefreshMultipleData(GameOverPop::MultiplierAt(img_point->transform().localPosition().x));
+    }
 }
 
 void ChallengeGameOverPop::RefreshMultipleData(int32_t mul) {

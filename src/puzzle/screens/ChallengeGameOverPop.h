@@ -28,7 +28,7 @@ public:
     static void Describe(host::script::Class<ChallengeGameOverPop>& c);
     static constexpr int32_t kMonthLevels = 100;
 
-    ChallengeGameOverPop() { UseHooks(host::kUpdate); }
+    ChallengeGameOverPop() { UseHooks(host::kUpdate | host::kLateUpdate); }
     // Lets the game controller open this pop-up at the end of a level.
     static void InstallLink();
     UIPanelName GetName() override { return UIPanelName::ChallengeGameOverPop; }
@@ -36,6 +36,7 @@ public:
     void DefaultClose() override;
     void Close() override;
     void Update() override;
+    void LateUpdate() override;
 
     void Init(const std::vector<LevelGoal>& list, bool win);
     int32_t CaculateCoinNum() const;

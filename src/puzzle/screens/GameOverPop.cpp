@@ -93,7 +93,7 @@ void PopIn(host::GameObject* object, float overshoot) {
 }  // namespace
 
 GameOverPop::GameOverPop() : LEFT_X(kLeftX), RIGHT_X(kRightX) {
-    UseHooks(host::kUpdate);
+    UseHooks(host::kUpdate | host::kLateUpdate);
 }
 
 void GameOverPop::InitComponent() {
@@ -346,7 +346,13 @@ void GameOverPop::Update() {
             Sweep(LEFT_X);
         }
     }
-    RefreshMultipleData(MultiplierAt(x));
+}
+
+void GameOverPop::LateUpdate() {
+    // After the frame's tweens: the reward reads where the needle is drawn, which is what a press pays.
+    if (!collected && img_point) {
+        RefreshMultipleData(MultiplierAt(img_point->localPosition().x));
+    }
 }
 
 void GameOverPop::RefreshMultipleData(int32_t mul) {

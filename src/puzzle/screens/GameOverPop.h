@@ -31,6 +31,7 @@ public:
     void Show(const PanelArgs& args) override;
     void DefaultClose() override;
     void Update() override;
+    void LateUpdate() override;
 
     void Init(GameMode mode, int32_t reviveNum, int32_t currentScore, int32_t bestScore);
     int32_t CaculateCoinNum() const { return CoinsForScore(score); }

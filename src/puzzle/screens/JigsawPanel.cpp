@@ -117,11 +117,16 @@ void JigsawPanel::AddItems() {
                         self.OnBoardLoaded(picture, *cardRef, *board);
                     }
                 }));
+            // The finished picture, and its faint copy under the pieces of a picture not finished yet, so that a
+            // card whose pieces wait to be placed shows what they make.
             host::Ref<host::Image> finish(getChild<host::Image>(&card->transform(), "img_finish"));
+            host::Ref<host::Image> ghost(getChild<host::Image>(&card->transform(), "img_unfinish/img_ghost"));
             LoadSprite(JigsawAssets::kPictureAtlas, JigsawAssets::PictureSprite(picture),
-                       [finish](const std::shared_ptr<host::Sprite>& sprite) {
-                           if (finish && sprite) {
-                               finish->setSprite(sprite);
+                       [finish, ghost](const std::shared_ptr<host::Sprite>& sprite) {
+                           for (const host::Ref<host::Image>& image : {finish, ghost}) {
+                               if (image && sprite) {
+                                   image->setSprite(sprite);
+                               }
                            }
                        });
             card->SetActive(true);

@@ -6,6 +6,7 @@
 #include "puzzle/screens/SettingPop.h"
 #include "puzzle/services/AudioManager.h"
 #include "puzzle/services/DataManager.h"
+#include "puzzle/services/UIManager.h"
 
 namespace minigame_6 {
 
@@ -21,6 +22,10 @@ void PrivacyPop::InitComponent() {
 void PrivacyPop::Show(const PanelArgs& args) {
     UI_Common::Show(args);
     PlayPopupEntrance(*this);
+}
+
+void PrivacyPop::DefaultClose() {
+    UIManager::Instance().ShowUI(UIPanelName::QuitPop);
 }
 
 void PrivacyPop::ClickAccept() {

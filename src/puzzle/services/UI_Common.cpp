@@ -17,6 +17,8 @@
 #include "puzzle/services/ResourceManager.h"
 #include "ui/effects/EnableBatch.h"
 
+#include <algorithm>
+
 namespace minigame_6 {
 
 namespace {
@@ -35,6 +37,17 @@ void SetChildrenActive(host::Component* component, bool active) {
     for (host::Transform* child : component->transform().children()) {
         child->gameObject().SetActive(active);
     }
+}
+
+// Where a transform comes in the draw order: its sibling index at each level from the root down. A later path
+// draws over an earlier one, and a child over its parent.
+std::vector<int32_t> DrawPath(const host::Transform& t) {
+    std::vector<int32_t> path;
+    for (const host::Transform* at = &t; at; at = at->parent()) {
+        path.push_back(at->GetSiblingIndex());
+    }
+    std::ranges::reverse(path);
+    return path;
 }
 
 }  // namespace
@@ -104,9 +117,28 @@ void UI_Common::OnDestroy() {
 }
 
 void UI_Common::OnBackKey(const MyEventHandler::Data&) {
-    if (TakeBackPress()) {
-        DefaultClose();
+    // Whichever panel holds the key, the press goes to the panel on top of the screen: a pop-up opened over
+    // another answers first, whatever the order the panels were first shown in.
+    UI_Common* top = TopBackKeyPanel();
+    if (top && TakeBackPress()) {
+        top->DefaultClose();
     }
+}
+
+UI_Common* UI_Common::TopBackKeyPanel() {
+    UI_Common* top = nullptr;
+    std::vector<int32_t> topPath;
+    for (const host::Ref<UI_Common>& panel : backKeyWanted_) {
+        if (!panel || !panel->IsVisible()) {
+            continue;
+        }
+        std::vector<int32_t> path = DrawPath(panel->transform());
+        if (!top || path > topPath) {
+            top = panel.get();
+            topPath = std::move(path);
+        }
+    }
+    return top;
 }
 
 bool UI_Common::TakeBackPress() {

@@ -23,8 +23,8 @@ class Class;
 namespace minigame_6 {
 
 // Base of every panel, pop-up and board item: the one-time child look-up at the first show, child and sprite
-// helpers, and the back key. The first panel shown while nobody holds the back key holds it until it closes,
-// releases it or is destroyed.
+// helpers, and the back key. The first panel shown while nobody holds the back key holds its event until it
+// closes, releases it or is destroyed; each press goes to the shown panel drawn on top of the others.
 class UI_Common : public host::Component, public UIInterface {
 public:
     static constexpr const char* kBackKeyEvent = "GetBackKeyDown";
@@ -102,7 +102,10 @@ private:
     static void PassFreeBackKey();
 
     static inline int64_t backPressFrame_ = -1;
-    // The panels shown since, oldest first, that would have taken the back key had it been free.
+    // The visible one of these drawn over the others, which a press of the back key reaches.
+    static UI_Common* TopBackKeyPanel();
+
+    // The panels shown and answering the back key (not released), oldest first.
     static inline std::vector<host::Ref<UI_Common>> backKeyWanted_;
     bool holdsBackKey_ = false;
 };

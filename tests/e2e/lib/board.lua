@@ -2,12 +2,17 @@
 -- tray and hold pieces, the moves that fit, and a drag that lands a piece on a chosen cell.
 local board = {}
 
-local CELL = 84             -- board cell pitch in canvas units
+-- The canvas (750 x 1334 units) is fitted to the screen whole: pixels a canvas unit at this run's --size.
+local screen = { width = Screen.width, height = Screen.height }
+local PX = math.min(screen.width / 750, screen.height / 1334)
+
+local UNITS = 84            -- board cell pitch in canvas units
+local CELL = UNITS * PX     -- ...and in screen pixels
 local ORIGIN = -3.5 * CELL  -- centre of board cell [0, 0] from the board's centre
 local LIFT = CELL * 2.2     -- a lifted piece rides this far above the finger...
 local FOLLOW = 1.15         -- ...and follows it this much faster
 
-board.LIFT, board.FOLLOW = LIFT, FOLLOW
+board.LIFT, board.FOLLOW, board.PX = LIFT, FOLLOW, PX
 board.HOLD = 4  -- the hold slot, after the three tray slots
 board.SCORE = "GamePanel/node_classic_top/txt_score"
 board.CUBES = "GamePanel/node_map/node_cubes"
@@ -147,7 +152,7 @@ function board.offsetsFromZero(slot)
     local offsets = {}
     for k = 0, t.childCount - 1 do
         local p = t:GetChild(k).localPosition
-        offsets[#offsets + 1] = { x = math.floor((p.x - first.x) / CELL + 0.5), y = math.floor((p.y - first.y) / CELL + 0.5) }
+        offsets[#offsets + 1] = { x = math.floor((p.x - first.x) / UNITS + 0.5), y = math.floor((p.y - first.y) / UNITS + 0.5) }
     end
     return offsets
 end
@@ -191,6 +196,11 @@ function board.tryPlace(occupied, offsets, cx, cy)
     return lines, after
 end
 
+-- The nearest point to `p` that a finger can touch: the screen's edge is as far as it goes.
+function board.onScreen(p)
+    return { x = math.max(0, math.min(screen.width - 1, p.x)), y = math.max(0, math.min(screen.height - 1, p.y)) }
+end
+
 -- The finger's way from `from` to where a lifted piece's anchor lands on `target`.
 local function aim(from, target)
     return { x = from.x + (target.x - from.x) / FOLLOW, y = from.y + (target.y - from.y + LIFT) / FOLLOW }
@@ -199,6 +209,7 @@ end
 -- Drags the piece in `slot` so that its cell "0" lands on `want`, a point on the screen: the finger aims from the
 -- lift's geometry, then corrects once by what it sees of the held piece before letting go. Answers where it let go.
 local function dragCellZero(slot, from, to, want, settle)
+    to = board.onScreen(to)
     drive.down(from.x, from.y)
     drive.frames(1)
     for i = 1, 10 do
@@ -208,7 +219,7 @@ local function dragCellZero(slot, from, to, want, settle)
     drive.frames(settle)
     local held = drive.position(board.slotPath(slot) .. "/0")
     if held then
-        to = { x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW }
+        to = board.onScreen({ x = to.x + (want.x - held.x) / FOLLOW, y = to.y + (want.y - held.y) / FOLLOW })
         drive.move(to.x, to.y)
         drive.frames(settle)
     end
@@ -221,6 +232,7 @@ local function cellPoint(x, y)
     local map = drive.position("GamePanel/node_map")
     return { x = map.x + ORIGIN + CELL * x, y = map.y - (ORIGIN + CELL * y) }
 end
+board.cellPoint = cellPoint
 
 
 -- Drags the piece in `slot` so that its lower left cell lands on board cell [ax, ay].

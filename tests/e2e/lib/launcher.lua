@@ -2,17 +2,6 @@
 -- `local launcher = drive.include("lib/launcher.lua")`.
 local launcher = {}
 
--- The month the offline origin has served: the one whose hundred level texts are stored.
-function launcher.servedMonth()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                return year, month
-            end
-        end
-    end
-end
-
 -- Records every event that reaches `Zunder.OnEvent`, its arguments joined by "|", into the list it answers;
 -- `stop()` puts the launcher's own function back.
 function launcher.recordEvents()

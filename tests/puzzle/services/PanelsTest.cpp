@@ -186,6 +186,49 @@ TEST_F(PanelsTest, APanelIsMadeOnceOnItsLayerAndTheFirstShownHoldsTheBackKey) {
     EXPECT_EQ(panels.GetUI(UIPanelName::MainPanel), nullptr);
 }
 
+TEST_F(PanelsTest, TheBackKeyReachesTheNewestPopupOnTheScreenWhateverTheOrderPanelsWereFirstShownIn) {
+    for (const char* name : {"MainPanel", "SettingPop", "QuitPop"}) {
+        Write(std::string("templates/UIPanel/") + name + ".json", PanelTemplate(name));
+    }
+    ResourceManager::Instance().Init(2);
+    UIManager& panels = Panels();
+    auto show = [&](UIPanelName id) {
+        panels.ShowUI(id);
+        Frames(3);
+        return panels.GetUI<CountingPanel>(id);
+    };
+    auto press = [&] {
+        MyEventHandler::BrocastOnce(UI_Common::kBackKeyEvent);
+        Frames(1);
+    };
+    // The quit question is made first and closed; then the home screen holds the key, settings open over it and
+    // the question over settings.
+    CountingPanel* quit = show(UIPanelName::QuitPop);
+    ASSERT_NE(quit, nullptr);
+    quit->Close();
+    CountingPanel* home = show(UIPanelName::MainPanel);
+    CountingPanel* settings = show(UIPanelName::SettingPop);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(settings, nullptr);
+    show(UIPanelName::QuitPop);
+    press();
+    EXPECT_EQ(quit->backPresses, 1) << "the question on top takes the press";
+    EXPECT_EQ(settings->backPresses, 0);
+    EXPECT_TRUE(settings->IsVisible());
+    press();
+    EXPECT_EQ(settings->backPresses, 1) << "then settings, over the home screen";
+    EXPECT_EQ(home->backPresses, 0);
+    press();
+    EXPECT_EQ(home->backPresses, 1) << "then the home screen that held the key all along";
+    // A pop-up hidden without closing (its object switched off) no longer takes presses.
+    home = show(UIPanelName::MainPanel);
+    show(UIPanelName::SettingPop);
+    settings->gameObject().SetActive(false);
+    press();
+    EXPECT_EQ(settings->backPresses, 1);
+    EXPECT_EQ(home->backPresses, 2);
+}
+
 TEST_F(PanelsTest, DeviceClassesFollowShapeAndSize) {
     EXPECT_FALSE(UIManager::ClassifyPad(1080, 1920, 5.5f));
     EXPECT_FALSE(UIManager::ClassifyTall(1080, 1920));

@@ -1,0 +1,1 @@
+-- Stores the preferences given to the driver and ends: the store a window test starts from.
