@@ -186,6 +186,22 @@ TEST_F(PanelsTest, APanelIsMadeOnceOnItsLayerAndTheFirstShownHoldsTheBackKey) {
     EXPECT_EQ(panels.GetUI(UIPanelName::MainPanel), nullptr);
 }
 
+TEST_F(PanelsTest, APanelClosedWhileItLoadsStaysClosed) {
+    Write("templates/UIPanel/PausePop.json", PanelTemplate("PausePop"));
+    ResourceManager::Instance().Init(2);
+    UIManager& panels = Panels();
+    bool shown = false;
+    panels.ShowUI(UIPanelName::PausePop, std::nullopt, [&] { shown = true; });
+    panels.CloseUI(UIPanelName::PausePop);
+    Frames(3);
+    EXPECT_FALSE(shown);
+    auto* pause = panels.GetUI<CountingPanel>(UIPanelName::PausePop);
+    EXPECT_TRUE(pause == nullptr || !pause->IsVisible());
+    panels.ShowUI(UIPanelName::PausePop, std::nullopt, [&] { shown = true; });
+    Frames(3);
+    EXPECT_TRUE(shown) << "a later show opens it";
+}
+
 TEST_F(PanelsTest, DeviceClassesFollowShapeAndSize) {
     EXPECT_FALSE(UIManager::ClassifyPad(1080, 1920, 5.5f));
     EXPECT_FALSE(UIManager::ClassifyTall(1080, 1920));
