@@ -8,6 +8,12 @@ drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
 drive.seconds(1)
 drive.tap("MainPanel/btn_classic")
 drive.wait(function() return B.cells() ~= nil end)
+-- A slow device's pictures arrive after the start wave has run: the puzzle's loader is held for a moment.
+local loader = drive.find("ResourceManager (Singleton)"):GetComponent(minigame_6.ResourceManager)
+local loads = loader.mProcessorCount
+loader.mProcessorCount = 0
+drive.seconds(1)
+loader.mProcessorCount = loads
 local saved = 0
 for x = 0, 7 do
     for y = 0, 7 do

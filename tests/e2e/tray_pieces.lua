@@ -3,6 +3,13 @@
 -- (its gem did not change cells), turned twice it spends one.
 local B = drive.include("lib/board.lua")
 local PROPS = "PropState_Rotate"
+-- Every fault is reported, not only the first: the checks go on after one fails.
+local faults = {}
+local function check(ok, message)
+    if not ok then
+        faults[#faults + 1] = message
+    end
+end
 
 drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
 drive.wait(function() return drive.pref("DOWNLOAD_LEVELDATA_2026_3_100") ~= nil end, 30)
@@ -28,10 +35,10 @@ local function showsIce(slot, index)
     local ice = drive.find(B.slotPath(slot) .. "/" .. index .. "/Obstacle_Ice")
     return ice ~= nil and ice.activeInHierarchy
 end
-assert(showsGem(1, 0), "the first bar lost its gem")
-assert(showsGem(2, 1), "the second bar lost its gem")
-assert(not showsGem(1, 1) and not showsGem(2, 0), "a gem on the wrong cell")
-assert(showsIce(3, 0), "the iced bar shows no ice")
+check(showsGem(1, 0), "the first bar lost its gem")
+check(showsGem(2, 1), "the second bar lost its gem")
+check(not showsGem(1, 1) and not showsGem(2, 0), "a gem on the wrong cell")
+check(showsIce(3, 0), "the iced bar shows no ice")
 
 -- The iced bar into the hold slot: its ice goes with it.
 local from = drive.position(B.slotPath(3))
@@ -39,7 +46,8 @@ local to = drive.position("GamePanel/node_bottom/node_hold")
 drive.drag(from.x, from.y, from.x + (to.x - from.x) / B.FOLLOW, from.y + (to.y - from.y + B.LIFT) / B.FOLLOW, 10)
 drive.seconds(1)
 assert(B.piece(3) == nil and B.piece(B.HOLD) ~= nil, "the iced bar did not go into the hold slot")
-drive.wait(function() return showsIce(B.HOLD, 0) end, 2)
+drive.seconds(0.5)
+check(showsIce(B.HOLD, 0), "the held bar shows no ice")
 
 -- Rotate mode, one tap on the first bar: it turns, its gem stays on cell 0, and placing it spends nothing.
 local function rotateTaps(slot, taps)
@@ -59,13 +67,14 @@ assert(drive.pref(PROPS) == 2, "props " .. tostring(drive.pref(PROPS)))
 rotateTaps(1, 1)
 assert(B.drop(1, 2, 2), "the turned bar was not placed")
 drive.seconds(1)
-assert(drive.pref(PROPS) == 2, "one turn of a gem bar spent a prop: " .. tostring(drive.pref(PROPS)))
+check(drive.pref(PROPS) == 2, "one turn of a gem bar spent a prop: " .. tostring(drive.pref(PROPS)))
 
 -- Two taps on the second bar: its gem moves to the other cell, and placing it spends one prop.
 rotateTaps(2, 2)
 B.drop(2, 5, 5)  -- the tray's last piece: a new set is dealt at once
 assert(not B.cell(5, 5).IsEmpty and not B.cell(5, 6).IsEmpty, "the twice turned bar was not placed")
-assert(B.cell(5, 6).GemIndex == 1, "the gem did not land on the cell it was turned to")
+check(B.cell(5, 6).GemIndex == 1, "the gem did not land on the cell it was turned to")
 drive.seconds(1)
-assert(drive.pref(PROPS) == 1, "two turns of a gem bar spent " .. tostring(2 - (drive.pref(PROPS) or 0)))
+check(drive.pref(PROPS) == 1, "two turns of a gem bar spent " .. tostring(2 - (drive.pref(PROPS) or 0)))
+assert(#faults == 0, table.concat(faults, "; "))
 print("tray pieces ok")

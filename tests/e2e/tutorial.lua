@@ -10,6 +10,13 @@ drive.seconds(0.5)
 drive.tap("PrivacyPop/btn_accept")
 drive.seconds(1.5)
 local guide = "GamePanel/node_bottom/node_block/pos_guide/img_block"
+-- The checks of the rotate lesson report every fault, not only the first.
+local faults = {}
+local function check(ok, message)
+    if not ok then
+        faults[#faults + 1] = message
+    end
+end
 local score = "GamePanel/node_classic_top/txt_score"
 
 -- Drags the tutorial piece so that its centre lands (dx, dy) canvas units from the board's centre.
@@ -44,20 +51,20 @@ local function pointsAt(path)
     end
     return false
 end
-assert(pointsAt(PROP), "no finger points at the rotate button")
+check(pointsAt(PROP), "no finger points at the rotate button")
 local rest = drive.position(guide)
 local board = drive.position("GamePanel/node_map")
 drive.drag(rest.x, rest.y, rest.x + (board.x - rest.x) / 1.15, rest.y + (board.y - rest.y + 84 * 2.2) / 1.15)
 drive.seconds(1)
 local back = drive.position(guide)
 assert(math.abs(back.x - rest.x) < 1 and math.abs(back.y - rest.y) < 1, "the unturned piece left its place")
-assert(pointsAt(PROP), "the finger left the rotate button")
+check(pointsAt(PROP), "the finger left the rotate button")
 
 drive.tap(PROP)  -- rotate mode: the finger moves onto the piece to turn
 drive.seconds(0.5)
 assert(drive.visible("GamePanel/node_bottom/node_block/pos_guide/img_prop"), "no rotate mark on the piece")
-assert(pointsAt(guide), "no finger points at the piece to turn")
-assert(not pointsAt(PROP), "a finger still points at the rotate button")
+check(pointsAt(guide), "no finger points at the piece to turn")
+check(not pointsAt(PROP), "a finger still points at the rotate button")
 local p = drive.position(guide)
 drive.down(p.x, p.y)
 drive.frames(3)
@@ -84,9 +91,10 @@ end
 local game = drive.find("Minigame6GameManager (Singleton)"):GetComponent(minigame_6.Minigame6GameManager)
 drive.tap(PROP)
 drive.seconds(0.5)
-assert(game.InRotate, "the rotate button does nothing after the tutorial")
+check(game.InRotate, "the rotate button does nothing after the tutorial")
 drive.tap(PROP)
 drive.seconds(0.5)
-assert(not game.InRotate and marks() == 0, "a second tap did not leave rotate mode")
-assert(drive.pref("PropState_Rotate") == 2, "entering and leaving rotate mode spent a prop")
+check(not game.InRotate and marks() == 0, "a second tap did not leave rotate mode")
+check(drive.pref("PropState_Rotate") == 2, "entering and leaving rotate mode spent a prop")
+assert(#faults == 0, table.concat(faults, "; "))
 print("tutorial ok")
