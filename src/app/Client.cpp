@@ -231,6 +231,8 @@ bool Client::Configure(const ClientOptions& options) {
     });
     GameBridge::Instance().RegisterOperator(PuzzleOperator::kGameId, std::make_shared<PuzzleOperator>());
 
+    // The packer names bundles with the same setting.
+    Vossel::AppConst::ExtName = Vossel::Settings::Text("ExtName", Vossel::AppConst::ExtName);
     Vossel::AppConst::WebUrl = Vossel::Settings::Text("ContentHost", "offline://content") + "/res/";
     Vossel::AppConst::SocketAddress = Vossel::Settings::Text("SocketAddress", "127.0.0.1");
     Vossel::AppConst::SocketPort = Vossel::Settings::All().value("SocketPort", Vossel::AppConst::SocketPort);

@@ -67,6 +67,8 @@ public:
     static inline std::string SocketAddress;
     static inline std::string Zone = "Tamber";
     static inline std::string CachedSceneBg = "1";
+    // The bundles' file extension: the app sets it from the setting the content packer names bundles with.
+    static inline std::string ExtName = ".vbundle";
     static inline bool SmartFoxDebug = false;
 
     // --- constants ---
@@ -76,7 +78,6 @@ public:
     static constexpr int32_t GameFrameRate = 60;
     static constexpr const char* AppName = "Vossel";
     static constexpr const char* AppPrefix = "Vossel_";
-    static constexpr const char* ExtName = ".vbundle";
     static constexpr const char* AssetDir = "StreamingAssets";
 };
 

@@ -293,13 +293,13 @@ host::Routine GameManager::Capture(int32_t uid, host::Rect rect, std::string pat
     }
     picture.Changed();
     const std::vector<uint8_t> jpeg = picture.Encode(host::Texture::Encoding::Jpeg, kJpegQuality);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
-    if (jpeg.empty() || !out) {
+    const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    const fs::path target(path);
+    const bool folderExists = !target.has_parent_path() || fs::is_directory(target.parent_path());
+    if (jpeg.empty() || !folderExists || !host::files::WriteAtomic(target, bytes)) {
         host::LogError("CaptureScreen: cannot write {}", path);
         co_return;
     }
-    out.close();
     OnMessage("CaptureScreen", uid, path);
 }
 

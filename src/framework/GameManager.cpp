@@ -59,9 +59,7 @@ void DeleteFilesBelow(const fs::path& folder) {
         }
     }
     for (const auto& file : files) {
-        if (!fs::remove(file, error) && error) {
-            host::LogWarning("cannot delete {}: {}", file.string(), error.message());
-        }
+        host::files::RemoveFile(file);
     }
 }
 
@@ -157,8 +155,8 @@ void GameManager::ClearCache(bool restartLauncher) {
                     if (!keep.count(entry.path().filename().string())) {
                         DeleteFilesBelow(entry.path());
                     }
-                } else if (!fs::remove(entry.path(), error) && error) {
-                    host::LogWarning("cannot delete {}: {}", entry.path().string(), error.message());
+                } else {
+                    host::files::RemoveFile(entry.path());
                 }
             }
         }

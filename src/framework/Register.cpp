@@ -375,7 +375,7 @@ void DescribeAppConst(Class<AppConst>& c) {
     c.StaticProperty("CONST_VALUE_ASSET_PATH", [] { return std::string(AppConst::CONST_VALUE_ASSET_PATH); });
     c.StaticProperty("AppName", [] { return std::string(AppConst::AppName); });
     c.StaticProperty("AppPrefix", [] { return std::string(AppConst::AppPrefix); });
-    c.StaticProperty("ExtName", [] { return std::string(AppConst::ExtName); });
+    c.StaticProperty("ExtName", [] { return AppConst::ExtName; });
     c.StaticProperty("AssetDir", [] { return std::string(AppConst::AssetDir); });
     c.Method("SeparateBundleVersion", &AppConst::SeparateBundleVersion);
     c.Method("SetSeparateBundleVersion", &AppConst::SetSeparateBundleVersion);

@@ -39,9 +39,8 @@ std::shared_ptr<ResourceManager::Fetch> ResourceManager::StartFetch(const std::s
     return fetch;
 }
 
-const std::vector<std::string>& ResourceManager::reserveAssets() {
-    static const std::vector<std::string> reserved = {std::string(kReservedBundle) + AppConst::ExtName};
-    return reserved;
+std::vector<std::string> ResourceManager::reserveAssets() {
+    return {std::string(kReservedBundle) + AppConst::ExtName};
 }
 
 std::string ResourceManager::Masked(const std::string& file, bool isMain) {

@@ -50,7 +50,7 @@ public:
         DroppedCallback dropped;
     };
 
-    static const std::vector<std::string>& reserveAssets();
+    static std::vector<std::string> reserveAssets();
 
     void Initialize(const std::string& manifestName, std::function<void()> initOK);
 

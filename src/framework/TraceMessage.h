@@ -22,7 +22,8 @@ public:
     static std::string Launch(const Device& device, bool internetReachable);
     static std::string CollectorUrl();
 
-    // Posts a form body (the network's form POST once it is wired; until then traces are discarded).
+    // Posts a form body through the poster the network layer installs when it registers (its form POST);
+    // before that, traces are discarded.
     using Poster = std::function<void(const std::string& url, const std::string& body, host::Component* host)>;
     static void SetPoster(Poster poster);
     static void Post(const std::string& url, const std::string& body, host::Component* host);

@@ -99,7 +99,7 @@ bool Util::DeleteDir(const std::string& path) {
         }
     }
     for (const auto& file : files) {
-        fs::remove(file);
+        host::files::RemoveFile(file);
     }
     return true;
 }

@@ -58,6 +58,9 @@ bool Unzip(zip_t* archive, const std::string& outputFolder, const std::string& p
             continue;
         }
         fs::create_directories(target.parent_path());
+        if (!host::files::ReplaceableTarget(target)) {
+            throw std::runtime_error("could not extract " + name);
+        }
         zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
         if (!file) {
             throw std::runtime_error(ZipErrorText(archive));
@@ -98,14 +101,16 @@ bool RunUnzip(zip_t* archive, const std::string& outputFolder, const std::string
 
 bool ZipUtility::Zip(const std::vector<std::string>& paths, const std::string& output, const std::string& password,
                      ZipCallback* callback) {
-    if (output.empty()) {
+    // The archive is written aside and renamed over its name: only a regular file (or nothing) is replaced.
+    const auto target = output.empty() ? std::nullopt : host::files::ReplaceableTarget(output);
+    if (!target) {
         if (callback) {
             callback->OnFinished(false);
         }
         return false;
     }
     int error = 0;
-    zip_t* archive = zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(target->c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     bool result = archive != nullptr;
     if (!archive) {
         host::LogError("[ZipUtility.Zip]: cannot create {} (error {})", output, error);
@@ -133,13 +138,12 @@ bool ZipUtility::Zip(const std::vector<std::string>& paths, const std::string& o
             zip_discard(archive);
             result = false;
         } else if (empty) {
-            std::ofstream(output, std::ios::binary | std::ios::trunc)
+            std::ofstream(*target, std::ios::binary | std::ios::trunc)
                 .write(reinterpret_cast<const char*>(kEmptyArchive), sizeof(kEmptyArchive));
         }
     }
     if (!result) {
-        std::error_code ignored;
-        fs::remove(output, ignored);
+        host::files::RemoveFile(*target);
     }
     if (callback) {
         callback->OnFinished(result);

@@ -45,16 +45,21 @@ uint64_t& LastPost() {
     return last;
 }
 
+// Ends a post whatever became of its host: the post started last clears the in-flight state, so a host
+// destroyed mid-post cannot leave every later caller answered "wait".
+void EndPost(uint64_t id, const host::http::HttpCall& call) {
+    if (id == LastPost()) {
+        NetManager::s_postError = call.response().error;
+        NetManager::s_postWaiting = false;
+    }
+}
+
 host::Routine AwaitPost(std::shared_ptr<Post> post) {
     while (post->call->inFlight()) {
         co_await host::NextFrame();
     }
-    const std::string& error = post->call->response().error;
-    if (post->id == LastPost()) {
-        NetManager::s_postError = error;
-        NetManager::s_postWaiting = false;
-    }
     if (post->onPost) {
+        const std::string& error = post->call->response().error;
         post->onPost.Call(error.empty() ? std::string(kSuccess) : error);
         post->onPost.Release();
     }
@@ -85,7 +90,8 @@ void NetManager::PostData(const std::string& url, const std::string& strData, ho
     auto post = std::make_shared<Post>();
     post->id = ++LastPost();
     post->onPost = std::move(onPost);
-    post->call = NetTransport::Get().Start(std::move(request));
+    post->call = NetTransport::Get().Start(std::move(request),
+                                           [id = post->id](const host::http::HttpCall& call) { EndPost(id, call); });
     behaviour->StartRoutine(AwaitPost(std::move(post)));
 }
 

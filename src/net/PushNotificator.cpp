@@ -11,6 +11,7 @@
 #include "host/widgets/CanvasScaler.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -26,11 +27,12 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-std::optional<float> ParseNumber(const std::string& text) {
+// A side of the screen: a finite number above zero ("nan", "inf", 0 and below are no size).
+std::optional<float> ParseSide(const std::string& text) {
     float value = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) {
+    if (text.empty() || error != std::errc() || at != end || !std::isfinite(value) || value <= 0) {
         return std::nullopt;
     }
     return value;
@@ -84,8 +86,8 @@ void PushNotificator::OnOpenURL(const std::string& link) {
 
 void PushNotificator::OnResize(const std::string& size) {
     const size_t bar = size.find('|');
-    const auto width = bar == std::string::npos ? std::nullopt : ParseNumber(size.substr(0, bar));
-    const auto height = bar == std::string::npos ? std::nullopt : ParseNumber(size.substr(bar + 1));
+    const auto width = bar == std::string::npos ? std::nullopt : ParseSide(size.substr(0, bar));
+    const auto height = bar == std::string::npos ? std::nullopt : ParseSide(size.substr(bar + 1));
     if (!width || !height) {
         host::LogError("OnResize: the size \"{}\" is not width|height", size);
         return;

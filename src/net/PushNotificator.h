@@ -16,7 +16,8 @@ public:
     void OnLocalNotificationsReceived(const std::string& payload);
     void OnFireBaseMsg(const std::string& payload);
     void OnOpenURL(const std::string& link);
-    // "width|height": the UI root's reference resolution. A malformed text changes nothing and sends nothing.
+    // "width|height": the UI root's reference resolution. A malformed text, or a side that is not a finite number
+    // above zero, changes nothing and sends nothing.
     void OnResize(const std::string& size);
     void OnFileAccess(const std::string& result);
     void OnMobileAgent();

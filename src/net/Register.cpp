@@ -1,6 +1,7 @@
 #include "net/Register.h"
 
 #include "framework/GameManager.h"
+#include "framework/TraceMessage.h"
 #include "host/render/Texture.h"
 #include "host/script/Class.h"
 #include "net/APIRequest.h"
@@ -333,6 +334,10 @@ void RegisterNetClasses() {
         });
     };
     services.post = &NetManager::PostData;
+    // Traces (the launch event, the puzzle's tracer) leave through the form POST, without a callback.
+    TraceMessage::SetPoster([](const std::string& url, const std::string& body, host::Component* host) {
+        NetManager::PostData(url, body, {}, host);
+    });
     Describe<UIDeviceOrientation>("UIDeviceOrientation",
                                   [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
 }

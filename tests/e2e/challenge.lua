@@ -4,16 +4,7 @@ local B = drive.include("lib/board.lua")
 -- A known board for the level played: an empty board and a score of 1 to reach, so any piece wins.
 local KNOWN_LEVEL = "3_1##"
 
--- The month the offline origin has served: the one whose hundred level texts are stored.
-local function servedMonth()
-    for year = 2025, 2040 do
-        for month = 1, 12 do
-            if drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) then
-                return year, month
-            end
-        end
-    end
-end
+local servedMonth = drive.include("lib/launcher.lua").servedMonth
 
 -- The first tray piece dragged so that its cell "0" lands on board cell [x, y]; near the centre of the empty
 -- board every piece fits.

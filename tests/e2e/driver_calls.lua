@@ -1,6 +1,6 @@
--- The driver's own calls: the seed, what a finger could press (a pop-up covers what lies under it), the live
--- objects by count and by name, memory, and the addresses the client opens, which the driver keeps instead of
--- handing them to the desktop.
+-- The driver's own calls: the seed, where pictures may go, what a finger could press (a pop-up covers what lies
+-- under it), the live objects by count and by name, memory, and the addresses the client opens, which the driver
+-- keeps instead of handing them to the desktop.
 assert(drive.seed() == 9, "seed " .. tostring(drive.seed()))
 
 local function pressable(pattern)
@@ -32,4 +32,13 @@ assert(drive.census()["SettingPop"] == 1, "census of SettingPop: " .. tostring(d
 drive.tap("SettingPop/txt_privacy")
 local opened = drive.opened()
 assert(#opened == 1 and opened[1]:find("^https://"), "opened " .. tostring(opened[1]))
+
+-- Pictures go only into the test's own folders: a device or a system path is refused and left as it was.
+for _, outside in ipairs({"/dev/null", "/etc/vossel-shot.png"}) do
+    local ok, err = pcall(drive.shot, outside)
+    assert(not ok and tostring(err):find("outside the test's folders", 1, true), outside .. ": " .. tostring(err))
+end
+local inside = os.tmpname()
+assert(drive.shot(inside), "a shot into the temporary folder failed")
+os.remove(inside)
 print("driver calls ok")

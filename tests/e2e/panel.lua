@@ -11,7 +11,8 @@ assert(drive.text("SamplePanel/txt_count") == "Taps: 2", "taps: " .. tostring(dr
 local beats = SamplePanel.beats
 drive.frames(5)
 assert(SamplePanel.beats == beats + 5, "one beat a frame: " .. beats .. " then " .. SamplePanel.beats)
-drive.shot(os.getenv("VOSSEL_SHOT_DIR") and (os.getenv("VOSSEL_SHOT_DIR") .. "/panel.png") or "/dev/null")
+local shots = os.getenv("VOSSEL_SHOT_DIR")
+if shots then drive.shot(shots .. "/panel.png") end
 
 -- While the panel is open both bundles are loaded: loads from them are served inside the call.
 local res = Vossel.LuaHelper.GetResManager()

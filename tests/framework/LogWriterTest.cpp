@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -143,6 +146,24 @@ TEST_F(LogWriterTest, FailedZipLeavesNoArchiveAndUnzipStaysInsideItsFolder) {
     ASSERT_TRUE(ZipUtility::UnzipFile(single, (root_ / "z").string(), "", nullptr));
     EXPECT_EQ(ReadFile(root_ / "z/a.txt"), "a");
     EXPECT_FALSE(ZipUtility::UnzipFile((root_ / "missing.zip").string(), (root_ / "y").string(), "", nullptr));
+}
+
+// An archive is written aside and renamed over its name, so a name that is no regular file must be refused, not
+// replaced; and extracting over such a name fails instead of writing into it.
+TEST_F(LogWriterTest, ZipAndUnzipReplaceNothingButRegularFiles) {
+    ExpectError("[ZipUtility");
+    WriteFile(root_ / "dir/a.txt", "a");
+    const auto pipe = root_ / "pipe.zip";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ZipUtility::Zip({(root_ / "dir").string()}, pipe.string(), "", nullptr));
+    EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_NE(lines().back().find("refusing to replace"), std::string::npos) << lines().back();
+
+    const std::string good = (root_ / "good.zip").string();
+    ASSERT_TRUE(ZipUtility::Zip({(root_ / "dir").string()}, good, "", nullptr));
+    std::filesystem::create_directories(root_ / "x/dir/a.txt");  // a folder where the file would go
+    EXPECT_FALSE(ZipUtility::UnzipFile(good, (root_ / "x").string(), "", nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "x/dir/a.txt"));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(PushNotificatorTest, AResizeSetsTheUiRootsReferenceResolution) {
     EXPECT_EQ(scaler->referenceResolution, glm::vec2(1080.0f, 1920.0f));
     EXPECT_EQ(Eval("events"), "OnResize,1080|1920;");
 
-    for (const char* bad : {"1080", "wide|1920", "1080|", ""}) {
+    for (const char* bad : {"1080", "wide|1920", "1080|", "", "nan|nan", "inf|1920", "0|1920", "1080|-5"}) {
         ExpectError("OnResize: the size");
         Send("OnResize", bad);
     }

@@ -1,6 +1,7 @@
 #include "HeldTransport.h"
 #include "framework/Register.h"
 #include "host/graph/GameObject.h"
+#include "host/graph/World.h"
 #include "host/http/CurlTransport.h"
 #include "host/http/HttpRouter.h"
 #include "host/script/LuaState.h"
@@ -237,6 +238,27 @@ TEST_F(RequestQueueTest, OnePostWithACallbackAtATime) {
     transport->Answer("t/5", Ok(""));
     Frames(2);
     EXPECT_EQ(Eval<std::string>("answers[3]"), "second:success");
+}
+
+TEST_F(RequestQueueTest, APostEndsWhenItsHostIsDestroyedMidway) {
+    Run(R"(
+        answers = {}
+        later = function(text) answers[#answers + 1] = text end
+    )");
+    NetManager::s_postWaiting = false;
+    host::Ref<host::GameObject> holder = host::GameObject::Create("Holder");
+    NetManager::PostData("t/1", "message=1", {}, holder->AddComponent<NetManager>());
+    host::World::Instance().Destroy(holder.get());
+    Frames(1);
+    transport->Answer("t/1", Failed("refused"));
+    Frames(1);
+    EXPECT_FALSE(NetManager::s_postWaiting);
+    EXPECT_EQ(NetManager::s_postError, "refused");
+    NetManager::PostData("t/2", "message=2", lua->GetTable("_G").Get<host::script::Function>("later"), manager);
+    EXPECT_EQ(transport->urls(), (std::vector<std::string>{"t/1", "t/2"})) << "the later post was not sent";
+    transport->Answer("t/2", Ok(""));
+    Frames(2);
+    EXPECT_EQ(Eval<std::string>("table.concat(answers, ',')"), "success");
 }
 
 TEST_F(RequestQueueTest, FormSectionsReplaceTheBodyText) {

@@ -1,13 +1,16 @@
-// Runs driver scripts against loopback servers: a content server that publishes a changed script bundle, and a
-// game server. Usage:
+// Runs driver scripts against loopback servers: a content server that publishes a changed script bundle, a game
+// server and a trace collector. Usage:
 //
-//   vossel-loopback-drive --shipped DIR --replace Game.lua=FILE [--fresh DIR] [--stop-midway] [--corrupt]
-//                         [--unsafe-name] [--mute] -- DRIVER ARGS... [-- DRIVER ARGS...]
+//   vossel-loopback-drive --shipped DIR [--replace Game.lua=FILE] [--fresh DIR] [--stop-midway] [--corrupt]
+//                         [--unsafe-name] [--mute] [--trace] -- DRIVER ARGS... [-- DRIVER ARGS...]
 //
-// Each command after a "--" runs in turn with the servers' addresses set: the content server is the development
-// server on plain HTTP (ContentHost, DevAddressPrefix 127.0.0.1), the game server is reached as "localhost"
-// (SocketAddress, SocketPort) and speaks TLS with the test certificates when asked (TrustedRoots);
+// Each command after a "--" runs in turn with the servers' addresses set: the content server (only with --replace)
+// is the development server on plain HTTP (ContentHost, DevAddressPrefix 127.0.0.1), the game server is reached
+// as "localhost" (SocketAddress, SocketPort) and speaks TLS with the test certificates when asked (TrustedRoots);
 // the exit code is the first failing run's, or 0. --fresh empties a folder first (a data folder the runs share).
+//
+// --trace starts a trace collector on plain HTTP (TraceHost) that answers every post 200 and keeps its body; a GET
+// of the address in the environment variable VOSSEL_TRACE_SEEN answers with the bodies kept so far, one a line.
 //
 // The content server answers every path ending in "files1.txt" with a list of the changed bundle (the shipped
 // bundle that holds the replaced script, with that script's new text), every path ending in the bundle's name
@@ -15,11 +18,14 @@
 // --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too.
 #include "support/ChangedBundle.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/RawLoopbackServer.h"
 #include "support/TestCertificates.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +42,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUnsafeName = "../../escape.txt";
+constexpr const char* kSeenPath = "/seen";
+constexpr const char* kSeenVariable = "VOSSEL_TRACE_SEEN";
 
 struct Options {
     fs::path shipped;
@@ -46,6 +54,7 @@ struct Options {
     bool corrupt = false;
     bool unsafeName = false;
     bool mute = false;
+    bool trace = false;
     std::vector<std::vector<std::string>> runs;
 };
 
@@ -63,6 +72,78 @@ int Run(std::vector<std::string> command) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// The content server: it publishes the shipped bundle that holds the replaced script, with that script's new text.
+struct ContentSite {
+    std::string bundleName;
+    std::string list;
+    std::string served;
+    std::unique_ptr<vossel::testing::RawLoopbackServer> server;
+
+    static std::unique_ptr<ContentSite> Make(const Options& options) {
+        const auto bundle =
+            vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
+        if (!bundle) {
+            std::cerr << "no shipped bundle holds " << options.replacedEntry << "\n";
+            return nullptr;
+        }
+        auto site = std::make_unique<ContentSite>();
+        site->bundleName = bundle->name;
+        site->list = bundle->ListLine();
+        if (options.unsafeName) {
+            site->list += std::string(kUnsafeName) + "|" + vossel::testing::Md5Hex("escaped") + "|7|false\n";
+        }
+        site->served = bundle->bytes;
+        if (options.corrupt) {
+            site->served[site->served.size() / 2] = static_cast<char>(site->served[site->served.size() / 2] ^ 0x5a);
+        }
+        ContentSite* self = site.get();
+        site->server = std::make_unique<vossel::testing::RawLoopbackServer>(
+            [self, options](const std::string& request) { return self->Answer(request, options); });
+        return site;
+    }
+
+    std::string Answer(const std::string& request, const Options& options) {
+        // The target as sent, "?v=stamp?random" included.
+        const size_t start = request.find(' ') + 1;
+        const std::string target = request.substr(start, request.find(' ', start) - start);
+        const std::string path = target.substr(0, target.find('?'));
+        if (path.ends_with("files1.txt")) {
+            return vossel::testing::RawLoopbackServer::Reply(200, list);
+        }
+        if (path.ends_with(bundleName)) {
+            if (options.stopMidway) {
+                server->StopListening();
+                return vossel::testing::RawLoopbackServer::Reply(503, "");
+            }
+            return vossel::testing::RawLoopbackServer::Reply(200, served);
+        }
+        if (options.unsafeName && path.ends_with("escape.txt")) {
+            return vossel::testing::RawLoopbackServer::Reply(200, "escaped");
+        }
+        return vossel::testing::RawLoopbackServer::Reply(404, "");
+    }
+};
+
+// A collector that keeps every posted body and lists them on a GET of the seen path.
+std::unique_ptr<vossel::testing::LoopbackHttpServer> TraceCollector() {
+    auto collector = std::make_unique<vossel::testing::LoopbackHttpServer>();
+    vossel::testing::LoopbackHttpServer* self = collector.get();
+    collector->Handle([self](const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "GET") {
+            response.set_content("ok", "text/plain");
+            return;
+        }
+        std::string seen;
+        for (const auto& earlier : self->requests()) {
+            if (earlier.method == "POST") {
+                seen += earlier.body + "\n";
+            }
+        }
+        response.set_content(seen, "text/plain");
+    });
+    return collector;
 }
 
 // Splits the commands after the first "--" at each further "--"; empty commands are dropped.
@@ -88,7 +169,6 @@ int main(int argc, char** argv) {
     CLI::App cli{"vossel-loopback-drive: runs driver commands against loopback servers"};
     cli.add_option("--shipped", options.shipped, "the shipped content folder")->required();
     cli.add_option("--replace", replace, "ENTRY=FILE: the script entry to change and its new text")
-        ->required()
         ->check(CLI::Validator(
             [](const std::string& value) { return value.find('=') == std::string::npos ? "not ENTRY=FILE" : ""; },
             "ENTRY=FILE"));
@@ -97,6 +177,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--corrupt", options.corrupt, "serve the bundle with one byte changed");
     cli.add_flag("--unsafe-name", options.unsafeName, "list a file with an escaping name too");
     cli.add_flag("--mute", options.mute, "the game server stops answering heartbeats");
+    cli.add_flag("--trace", options.trace, "start a trace collector");
     cli.add_option("commands", commands, "-- DRIVER ARGS... [-- DRIVER ARGS...]")->required();
     CLI11_PARSE(cli, argc, argv);
     const size_t equals = replace.find('=');
@@ -110,44 +191,17 @@ int main(int argc, char** argv) {
     if (options.fresh) {
         fs::remove_all(*options.fresh);
     }
-    const auto bundle =
-        vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
-    if (!bundle) {
-        std::cerr << "no shipped bundle holds " << options.replacedEntry << "\n";
-        return 2;
-    }
-    const std::string& bundleName = bundle->name;
-    const std::string& bundleBytes = bundle->bytes;
-    std::string list = bundle->ListLine();
-    if (options.unsafeName) {
-        list += std::string(kUnsafeName) + "|" + vossel::testing::Md5Hex("escaped") + "|7|false\n";
-    }
-    std::string served = bundleBytes;
-    if (options.corrupt) {
-        served[served.size() / 2] = static_cast<char>(served[served.size() / 2] ^ 0x5a);
-    }
-
-    std::unique_ptr<vossel::testing::RawLoopbackServer> content;
-    content = std::make_unique<vossel::testing::RawLoopbackServer>([&](const std::string& request) {
-        // The target as sent, "?v=stamp?random" included.
-        const size_t start = request.find(' ') + 1;
-        const std::string target = request.substr(start, request.find(' ', start) - start);
-        const std::string path = target.substr(0, target.find('?'));
-        if (path.ends_with("files1.txt")) {
-            return vossel::testing::RawLoopbackServer::Reply(200, list);
+    std::unique_ptr<ContentSite> site;
+    if (!replace.empty()) {
+        site = ContentSite::Make(options);
+        if (!site) {
+            return 2;
         }
-        if (path.ends_with(bundleName)) {
-            if (options.stopMidway) {
-                content->StopListening();
-                return vossel::testing::RawLoopbackServer::Reply(503, "");
-            }
-            return vossel::testing::RawLoopbackServer::Reply(200, served);
-        }
-        if (options.unsafeName && path.ends_with("escape.txt")) {
-            return vossel::testing::RawLoopbackServer::Reply(200, "escaped");
-        }
-        return vossel::testing::RawLoopbackServer::Reply(404, "");
-    });
+    }
+    const auto collector = options.trace ? TraceCollector() : nullptr;
+    if (collector) {
+        setenv(kSeenVariable, collector->Url(kSeenPath).c_str(), 1);
+    }
 
     vossel::testing::LoopbackGameServer game;
     game.Mute(options.mute);
@@ -156,8 +210,14 @@ int main(int argc, char** argv) {
     int result = 0;
     for (auto run : options.runs) {
         // After the run's own words: a driver started under an emulator is not the run's first word.
-        run.insert(run.end(), {"--set", "ContentHost=" + content->Url(""), "--set", "DevAddressPrefix=127.0.0.1",
-                               "--set", "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()),
+        if (site) {
+            run.insert(run.end(),
+                       {"--set", "ContentHost=" + site->server->Url(""), "--set", "DevAddressPrefix=127.0.0.1"});
+        }
+        if (collector) {
+            run.insert(run.end(), {"--set", "TraceHost=" + collector->Url("")});
+        }
+        run.insert(run.end(), {"--set", "SocketAddress=localhost", "--set", "SocketPort=" + std::to_string(game.port()),
                                "--set", "TrustedRoots=" + certificates.rootFile().string()});
         result = Run(std::move(run));
         if (result != 0) {

@@ -1,8 +1,10 @@
 #include "Drive.h"
 
 #include "host/core/DateTime.h"
+#include "host/core/Error.h"
 #include "host/core/Preferences.h"
 #include "host/core/SocketWaits.h"
+#include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
 #include "host/graph/World.h"
@@ -22,7 +24,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -180,6 +185,30 @@ glm::vec2 FromTopLeft(float x, float y) {
     return {x, static_cast<float>(TheScreen().height) - y};
 }
 
+namespace fs = std::filesystem;
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    std::error_code pathError;
+    std::error_code folderError;
+    const fs::path relative =
+        fs::weakly_canonical(path, pathError).lexically_relative(fs::weakly_canonical(folder, folderError));
+    return !pathError && !folderError && !relative.empty() && *relative.begin() != "..";
+}
+
+// A test writes pictures only into folders of its own: the temporary folder, the one it runs in, or the one
+// VOSSEL_SHOT_DIR names. Anything else (a device, a system file) is a failing script, not a damaged machine.
+void CheckShotPath(const fs::path& file) {
+    std::vector<fs::path> folders{fs::temp_directory_path(), fs::current_path()};
+    if (const char* shots = std::getenv("VOSSEL_SHOT_DIR")) {
+        folders.emplace_back(shots);
+    }
+    const fs::path path = fs::absolute(file);
+    if (std::none_of(folders.begin(), folders.end(), [&](const fs::path& f) { return Inside(path, f); })) {
+        host::Fail("drive.shot: {} is outside the test's folders (temporary, working and VOSSEL_SHOT_DIR)",
+                   path.string());
+    }
+}
+
 }  // namespace
 
 void Drive::down(float x, float y, std::optional<int32_t> finger) {
@@ -202,12 +231,41 @@ void Drive::backUp() {
     host::Input::KeyUp(host::KeyCode::Escape);
 }
 
-bool Drive::shot(const std::string& file) {
-    // One headless device for the run, made at the first picture.
+namespace {
+
+// One headless device for the run, made at the first picture, with the current frame drawn on it.
+host::GraphicsDevice& DrawnFrame() {
     static std::unique_ptr<host::GraphicsDevice> device =
         host::GraphicsDevice::CreateHeadless(TheScreen().width, TheScreen().height);
     host::Presenter::DrawFrame(*device);
-    return device->Capture(file);
+    return *device;
+}
+
+}  // namespace
+
+bool Drive::shot(const std::string& file) {
+    CheckShotPath(file);
+    return DrawnFrame().Capture(file);
+}
+
+std::optional<nlohmann::json> Drive::pixel(int32_t x, int32_t y) {
+    // Many pixels of one frame are read from one drawing of it.
+    static int64_t drawnFrame = -1;
+    static std::vector<uint8_t> rgba;
+    static int32_t width = 0;
+    static int32_t height = 0;
+    if (drawnFrame != host::Time::frameSerial()) {
+        host::GraphicsDevice& device = DrawnFrame();
+        rgba = device.ReadPixels();
+        width = device.width();
+        height = device.height();
+        drawnFrame = host::Time::frameSerial();
+    }
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return std::nullopt;
+    }
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return nlohmann::json{{"r", rgba[at]}, {"g", rgba[at + 1]}, {"b", rgba[at + 2]}, {"a", rgba[at + 3]}};
 }
 
 nlohmann::json Drive::targets() {
@@ -486,6 +544,7 @@ void Drive::Register() {
         c.Static("_back_down", &Drive::backDown);
         c.Static("_back_up", &Drive::backUp);
         c.Static("shot", &Drive::shot);
+        c.Static("pixel", &Drive::pixel);
         c.Static("_realtime", &Drive::realtime);
         c.Static("_pace", &Drive::pace);
         c.Static("_out", &Drive::out);

@@ -50,6 +50,9 @@ public:
     static void backUp();
     // Draws the current frame and writes it to a PNG; answers whether it was written.
     static bool shot(const std::string& file);
+    // The colour of one pixel of the current frame (screen pixels from the top-left corner) as {r, g, b, a} from 0
+    // to 255, or nothing outside the screen. The frame is drawn at the first read of it.
+    static std::optional<nlohmann::json> pixel(int32_t x, int32_t y);
     static void expect_error(const std::string& pattern);
     static double realtime();
     // Before a waiting step: while a socket is awaited, sleeps so that the step takes a frame of real time.

@@ -27,18 +27,24 @@ local function placed(t, n)
 end
 
 -- label { name = "title", text = "Paused", size = 44, position = {0, 200, 0} }; a label lets touches through to
--- what lies under it unless touch = true.
+-- what lies under it unless touch = true. emoji = true draws "<quad name=smile size=N width=1>" tags as still
+-- emoji of the emoji atlas; components = {...} adds components beside the text.
 function label(t)
+    local components = {
+        component(t.emoji and "EmojiText" or ui.text, {
+            text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
+            font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
+            horizontalOverflow = overflow, verticalOverflow = overflow, raycastTarget = t.touch == true,
+            material = t.emoji and asset("materials/EmojiText") or nil }),
+    }
+    for _, extra in ipairs(t.components or {}) do
+        components[#components + 1] = extra
+    end
     return node(placed(t, {
         name = t.name or "label",
         rect = true,
         size = t.box or { 600, (t.fontSize or 36) + 24 },
-        components = {
-            component(ui.text, { text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
-                                 font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
-                                 horizontalOverflow = overflow, verticalOverflow = overflow,
-                                 raycastTarget = t.touch == true }),
-        },
+        components = components,
         children = t.children,
     }))
 end

@@ -117,7 +117,11 @@ void Preferences::Open() {
         }
         const auto aside = files::FreeSibling(path_, ".corrupt");
         std::error_code ec;
-        std::filesystem::rename(path_, aside, ec);
+        if (files::IsFile(path_)) {
+            std::filesystem::rename(path_, aside, ec);
+        } else {
+            ec = std::make_error_code(std::errc::not_supported);  // a device or a folder is not ours to move
+        }
         if (ec) {
             failing_ = true;
             LogError("preference store {} is unreadable and cannot be set aside ({}); changes are kept in memory only",

@@ -2,9 +2,31 @@
 
 namespace host {
 
+namespace {
+
+bool& EngineSeeded() {
+    static bool seeded = false;
+    return seeded;
+}
+
+}  // namespace
+
 Random& Random::Engine() {
     static Random engine(0x5EED);
     return engine;
+}
+
+void Random::SeedEngine(uint64_t seed) {
+    Engine().engine_.seed(seed);
+    EngineSeeded() = true;
+}
+
+uint64_t Random::Unique() {
+    if (EngineSeeded()) {
+        return Engine().Next();
+    }
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
 int32_t Random::Range(int32_t min, int32_t max) {

@@ -12,7 +12,10 @@ public:
     explicit Random(uint64_t seed = 0) : engine_(seed) {}
 
     static Random& Engine();
-    static void SeedEngine(uint64_t seed) { Engine().engine_.seed(seed); }
+    static void SeedEngine(uint64_t seed);
+    // A draw for what must differ from one install to the next (identifiers): from the device's entropy until the
+    // engine is seeded, from the engine after that, so that a seeded run stays repeatable.
+    static uint64_t Unique();
 
     // Integer in [min, max); min when max <= min.
     int32_t Range(int32_t min, int32_t max);

@@ -84,13 +84,25 @@ GameObject* InstantiateNode(const std::string& name, const json& node, Transform
     return root;
 }
 
+// "Name/below": below the object of the world of that name.
+Transform* FromWorld(std::string_view path) {
+    const size_t slash = path.find('/');
+    GameObject* start = World::Instance().Find(path.substr(0, slash));
+    if (!start || slash == std::string_view::npos) {
+        return start ? &start->transform() : nullptr;
+    }
+    return start->transform().Find(path.substr(slash + 1));
+}
+
 }  // namespace
 
 Object* LoadContext::FindObject(std::string_view path, std::string_view component) const {
     if (!root) {
         return nullptr;
     }
-    Transform* t = path.empty() ? &root->transform() : root->transform().Find(path);
+    Transform* t = path.starts_with('/') ? FromWorld(path.substr(1))
+                   : path.empty()        ? &root->transform()
+                                         : root->transform().Find(path);
     if (!t) {
         return nullptr;
     }

@@ -18,6 +18,8 @@
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 namespace host {
@@ -120,8 +122,56 @@ void DescribeScreen(Class<Screen>& c) {
     c.StaticProperty("dpi", &Screen::dpi);
 }
 
-// Pictures load as textures; an atlas is its sprite list with the picture of the same name beside it, and
-// "art/ui/btn" names the sprite "btn" of the atlas "art/ui".
+// The members of one object of a description, or nothing when it is absent.
+const nlohmann::json& Section(const nlohmann::json& description, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    const auto it = description.find(key);
+    if (it == description.end()) {
+        return empty;
+    }
+    if (!it->is_object()) {
+        Fail("the material's \"{}\" is not an object", key);
+    }
+    return *it;
+}
+
+// A material as content ships it ("NAME.mat.json"): {"shader": "UI/EmojiText", "textures": {"_EmojiTex":
+// "art/temoji"}, "floats": {"_Stencil": 1}, "vectors": {"_Origin": [0, 0, 1, 1]}}. Textures are assets found by
+// name. Throws on a description it cannot read or a texture that is not there.
+std::shared_ptr<Material> DecodeMaterial(std::string_view json, std::string_view name) {
+    const nlohmann::json description = nlohmann::json::parse(json, nullptr, false);
+    if (!description.is_object() || !description.contains("shader") || !description["shader"].is_string()) {
+        Fail("the material {} names no shader", name);
+    }
+    auto material = Material::Create(description["shader"].get<std::string>());
+    try {
+        for (const auto& [property, texture] : Section(description, "textures").items()) {
+            auto found =
+                std::dynamic_pointer_cast<Texture>(AssetLookup::Find(typeid(Texture), texture.get<std::string>()));
+            if (!found) {
+                Fail("the material {} has no texture {}", name, texture.dump());
+            }
+            material->SetTexture(property, std::move(found));
+        }
+        for (const auto& [property, value] : Section(description, "floats").items()) {
+            material->SetFloat(property, value.get<float>());
+        }
+        for (const auto& [property, value] : Section(description, "vectors").items()) {
+            const auto v = value.get<std::vector<float>>();
+            if (v.size() != 4) {
+                Fail("the material {} gives {} {} numbers, not 4", name, property, v.size());
+            }
+            material->SetVector(property, {v[0], v[1], v[2], v[3]});
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Fail("the material {} cannot be read: {}", name, e.what());
+    }
+    material->setName(std::string(name));
+    return material;
+}
+
+// Pictures load as textures, material descriptions as materials; an atlas is its sprite list with the picture of the
+// same name beside it, and "art/ui/btn" names the sprite "btn" of the atlas "art/ui".
 void RegisterAssetTypes() {
     AssetTypes::Register<Texture>("texture", {".png", ".jpg"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
         return Texture::Decode(data.bytes, data.name);
@@ -136,6 +186,10 @@ void RegisterAssetTypes() {
             const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
             return SpriteAtlas::Decode(data.name, *picture, json);
         });
+    AssetTypes::Register<Material>("material", {".mat.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
+        const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
+        return DecodeMaterial(json, data.name);
+    });
     AssetTypes::RegisterMember<Sprite, SpriteAtlas>("sprite", [](Asset& atlas, std::string_view member) {
         return std::static_pointer_cast<Asset>(static_cast<SpriteAtlas&>(atlas).GetSprite(member));
     });

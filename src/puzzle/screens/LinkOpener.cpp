@@ -17,7 +17,7 @@ namespace minigame_6 {
 namespace {
 
 constexpr std::string_view kOpen = "<alink=";
-constexpr std::string_view kClose = "</alink>";
+constexpr std::string_view kClose = "</a>";
 
 struct LinkSpan {
     int32_t begin = 0;  // 16-bit units of the source text, as the text generator counts them

@@ -13,8 +13,8 @@ class Class;
 
 namespace minigame_6 {
 
-// Opens the link under a tap on the text beside it: spans written <alink=ADDRESS>words</alink>. A tap beside
-// every link does nothing.
+// Opens the link under a tap on the text beside it: spans written <alink=ADDRESS>words</a>, as the text lays
+// them out. A tap beside every link does nothing.
 class LinkOpener : public host::Component, public host::PointerClickHandler {
 public:
     void OnPointerClick(host::PointerEventData& eventData) override;

@@ -38,9 +38,8 @@ std::string ModeKey(const char* prefix, GameMode mode) {
 
 // A version 4 identifier as 32 lowercase hexadecimal digits.
 std::string NewUserId() {
-    host::Random& random = host::Random::Engine();
-    uint64_t high = random.Next();
-    uint64_t low = random.Next();
+    uint64_t high = host::Random::Unique();
+    uint64_t low = host::Random::Unique();
     high = (high & ~0xF000ull) | 0x4000ull;              // version 4
     low = (low & 0x3FFFFFFFFFFFFFFFull) | (1ull << 63);  // variant 10
     return fmt::format("{:016x}{:016x}", high, low);

@@ -191,8 +191,10 @@ TEST_F(LifecycleTest, TemplatesSetSavedFieldsAndReportUnknownNames) {
 }
 
 TEST_F(LifecycleTest, ScenesLoadInALaterFrameAndUnloadTheirObjects) {
-    auto scene = std::make_shared<Template>(
-        "level", nlohmann::json::parse(R"({"objects": [{"name": "A", "components": [{"type": "Tests.Probe"}]}]})"));
+    // A node names another node of the scene from the top: "/A/Inner".
+    auto scene = std::make_shared<Template>("level", nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Tests.Probe"}], "children": [{"name": "Inner"}]},
+        {"name": "B", "components": [{"type": "Tests.Probe", "fields": {"target": {"ref": "/A/Inner"}}}]}]})"));
     world().SetSceneSource([&](const std::string& name) { return name == "level" ? scene : nullptr; });
     auto load = world().LoadSceneAsync("level");
     EXPECT_FALSE(load->isDone);
@@ -201,6 +203,7 @@ TEST_F(LifecycleTest, ScenesLoadInALaterFrameAndUnloadTheirObjects) {
     EXPECT_TRUE(load->isDone);
     Ref<GameObject> a = world().Find("A");
     ASSERT_TRUE(a);
+    EXPECT_EQ(world().Find("B")->GetComponent<Probe>()->target.get(), &a->transform().Find("Inner")->gameObject());
     world().UnloadSceneAsync("level");
     Frames(2);
     EXPECT_FALSE(a);

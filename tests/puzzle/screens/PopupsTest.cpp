@@ -142,7 +142,7 @@ TEST_F(ScreenWidgetsTest, ALinkIsFoundUnderItsOwnWordsOnly) {
     auto* text = object.AddComponent<host::Text>();
     text->setFont(host::Font::Default());
     text->setFontSize(30);
-    const std::string source = "Read the <alink=https://vossel.example/privacy.html>policy</alink> now";
+    const std::string source = "Read the <alink=https://vossel.example/privacy.html>policy</a> now";
     text->setText(source);
     auto* opener = object.AddComponent<LinkOpener>();
     Frames(1);  // lays the text out
