@@ -8,12 +8,7 @@ assert(LEVELS[case], "LEVEL_CASE is " .. tostring(case))
 local B = drive.include("lib/board.lua")
 local YEAR, MONTH = 2026, 3
 
-drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
-drive.wait(function() return drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", YEAR, MONTH)) ~= nil end, 30)
-drive.seconds(1)
-drive.tap("MainPanel/btn_challenge")
-drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
-drive.seconds(3)  -- the map's check of the level server's version list
+B.openChallengeMap(YEAR, MONTH)
 PlayerPrefs.SetString(string.format("DOWNLOAD_LEVELDATA_%d_%d_1", YEAR, MONTH), LEVELS[case])
 drive.tap("NewChallengeLevelPanel/btn_enter")
 drive.wait(function() return B.cells() ~= nil and B.piece(1) ~= nil end)

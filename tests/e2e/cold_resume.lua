@@ -14,12 +14,7 @@ local loads = loader.mProcessorCount
 loader.mProcessorCount = 0
 drive.seconds(1)
 loader.mProcessorCount = loads
-local saved = 0
-for x = 0, 7 do
-    for y = 0, 7 do
-        saved = saved + (B.cell(x, y).IsEmpty and 0 or 1)
-    end
-end
+local saved = B.filledCount()
 assert(saved == 16, "the saved board came back with " .. saved .. " cubes")
 
 -- The wave shows a fake colour on the empty cells for a moment: from its end on, cells show what they hold.

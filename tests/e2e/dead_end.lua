@@ -10,22 +10,11 @@ if mode == "classic" then
     drive.seconds(1)
     drive.tap("MainPanel/btn_classic")
 else
-    drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
-    -- The month's levels come from the level server (the offline origin here) before the map can start one.
-    drive.wait(function() return drive.pref("DOWNLOAD_LEVELDATA_2026_3_100") ~= nil end, 30)
-    drive.seconds(1)
-    drive.tap("MainPanel/btn_challenge")
-    drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
-    drive.seconds(1.5)
+    B.openChallengeMap(2026, 3)
     drive.tap("NewChallengeLevelPanel/btn_enter")
 end
 drive.wait(function() return B.cells() ~= nil and B.piece(B.HOLD) ~= nil end)
-local filled = 0
-for x = 0, 7 do
-    for y = 0, 7 do
-        filled = filled + (B.cell(x, y).IsEmpty and 0 or 1)
-    end
-end
+local filled = B.filledCount()
 assert(filled == 32, "the saved board came back with " .. filled .. " cubes")
 
 drive.wait(function() return drive.visible("RevivePop/btn_buy") end, 5)

@@ -3,20 +3,9 @@
 -- (its gem did not change cells), turned twice it spends one.
 local B = drive.include("lib/board.lua")
 local PROPS = "PropState_Rotate"
--- Every fault is reported, not only the first: the checks go on after one fails.
-local faults = {}
-local function check(ok, message)
-    if not ok then
-        faults[#faults + 1] = message
-    end
-end
+local check, done = B.checks()  -- every fault is reported, not only the first
 
-drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
-drive.wait(function() return drive.pref("DOWNLOAD_LEVELDATA_2026_3_100") ~= nil end, 30)
-drive.seconds(1)
-drive.tap("MainPanel/btn_challenge")
-drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
-drive.seconds(1.5)
+B.openChallengeMap(2026, 3)
 drive.tap("NewChallengeLevelPanel/btn_enter")
 drive.wait(function() return B.cells() ~= nil and B.piece(3) ~= nil end)
 drive.seconds(4)  -- the goals fly in and the start wave plays
@@ -76,5 +65,5 @@ assert(not B.cell(5, 5).IsEmpty and not B.cell(5, 6).IsEmpty, "the twice turned 
 check(B.cell(5, 6).GemIndex == 1, "the gem did not land on the cell it was turned to")
 drive.seconds(1)
 check(drive.pref(PROPS) == 1, "two turns of a gem bar spent " .. tostring(2 - (drive.pref(PROPS) or 0)))
-assert(#faults == 0, table.concat(faults, "; "))
+done()
 print("tray pieces ok")

@@ -10,13 +10,8 @@ drive.seconds(0.5)
 drive.tap("PrivacyPop/btn_accept")
 drive.seconds(1.5)
 local guide = "GamePanel/node_bottom/node_block/pos_guide/img_block"
--- The checks of the rotate lesson report every fault, not only the first.
-local faults = {}
-local function check(ok, message)
-    if not ok then
-        faults[#faults + 1] = message
-    end
-end
+local B = drive.include("lib/board.lua")
+local check, done = B.checks()  -- the rotate lesson's faults are reported all, not only the first
 local score = "GamePanel/node_classic_top/txt_score"
 
 -- Drags the tutorial piece so that its centre lands (dx, dy) canvas units from the board's centre.
@@ -96,5 +91,5 @@ drive.tap(PROP)
 drive.seconds(0.5)
 check(not game.InRotate and marks() == 0, "a second tap did not leave rotate mode")
 check(drive.pref("PropState_Rotate") == 2, "entering and leaving rotate mode spent a prop")
-assert(#faults == 0, table.concat(faults, "; "))
+done()
 print("tutorial ok")

@@ -92,6 +92,42 @@ function board.mismatches()
     return wrong
 end
 
+-- The number of filled board cells.
+function board.filledCount()
+    local filled = 0
+    for x = 0, 7 do
+        for y = 0, 7 do
+            filled = filled + (board.cell(x, y).IsEmpty and 0 or 1)
+        end
+    end
+    return filled
+end
+
+-- From the home screen to the monthly map of year-month, once the level server has served its levels (the
+-- offline origin here) and the map's own check of the server has had its time.
+function board.openChallengeMap(year, month)
+    drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
+    drive.wait(function() return drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) ~= nil end, 30)
+    drive.seconds(1)
+    drive.tap("MainPanel/btn_challenge")
+    drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
+    drive.seconds(3)
+end
+
+-- A check that notes its fault and lets the script go on, and the end that fails with every fault noted.
+function board.checks()
+    local faults = {}
+    local function check(ok, message)
+        if not ok then
+            faults[#faults + 1] = message
+        end
+    end
+    local function done()
+        assert(#faults == 0, table.concat(faults, "; "))
+    end
+    return check, done
+end
+
 -- A tray piece's cells as whole offsets from its lower left, and its extent.
 function board.piece(slot)
     local block = drive.find(board.slotPath(slot))
