@@ -12,6 +12,7 @@
 #include "host/graph/World.h"
 #include "host/render/Camera.h"
 #include "host/script/LuaState.h"
+#include "host/text/Utf8.h"
 #include "host/tween/GraphicTweens.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/Graphic.h"
@@ -141,31 +142,32 @@ Zone GateZone(MoveType type, const host::Transform& gate) {
     }
 }
 
-// "x3", "+5", "-2": an operator and a decimal count, or nothing when the text is not of that form.
-std::optional<std::pair<char, int64_t>> ParseCountText(const std::string& text) {
-    if (text.size() < 2) {
+// "x3", "+5", "-2", "÷2": an operator character and a decimal count, or nothing when the text is not of that
+// form. The operator comes lower-cased.
+std::optional<std::pair<char32_t, int64_t>> ParseCountText(std::string_view text) {
+    const std::optional<char32_t> op = host::text::FirstChar(text);
+    const std::optional<std::string_view> count = host::text::AfterChars(text, 1);
+    if (!op || !count || count->empty()) {
         return std::nullopt;
     }
     int64_t value = 0;
-    const char* first = text.data() + 1;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
+    const char* last = count->data() + count->size();
+    const auto [end, error] = std::from_chars(count->data(), last, value);
     if (error != std::errc() || end != last) {
         return std::nullopt;
     }
-    const char op = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
-    return std::make_pair(op, value);
+    return std::make_pair(*op >= U'A' && *op <= U'Z' ? *op - U'A' + U'a' : *op, value);
 }
 
 }  // namespace
 
 ScreenFollowMangager::MoveType ScreenFollowMangager::getMoveType(std::string_view name) {
-    if (name.size() < kTypePrefix) {
+    const std::optional<std::string_view> suffix = host::text::AfterChars(name, kTypePrefix);
+    if (!suffix) {
         host::Fail("the gate name '{}' is shorter than {} characters", name, kTypePrefix);
     }
-    const std::string_view suffix = name.substr(kTypePrefix);
     for (const KindName& k : kSuffixes) {
-        if (k.suffix == suffix) {
+        if (k.suffix == *suffix) {
             return k.type;
         }
     }
@@ -335,8 +337,11 @@ void ScreenFollowMangager::ChangeCount(host::RectTransform& barrier) {
         return;
     }
     const auto n = static_cast<int64_t>(listPcs.size());
-    const auto [op, v] = *parsed;
-    int64_t wanted = op == 'x' ? v * n : op == '+' ? n + v : std::max<int64_t>(n - v, 0);
+    const auto [op, count] = *parsed;
+    // Counts beyond what a squad can hold change nothing more, and keep the arithmetic below in range.
+    constexpr int64_t kMostCount = std::numeric_limits<int32_t>::max();
+    const int64_t v = std::clamp<int64_t>(count, -kMostCount, kMostCount);
+    int64_t wanted = op == U'x' ? v * n : op == U'+' ? n + v : std::max<int64_t>(n - v, 0);
     wanted = std::clamp<int64_t>(wanted, 0, std::numeric_limits<int32_t>::max());
     if (wanted > n) {
         for (int64_t k = n + 1; k <= wanted; ++k) {

@@ -55,6 +55,10 @@ TEST(CrowdGates, KindsComeFromTheNameAfterFiveCharacters) {
     EXPECT_EQ(Runner::getMoveType("gate_Buff"), Runner::MoveType::HitCommon);
     EXPECT_EQ(Runner::getMoveType("gate_"), Runner::MoveType::HitCommon);
     EXPECT_THROW(Runner::getMoveType("gate"), host::Error);
+    // Five characters, not five bytes.
+    EXPECT_EQ(Runner::getMoveType("g\u00E4te_buff"), Runner::MoveType::Buff);
+    EXPECT_EQ(Runner::getMoveType("\u95E8\u95E8\u95E8\u95E8_complete"), Runner::MoveType::Complete);
+    EXPECT_THROW(Runner::getMoveType("\u95E8\u95E8\u95E8\u95E8"), host::Error);
 }
 
 // The play area (750 x 1334) with the runner and its siblings, and the road branch, as a scene would hold them.
@@ -265,6 +269,16 @@ TEST_F(RunnerTest, CountGatesMultiplyAddAndTakeAway) {
     EXPECT_EQ(Reports(), "0,9");
     Frames(5);
     EXPECT_EQ(Reports(), "0,9");  // one end report a run
+}
+
+TEST_F(RunnerTest, AGateOperatorIsItsFirstCharacter) {
+    // Any operator but x and + takes away, whatever bytes it is written with.
+    Start();
+    Gate("gate_buff", 317.0f, {0.0f}, "\u00F72");
+    Gate("gate_buff", 317.0f, {0.0f}, "+5");
+    Drag(0.0f);
+    Frames(1);
+    EXPECT_EQ(runner->listPcs.size(), 4u);
 }
 
 TEST_F(RunnerTest, ABadGateTextChangesNothing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,11 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 // Decodes UTF-8; every malformed or truncated sequence becomes one replacement character, so any bytes give
 // a usable text.
 std::vector<DecodedChar> DecodeUtf8(std::string_view text);
+
+// The first character of a text, counted as DecodeUtf8 counts; none for an empty text.
+std::optional<char32_t> FirstChar(std::string_view text);
+
+// The text after its first `count` characters, counted as DecodeUtf8 counts; none when it has fewer.
+std::optional<std::string_view> AfterChars(std::string_view text, size_t count);
 
 }  // namespace host::text

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "puzzle/play/PlayLinks.h"
-
+#include <cstdint>
 #include <string>
 
 namespace minigame_6 {
@@ -9,8 +8,8 @@ namespace minigame_6 {
 inline constexpr const char* kBoardAtlas = "tgamepanel";
 
 // The sprite of a block colour (1..8; 10 is the neutral block under a gem).
-inline void LoadBlockSprite(int32_t colorIndex, PlayLinks::SpriteReply reply) {
-    PlayLinks::LoadSprite(kBoardAtlas, "block_" + std::to_string(colorIndex), std::move(reply));
+inline std::string BlockSpriteName(int32_t colorIndex) {
+    return "block_" + std::to_string(colorIndex);
 }
 
 }  // namespace minigame_6

@@ -11,6 +11,7 @@
 #include "puzzle/play/Minigame6GameManager.h"
 #include "puzzle/play/ObstacleBox.h"
 #include "puzzle/play/ObstacleBubble.h"
+#include "puzzle/play/PlayLinks.h"
 
 #include <array>
 
@@ -95,10 +96,78 @@ void CubeItem::Animate(host::tween::Tween tween) {
     anim_ = std::move(tween);
 }
 
+host::Image* CubeItem::ImageOf(Picture which) const {
+    switch (which) {
+        case kColour:
+            return img_color.get();
+        case kGem:
+            return img_gem.get();
+        default:
+            return img_prompt.get();
+    }
+}
+
+void CubeItem::SetPicture(Picture which, SpritePtr sprite) {
+    asked_[which] += 1;
+    if (host::Image* image = ImageOf(which)) {
+        SetSprite(image, sprite);
+        image->setEnabled(true);
+    }
+}
+
+void CubeItem::Paint(Picture which, const std::string& sprite, bool own) {
+    host::Image* image = ImageOf(which);
+    if (!image) {
+        return;
+    }
+    const uint32_t asked = ++asked_[which];
+    image->setEnabled(false);
+    PlayLinks::LoadSprite(kBoardAtlas, sprite, [self = host::Ref<CubeItem>(this), which, asked, own](SpritePtr s) {
+        if (!self || self->asked_[which] != asked) {
+            return;  // a later look has set this picture since
+        }
+        host::Image* image = self->ImageOf(which);
+        SetSprite(image, s);
+        image->setEnabled(true);
+        if (own && s) {
+            self->selfSprite = s;
+        }
+    });
+}
+
 void CubeItem::ShowColour(SpritePtr sprite, float alpha) {
     SetAlpha(img_color.get(), alpha);
-    SetSprite(img_color.get(), sprite);
+    SetPicture(kColour, std::move(sprite));
     SetActive(img_color.get(), true);
+}
+
+void CubeItem::SetOccupyColour(int32_t colorIndex, bool star, bool anim) {
+    SetOccupy(colorIndex, nullptr, star, anim);
+    Paint(kColour, BlockSpriteName(colorIndex), true);
+}
+
+void CubeItem::ResetUIColour(int32_t colorIndex) {
+    ResetUI(nullptr);
+    Paint(kColour, BlockSpriteName(colorIndex), false);
+}
+
+void CubeItem::SetPreShowColour(int32_t colorIndex) {
+    SetPreShow(nullptr);
+    Paint(kColour, BlockSpriteName(colorIndex), false);
+}
+
+void CubeItem::SetPreBreakColour(int32_t colorIndex) {
+    if (AcceptsPreBreak()) {
+        SetPreBreak(nullptr, colorIndex);
+        Paint(kColour, BlockSpriteName(colorIndex), false);
+    }
+}
+
+void CubeItem::SetPromptColour(bool isShow, int32_t colorIndex) {
+    SetPromptState(isShow, nullptr);
+    if (isShow) {
+        Paint(kPrompt, BlockSpriteName(colorIndex), false);
+    }
 }
 
 void CubeItem::SetOccupy(int32_t colorIndex, SpritePtr sprite, bool star, bool anim) {
@@ -294,7 +363,7 @@ void CubeItem::BreakObstacleDrinkOnce() {
 
 void CubeItem::ResetUI(SpritePtr sprite) {
     SetActive(img_prompt.get(), false);
-    SetSprite(img_color.get(), sprite);
+    SetPicture(kColour, std::move(sprite));
     SetActive(img_gem.get(), false);
     SetActive(img_gray.get(), false);
     haveStar = false;
@@ -309,11 +378,10 @@ void CubeItem::ResetUI(SpritePtr sprite) {
 void CubeItem::AddGem(int32_t gem) {
     gemIndex = gem;
     if (img_gem) {
-        PlayLinks::LoadSprite(kBoardAtlas, "block_gem" + std::to_string(gem),
-                              [image = img_gem](SpritePtr s) { SetSprite(image.get(), s); });
+        Paint(kGem, "block_gem" + std::to_string(gem), false);
         SetActive(img_gem.get(), true);
     }
-    LoadBlockSprite(kNeutralBlock, [image = img_color](SpritePtr s) { SetSprite(image.get(), s); });
+    Paint(kColour, BlockSpriteName(kNeutralBlock), false);
 }
 
 void CubeItem::SetPreShow(SpritePtr sprite) {
@@ -335,22 +403,24 @@ void CubeItem::HidePreShow() {
     SetActive(img_gem.get(), false);
 }
 
+bool CubeItem::AcceptsPreBreak() const {
+    return FireworkNum <= 0 && DrinkNum <= 0 && gemIndex == -1;
+}
+
 void CubeItem::SetPreBreak(SpritePtr sprite, int32_t /*preColorIndex*/) {
-    if (FireworkNum > 0 || DrinkNum > 0 || gemIndex != -1) {
-        return;
+    if (AcceptsPreBreak()) {
+        ShowColour(std::move(sprite), 1.0f);
     }
-    ShowColour(std::move(sprite), 1.0f);
 }
 
 void CubeItem::ShowSelfColor() {
-    if (FireworkNum > 0 || DrinkNum > 0 || gemIndex != -1 || !selfSprite) {
-        return;
+    if (AcceptsPreBreak() && selfSprite) {
+        ShowColour(selfSprite, 1.0f);
     }
-    ShowColour(selfSprite, 1.0f);
 }
 
 void CubeItem::SetPromptState(bool isShow, SpritePtr sprite) {
-    SetSprite(img_prompt.get(), sprite);
+    SetPicture(kPrompt, std::move(sprite));
     SetActive(img_prompt.get(), isShow);
     SetActive(img_color.get(), false);
     gameObject().SetActive(isShow);
@@ -379,45 +449,36 @@ void CubeItem::ShadowCtrl(bool show) {
     }
 }
 
-void CubeItem::WithCubeColour(std::function<void(SpritePtr)> apply) {
+void CubeItem::ShowFakeColour() {
     SetGrayQuickly(false);
-    SetAlpha(img_color.get(), 1.0f);
+    ShowColour(nullptr, 1.0f);
     auto* game = Minigame6GameManager::Existing();
-    const int32_t colour = game ? game->GetCubeColor() : 1;
-    LoadBlockSprite(colour, [self = host::Ref<CubeItem>(this), apply = std::move(apply)](SpritePtr s) {
-        if (self) {
-            apply(std::move(s));
-        }
-    });
+    Paint(kColour, BlockSpriteName(game ? game->GetCubeColor() : 1), false);
 }
 
 void CubeItem::SetStartFakeState() {
-    WithCubeColour([this](SpritePtr s) {
-        ShowColour(std::move(s), 1.0f);
-        Show();
-        transform().setLocalScale(host::Vector3(1.0f));
-    });
+    ShowFakeColour();
+    Show();
+    transform().setLocalScale(host::Vector3(1.0f));
 }
 
 void CubeItem::PlayAnim(float delay, bool appear) {
-    WithCubeColour([this, delay, appear](SpritePtr s) {
-        ShowColour(std::move(s), 1.0f);
-        Show();
-        host::Transform& t = transform();
-        t.setLocalScale(host::Vector3(appear ? 0.0f : 1.0f));
-        auto seq = host::tween::Tween::Sequence().AppendInterval(delay).Append(
-            host::tween::Scale(t, appear ? 1.0f : 0.0f, kAppearSeconds));
-        if (!appear) {
-            seq.AppendCallback([self = host::Ref<CubeItem>(this)] {
-                if (self) {
-                    self->transform().setLocalScale(host::Vector3(1.0f));
-                    SetActive(self->img_color.get(), false);
-                    self->gameObject().SetActive(false);
-                }
-            });
-        }
-        Animate(seq);
-    });
+    ShowFakeColour();
+    Show();
+    host::Transform& t = transform();
+    t.setLocalScale(host::Vector3(appear ? 0.0f : 1.0f));
+    auto seq = host::tween::Tween::Sequence().AppendInterval(delay).Append(
+        host::tween::Scale(t, appear ? 1.0f : 0.0f, kAppearSeconds));
+    if (!appear) {
+        seq.AppendCallback([self = host::Ref<CubeItem>(this)] {
+            if (self) {
+                self->transform().setLocalScale(host::Vector3(1.0f));
+                SetActive(self->img_color.get(), false);
+                self->gameObject().SetActive(false);
+            }
+        });
+    }
+    Animate(seq);
 }
 
 void CubeItem::PlayAnim2(float delay) {

@@ -7,8 +7,10 @@
 #include "puzzle/rules/CellState.h"
 #include "puzzle/services/LevelData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace host {
 class Sprite;
@@ -21,7 +23,8 @@ class Class;
 namespace minigame_6 {
 
 // One square of the puzzle: a board cell, or one cell of a tray piece. It keeps the cell's game state and
-// all its looks; state changes happen in the call, sprites are applied whenever they arrive.
+// all its looks. State and look change in the call; a sprite that is still loading lands later, and only on
+// the look that asked for it: a sprite of a look that has been replaced by then is dropped.
 class ObstacleBox;
 class ObstacleBubble;
 
@@ -40,6 +43,12 @@ public:
     void BreakCube(int32_t colorIndex);
     void ResetUI(SpritePtr sprite);
     void AddGem(int32_t gemIndex);
+    // The same looks in a block colour (1..8) whose sprite this cell asks for itself.
+    void SetOccupyColour(int32_t colorIndex, bool star, bool anim);
+    void ResetUIColour(int32_t colorIndex);
+    void SetPreShowColour(int32_t colorIndex);
+    void SetPreBreakColour(int32_t colorIndex);
+    void SetPromptColour(bool isShow, int32_t colorIndex);
 
     // Preview, highlight, hint and grey looks.
     void SetPreShow(SpritePtr sprite);
@@ -96,11 +105,20 @@ public:
     host::Ref<ObstacleBubble> bubbleObj;
 
 private:
+    // The images whose sprites may arrive after their look was set.
+    enum Picture : uint8_t { kColour, kGem, kPrompt, kPictures };
+    host::Image* ImageOf(Picture which) const;
+    // Sets a picture's sprite now (none: keeps the image's sprite), and drops any sprite still asked for it.
+    void SetPicture(Picture which, SpritePtr sprite);
+    // Asks for a sprite of the board atlas; the image draws nothing until it lands. `own`: the cell's own colour.
+    void Paint(Picture which, const std::string& sprite, bool own);
+    bool AcceptsPreBreak() const;
     void ReportGoal(GoalType type, int32_t colour);
     void BlockWith(int32_t& count, int32_t num);
     void Show();
     void ShowColour(SpritePtr sprite, float alpha);
-    void WithCubeColour(std::function<void(SpritePtr)> apply);
+    // A fake colour of the start and end waves on the colour image, shown and opaque at once.
+    void ShowFakeColour();
     void StarEffect();
     // A star leaves `from` for the controller's star target, when it has one.
     static void FlyStar(const host::Vector3& from);
@@ -113,6 +131,7 @@ private:
     host::Ref<host::GameObject> trans_shadow;
     SpritePtr selfSprite;
     host::tween::Tween anim_;
+    std::array<uint32_t, kPictures> asked_{};
 };
 
 }  // namespace minigame_6

@@ -477,7 +477,11 @@ void DraggableBlock::PropUnSetRotate() {
 }
 
 bool DraggableBlock::RotateSuccess() const {
-    return CubeType != selfCubeType || (GemPosIndex >= 0 && GemPosIndex != preGemPosIndex);
+    // A gem piece counts as turned only once its gem sits on another cell of the piece.
+    if (GemPosIndex >= 0) {
+        return GemPosIndex != preGemPosIndex;
+    }
+    return CubeType != selfCubeType;
 }
 
 }  // namespace minigame_6

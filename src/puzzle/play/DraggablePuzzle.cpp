@@ -64,9 +64,10 @@ void DraggablePuzzle::Init(int32_t index, JigsawBoardCalls* detailPanel, host::T
         img_icon->gameObject().SetActive(false);
     }
     auto self = host::Ref<DraggablePuzzle>(this);
+    const uint32_t asked = ++pictureAsked_;
     if (index == -1) {
-        PlayLinks::LoadSprite("tjigsaw", "img_none", [self](auto sprite) {
-            if (self && self->img_icon) {
+        PlayLinks::LoadSprite("tjigsaw", "img_none", [self, asked](auto sprite) {
+            if (self && self->pictureAsked_ == asked && self->img_icon) {
                 self->img_icon->setSprite(sprite);
                 self->img_icon->SetNativeSize();
                 self->img_icon->gameObject().SetActive(true);
@@ -74,8 +75,8 @@ void DraggablePuzzle::Init(int32_t index, JigsawBoardCalls* detailPanel, host::T
         });
     } else {
         const std::string atlas = fmt::format("tjigsaw{}", jigsawIndex < kFirstAtlasPictures ? 1 : 2);
-        PlayLinks::LoadSprite(atlas, fmt::format("{}_{}", jigsawIndex + 1, index + 1), [self](auto sprite) {
-            if (!self) {
+        PlayLinks::LoadSprite(atlas, fmt::format("{}_{}", jigsawIndex + 1, index + 1), [self, asked](auto sprite) {
+            if (!self || self->pictureAsked_ != asked) {
                 return;
             }
             for (host::Image* image : {self->img_icon.get(), self->img_highlight.get()}) {

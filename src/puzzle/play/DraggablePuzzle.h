@@ -64,6 +64,7 @@ public:
 private:
     bool Accepts();
     int32_t jigsawIndex_ = 0;
+    uint32_t pictureAsked_ = 0;  // the latest Init's picture: an earlier one that loads late is dropped
 };
 
 }  // namespace minigame_6

@@ -66,6 +66,8 @@ public:
     virtual void HoldHightLight(bool /*light*/) {}
     virtual void UseRotateSuccess() {}
     virtual void ClickRotate() {}
+    // Whether the rotate button takes taps (the tutorial holds them while its gift of props is on its way).
+    virtual void CanClickRotate(bool /*can*/) {}
 
     // Tutorial.
     virtual host::Transform* GetGuidePos() { return nullptr; }

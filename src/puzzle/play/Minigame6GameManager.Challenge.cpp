@@ -43,7 +43,6 @@ constexpr float kPointsSide = 0.5f;  // world units aside before the points turn
 constexpr float kClearAllPointsWait = 1.46f;
 constexpr float kWinBannerDelay = 1.0f;
 constexpr float kBannerSeconds = 0.6f + 0.2f + 0.8f;
-constexpr float kIceLower = 15.7f;
 constexpr host::Vector3 kIntroHop{1.0f, -1.0f, 0.0f};  // world units: what flies to the bar first dips aside
 constexpr host::Vector3 kGoalScoreRest{0.0f, -31.0f, 0.0f};
 constexpr int32_t kFireworkDefault = ObstacleFirework::MAX_FIREWORK_COUNT;
@@ -228,13 +227,7 @@ void Minigame6GameManager::PlaceLevelCubes(const std::optional<std::vector<Level
         if (!cell) {
             continue;
         }
-        const int32_t colour = c.ColorIndex;
-        cell->SetOccupy(colour, nullptr, false, true);
-        LoadBlockSprite(colour, [cell = host::Ref<CubeItem>(cell), colour](CubeItem::SpritePtr s) {
-            if (cell && s && !cell->isEmpty && cell->ColorIndex == colour) {
-                cell->SetOccupy(colour, s, false, false);
-            }
-        });
+        cell->SetOccupyColour(c.ColorIndex, false, true);
         if (c.GemIndex >= 0) {
             cell->AddGem(c.GemIndex);
         }
@@ -375,7 +368,7 @@ void Minigame6GameManager::EndIntroduction() {
     DestroyAllChildren(Panel().GoalPopRow());
     Panel().ShowGoalIntro(false, false, 0);
     PlayLinks::PlaySound("begin");
-    PlayStartAnim([this] { GameSate = GameState::Playing; }, true);
+    PlayStartAnim([this] { BeginPlay(); }, true);
 }
 
 // --- Obstacles ---
@@ -412,7 +405,7 @@ void Minigame6GameManager::CreateIceInMap(int32_t x, int32_t y) {
             return;
         }
         host::Vector3 local = ice.transform().localPosition();
-        ice.transform().setLocalPosition(local - host::Vector3(0.0f, kIceLower, 0.0f));
+        ice.transform().setLocalPosition(local - host::Vector3(0.0f, ObstacleIce::kLower, 0.0f));
         if (auto* obstacle = ice.GetComponent<ObstacleIce>()) {
             obstacle->Init(x, y);
         }

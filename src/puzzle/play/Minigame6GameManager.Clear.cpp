@@ -44,10 +44,7 @@ bool Minigame6GameManager::CheckBreakBlock(int32_t colorIndex, int32_t addScore,
     const bool scoreLevel = challenge && IsScoreMode();
     if (breakRowList.empty() && breakColumnList.empty()) {
         if (scoreLevel) {
-            score += addScore;
-            bestScore = std::max(bestScore, score);
-            Panel().RefreshScore(score, bestScore, false);
-            GetGoalScore();
+            AddChallengeScoreShow({px, py, pz}, addScore, false, false, false);
             return true;
         }
         return false;
@@ -205,6 +202,9 @@ void Minigame6GameManager::SettlePendingScore() {
 }
 
 void Minigame6GameManager::ScreenVibrateShow(int32_t tempCombo, float delay) {
+    if (!PlayLinks::VibrationOn()) {
+        return;
+    }
     const int32_t c = std::clamp(tempCombo, 1, 6);
     Panel().ShakeMapPosition(0.05f + static_cast<float>(c - 1) * 0.01f, delay);
 }

@@ -126,7 +126,7 @@ void Minigame6GameManager::PlayGameOverAnim() {
     }
     SettlePendingScore();
     const double seconds = (DateChecker::Instance().GetNowTime() - gameStartTime).TotalSeconds();
-    const std::string time = fmt::format("{}s", static_cast<int64_t>(seconds));
+    const std::string time = fmt::format("{}s", seconds);
     if (IsScoreMode()) {
         PlayLinks::LogClientEvent(GameEvent("classic_game_finished", "challenge_game_finished"),
                                   WithGameId({{"score", std::to_string(score)}, {"time", time}}));

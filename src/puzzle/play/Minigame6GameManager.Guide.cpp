@@ -15,6 +15,9 @@ namespace {
 constexpr float kStep2Delay = 0.8f;
 constexpr float kStepDelay = 1.3f;
 constexpr float kPropFingerDelay = 1.83f;
+constexpr float kWiggleStep = 0.16f;
+constexpr float kWigglePause = 0.5f;
+constexpr float kWiggleAngle = 10.0f;
 constexpr int32_t kTurnedType = 11;
 
 struct GuideSetUp {
@@ -73,7 +76,7 @@ void Minigame6GameManager::GuideStep(int32_t step) {
         if (DraggableBlock* block = Block(setUp.slot)) {
             block->SetCanPlace(false);
         }
-        Later(kPropFingerDelay, [] {});
+        Later(kPropFingerDelay, [this] { CreatePropFinger(); });
         return;
     }
     for (const Cell& c : BlockHelpers::CubeType.at(piece.Id)) {
@@ -124,8 +127,46 @@ void Minigame6GameManager::ShowGuideFinger(bool show) {
             .SetLoops(-1);
 }
 
+void Minigame6GameManager::CreatePropFinger() {
+    auto self = host::Ref<Minigame6GameManager>(this);
+    PlayLinks::Load("Prefab/Finger", [self](host::GameObject& original) {
+        if (!self || !self->ShowTransform || self->GuideStepIndex != GUIDE_STEP_MAX) {
+            return;
+        }
+        if (self->prop_finger) {
+            host::World::Instance().Destroy(self->prop_finger.get());
+        }
+        self->prop_finger = host::World::Instance().Instantiate(original, self->ShowTransform.get());
+        self->prop_finger->SetActive(true);
+        // Rotate mode may have started before the finger arrived: then it points at the piece to turn.
+        self->PointPropFinger(self->InRotate ? self->Panel().GetGuidePos() : self->Panel().GetPropTransform());
+    });
+}
+
+void Minigame6GameManager::PointPropFinger(host::Transform* at) {
+    if (!prop_finger || !at) {
+        return;
+    }
+    host::Transform& finger = prop_finger->transform();
+    finger.setPosition(at->position());
+    finger.setLocalEulerAngles(host::Vector3(0.0f));
+    if (propFingerSeq_.IsActive()) {
+        return;  // the wiggle goes on where the finger now points
+    }
+    const host::Vector3 tilted(0.0f, 0.0f, kWiggleAngle);
+    propFingerSeq_ = host::tween::Tween::Sequence()
+                         .Append(host::tween::LocalRotate(finger, tilted, kWiggleStep))
+                         .Append(host::tween::LocalRotate(finger, host::Vector3(0.0f), kWiggleStep))
+                         .Append(host::tween::LocalRotate(finger, tilted, kWiggleStep))
+                         .Append(host::tween::LocalRotate(finger, host::Vector3(0.0f), kWiggleStep))
+                         .AppendInterval(kWigglePause)
+                         .SetLoops(-1)
+                         .SetTarget(prop_finger.get());
+}
+
 void Minigame6GameManager::ClickRotateInStep3() {
     PlayLinks::LogClientEvent("tutorial_step3_1");
+    PointPropFinger(Panel().GetGuidePos());
 }
 
 void Minigame6GameManager::ClickCubeRotateInStep3(bool right) {
@@ -153,6 +194,9 @@ void Minigame6GameManager::AfterGuidePlacement() {
     GuideStepIndex += 1;
     if (GuideStepIndex <= GUIDE_STEP_MAX) {
         const int32_t step = GuideStepIndex;
+        if (step == GUIDE_STEP_MAX) {
+            Panel().CanClickRotate(false);  // until the step's gift of props lands on the button
+        }
         Later(step == 2 ? kStep2Delay : kStepDelay, [this, step] { GuideStep(step); });
         return;
     }
@@ -168,8 +212,12 @@ void Minigame6GameManager::AfterGuidePlacement() {
         if (self->node_finger) {
             self->node_finger->SetActive(false);
         }
+        if (self->prop_finger) {
+            host::World::Instance().Destroy(self->prop_finger.get());
+        }
         self->GuideStepIndex = 0;
         DataManager::Instance().SetGuideOver();
+        self->Panel().CanClickRotate(true);
         self->Panel().SetMode(Mode::Classical, true);
     });
 }

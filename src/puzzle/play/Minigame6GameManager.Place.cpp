@@ -92,12 +92,7 @@ void Minigame6GameManager::PreShowCube(int32_t xIndex, int32_t yIndex, int32_t c
     preShowColorIndex = colorIndex;
     for (const Cell& c : *shape) {
         if (CubeItem* cell = MapCube(xIndex + c.x, yIndex + c.y)) {
-            cell->SetPreShow(nullptr);
-            LoadBlockSprite(colorIndex, [cell = host::Ref<CubeItem>(cell)](CubeItem::SpritePtr s) {
-                if (cell && s && cell->isPreShow) {
-                    cell->SetPreShow(s);
-                }
-            });
+            cell->SetPreShowColour(colorIndex);
         }
     }
     CheckPreShowBreakBlock();
@@ -143,12 +138,7 @@ void Minigame6GameManager::MarkLines(const std::vector<Cell>& cells, BoardPos) {
         if (!cell || cell->isPreShow) {
             continue;
         }
-        cell->SetPreBreak(nullptr, preShowColorIndex);
-        LoadBlockSprite(preShowColorIndex, [cell = host::Ref<CubeItem>(cell), c = preShowColorIndex](auto s) {
-            if (cell && s) {
-                cell->SetPreBreak(s, c);
-            }
-        });
+        cell->SetPreBreakColour(preShowColorIndex);
     }
 }
 
@@ -313,12 +303,7 @@ void Minigame6GameManager::PlaceCubeOnMap(int32_t xIndex, int32_t yIndex, int32_
         if (!cell) {
             continue;
         }
-        cell->SetOccupy(colorIndex, nullptr, false, false);
-        LoadBlockSprite(colorIndex, [cell = host::Ref<CubeItem>(cell), colorIndex](CubeItem::SpritePtr s) {
-            if (cell && s && !cell->isEmpty && cell->ColorIndex == colorIndex) {
-                cell->SetOccupy(colorIndex, s, false, false);
-            }
-        });
+        cell->SetOccupyColour(colorIndex, false, false);
         if (static_cast<int32_t>(i) == gemPosIndex && gemPosIndex != -1 && GameMode == Mode::Challange) {
             cell->AddGem(gemIdIndex);
         }

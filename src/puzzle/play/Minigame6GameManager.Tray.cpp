@@ -5,6 +5,7 @@
 #include "puzzle/play/BlockSprites.h"
 #include "puzzle/play/CubeItem.h"
 #include "puzzle/play/DraggableBlock.h"
+#include "puzzle/play/ObstacleIce.h"
 #include "puzzle/play/PieceShapes.h"
 #include "puzzle/rules/BlockHelpers.h"
 #include "puzzle/services/DataManager.h"
@@ -38,7 +39,7 @@ void Minigame6GameManager::MoveCubeToHold(int32_t posIndex, DraggableBlock& bloc
         target->AddGem(block.GemPosIndex, block.GemIdIndex);
     }
     if (target && block.IceIndex != -1) {
-        target->AddIce(block.IceIndex);
+        PutIceOnPiece(*target, block.IceIndex);
     }
     userHoldCount += 1;
     PlayLinks::LogClientEvent(TutorialEvent("use_hold"), WithGameId({{"hold_count", std::to_string(userHoldCount)},
@@ -54,6 +55,26 @@ void Minigame6GameManager::OnCubePlaceInHold() {
         // The deal that follows a hold move can be dead too.
         CheckGameOver(false);
     }
+}
+
+void Minigame6GameManager::PutIceOnPiece(DraggableBlock& piece, int32_t cellIndex) {
+    piece.AddIce(cellIndex);
+    host::Transform* cell = piece.transform().Find(std::to_string(cellIndex));
+    if (!cell) {
+        return;
+    }
+    PlayLinks::Load("Prefab/Obstacle_Ice",
+                    [cell = host::Ref<host::Transform>(cell), piece = host::Ref<DraggableBlock>(&piece),
+                     cellIndex](host::GameObject& original) {
+                        // The piece may have been placed, held or dealt anew while the picture loaded.
+                        if (!cell || !piece || piece->IceIndex != cellIndex || cell->Find("Obstacle_Ice")) {
+                            return;
+                        }
+                        host::GameObject* ice = host::World::Instance().Instantiate(original, cell.get());
+                        ice->setName("Obstacle_Ice");
+                        ice->transform().setLocalPosition({0.0f, -ObstacleIce::kLower, 0.0f});
+                        ice->SetActive(true);
+                    });
 }
 
 bool Minigame6GameManager::NeedReCreateCube() const {
@@ -99,6 +120,9 @@ void Minigame6GameManager::CheckPromptBlock() {
     if (InRotate) {
         return;
     }
+    // One hint at a time: the last one stops bobbing and leaves its cells first.
+    RemovePrompBlockTwinkle();
+    RemovePromptBlockVibrate();
     std::vector<DraggableBlock*> candidates;
     const int32_t lastSearched = GameMode == Mode::Challange ? 3 : 2;
     for (int32_t slot = 0; slot < kSlotCount; ++slot) {

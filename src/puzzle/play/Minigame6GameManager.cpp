@@ -331,12 +331,20 @@ void Minigame6GameManager::StartClassic(bool force) {
 }
 
 void Minigame6GameManager::FinishStart() {
-    GameSate = GameState::Playing;
-    // A restored tray whose slots 0-2 are all empty is dealt anew; then the whole tray is checked.
+    BeginPlay();
+    // A restored tray whose slots 0-2 are all empty is dealt anew, and that deal is checked; a restored tray
+    // was checked as it was built.
     if (NeedReCreateCube()) {
         DealNew(true);
+        CheckGameOver(false);
     }
-    CheckGameOver(false);
+}
+
+void Minigame6GameManager::BeginPlay() {
+    // A restored tray that fits nowhere may have ended the game while its start animation still ran.
+    if (GameSate != GameState::GameOver) {
+        GameSate = GameState::Playing;
+    }
 }
 
 void Minigame6GameManager::EmptySlot(int32_t slot) {
@@ -379,14 +387,8 @@ void Minigame6GameManager::CreateMapCube(const std::optional<MapGrid>& data, std
                 continue;
             }
             const bool star = v > kStarCode;
-            const int32_t colour = star ? v - kStarCode : v;
             // The state is in place at once; the sprite follows when it arrives.
-            cell->SetOccupy(colour, nullptr, star, anim);
-            LoadBlockSprite(colour, [cell = host::Ref<CubeItem>(cell), colour, star, anim](CubeItem::SpritePtr s) {
-                if (cell && s && !cell->isEmpty && cell->ColorIndex == colour) {
-                    cell->SetOccupy(colour, s, star, anim);
-                }
-            });
+            cell->SetOccupyColour(star ? v - kStarCode : v, star, anim);
         }
     }
     if (callback) {
@@ -460,12 +462,13 @@ void Minigame6GameManager::CreateCube(const std::optional<std::vector<BlockData>
                     block->AddGem(b.GemPosIndex, b.GemIndex);
                 }
                 if (block && b.IceIndex != -1) {
-                    block->AddIce(b.IceIndex);
+                    PutIceOnPiece(*block, b.IceIndex);
                 }
             }
         }
-        // A game still starting is checked when its start sequence ends.
-        if (GameSate == GameState::Playing || !start) {
+        // A restored tray is checked whole at once, also while the game still starts: a dead board offers its
+        // revive or ends the game then.
+        if (GameMode == Mode::Challange || GameMode == Mode::Classical) {
             CheckGameOver(!start);
         }
         return;
@@ -542,12 +545,7 @@ void Minigame6GameManager::CreateCube(int32_t posIndex, int32_t cubeType, int32_
                 {CUBELENGTH * offset.x - CUBELENGTH * maxX / 2, CUBELENGTH * offset.y - CUBELENGTH * maxY / 2});
         }
         if (CubeItem* cell = object->GetComponent<CubeItem>()) {
-            cell->ResetUI(nullptr);
-            LoadBlockSprite(colorIndex, [cell = host::Ref<CubeItem>(cell)](CubeItem::SpritePtr s) {
-                if (cell && s) {
-                    cell->ResetUI(s);
-                }
-            });
+            cell->ResetUIColour(colorIndex);
         }
     }
     const float s = (cubeType == 33 || cubeType == 34) ? 0.35f : 0.4f;
@@ -630,12 +628,7 @@ std::vector<int32_t> Minigame6GameManager::RowsWithEmptyCells() const {
 }
 
 void Minigame6GameManager::LightTarget(CubeItem& cell, int32_t colour) {
-    cell.SetPromptState(true, nullptr);
-    LoadBlockSprite(colour, [cell = host::Ref<CubeItem>(&cell)](CubeItem::SpritePtr s) {
-        if (cell && s) {
-            cell->SetPromptState(true, s);
-        }
-    });
+    cell.SetPromptColour(true, colour);
 }
 
 void Minigame6GameManager::PlayStartAnim2(std::function<void()> callback) {

@@ -143,6 +143,8 @@ public:
 
     // --- Hold slot and rotate prop ---
     void MoveCubeToHold(int32_t posIndex, DraggableBlock& block);
+    // A piece's ice: its cell index, and the ice picture on that cell once the picture arrives.
+    void PutIceOnPiece(DraggableBlock& piece, int32_t cellIndex);
     void OnCubePlaceInHold();
     void EnterRotateState(std::vector<int32_t>& indexList);
     void ExitRotateState();
@@ -180,6 +182,9 @@ public:
     void ShowGuideFinger(bool show);
     void ClickRotateInStep3();
     void ClickCubeRotateInStep3(bool right);
+    // The step-3 finger that points at the rotate button, then at the piece to turn.
+    void CreatePropFinger();
+    void PointPropFinger(host::Transform* at);
 
     // Board access.
     CubeItem* MapCube(int32_t x, int32_t y) const;
@@ -262,6 +267,8 @@ private:
     void StartClassic(bool force);
     void StartChallenge();
     void FinishStart();
+    // The start animation has ended: input opens, unless the game is already over.
+    void BeginPlay();
     void DealNew(bool anim);
     std::vector<int32_t> Deal();
     // Runs a dealer on the controller's fields and takes back what it set on them.
@@ -335,6 +342,7 @@ private:
     std::vector<PendingPoints> pending_;
     int32_t pendingId_ = 0;
     host::tween::Tween revive_;
+    host::tween::Tween propFingerSeq_;
 };
 
 }  // namespace minigame_6

@@ -27,6 +27,8 @@ struct PlayLinks {
     // A sound of the group "Sounds", no loop; needChannel: not started again while it still plays.
     std::function<void(const std::string& name, bool needChannel)> playSound;
     std::function<void(bool strong)> vibrate;
+    // The player's vibration switch; the board shakes only while it is on.
+    std::function<bool()> vibrationOn;
     std::function<void(const std::string& atlas, const std::string& name, SpriteReply reply)> loadSprite;
     std::function<void(const std::string& name, TemplateReply reply)> load;
     // The revive offer; `declined` runs when the player turns it down.
@@ -63,6 +65,7 @@ struct PlayLinks {
             Get().vibrate(strong);
         }
     }
+    static bool VibrationOn() { return Get().vibrationOn && Get().vibrationOn(); }
     static void LoadSprite(const std::string& atlas, const std::string& name, SpriteReply reply) {
         if (Get().loadSprite) {
             Get().loadSprite(atlas, name, std::move(reply));

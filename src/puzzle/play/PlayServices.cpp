@@ -24,6 +24,7 @@ void InstallPlayServiceLinks() {
         AudioManager::Instance().PlaySound(name, kSoundFolder, false, needChannel);
     };
     links.vibrate = [](bool strong) { AudioManager::Instance().Vibrate(strong); };
+    links.vibrationOn = [] { return AudioManager::Instance().IsVibrate(); };
     links.loadSprite = [](const std::string& atlas, const std::string& name, PlayLinks::SpriteReply reply) {
         ResourceManager::Instance().LoadSprite(
             atlas, name, [reply = std::move(reply)](const std::shared_ptr<host::Sprite>& s) { reply(s); });

@@ -67,7 +67,12 @@ void BadgeDetailPop::Init(bool congra, int32_t year, int32_t month) {
     SetActive(img_ico2.get(), false);
     host::Ref<host::Image> owned = img_icon;
     host::Ref<host::Image> grey = img_ico2;
-    BadgeArt::Load(*this, year, month, false, [owned, grey, congra](const std::shared_ptr<host::Sprite>& sprite) {
+    const uint32_t asked = ++artAsked_;
+    auto self = host::Ref<BadgeDetailPop>(this);
+    BadgeArt::Load(*this, year, month, false, [self, asked, owned, grey, congra](const auto& sprite) {
+        if (!self || self->artAsked_ != asked) {
+            return;
+        }
         for (host::Image* icon : {owned.get(), grey.get()}) {
             if (icon && sprite) {
                 icon->setSprite(sprite);

@@ -36,6 +36,9 @@ public:
 
 protected:
     void InitComponent() override;
+
+private:
+    uint32_t artAsked_ = 0;  // the badge of the latest Init: an earlier badge's art that loads late is dropped
 };
 
 }  // namespace minigame_6

@@ -119,7 +119,7 @@ void GamePanel::Preload() {
                              "Prefab/NewBest", "Prefab/Spine/Spine_Star"}) {
         assets.Load(name, [](const std::shared_ptr<host::Asset>&) {});
     }
-    for (const char* atlas : {"tmultiple", "tcombo"}) {
+    for (const char* atlas : {"tgamepanel", "tmultiple", "tcombo"}) {
         assets.LoadSprite(atlas, "", [](const std::shared_ptr<host::Sprite>&) {});
     }
 }
@@ -552,10 +552,7 @@ void GamePanel::ClickRotate() {
     AudioManager::Instance().BtnClick();
     auto& game = Game();
     if (isPropRotate) {
-        isPropRotate = false;
-        game.ExitRotateState();
-        HideRotateIcon();
-        HoldFingerCtrl(true, host::Vector3(0.0f), false);
+        LeaveRotate();
         return;
     }
     if (DataManager::Instance().GetPropCount(PropType::Rotate) != 0) {
@@ -584,8 +581,19 @@ void GamePanel::ClickRotate() {
     });
 }
 
+void GamePanel::LeaveRotate() {
+    isPropRotate = false;
+    Game().ExitRotateState();
+    HideRotateIcon();
+    HoldFingerCtrl(true, host::Vector3(0.0f), false);
+}
+
 void GamePanel::UseRotateSuccess() {
-    ClickRotate();
+    // The mode ends also while the button takes no taps (the tutorial's last step holds them).
+    if (isPropRotate) {
+        AudioManager::Instance().BtnClick();
+        LeaveRotate();
+    }
     DataManager::Instance().AddPropCount(PropType::Rotate, -1);
     PropNodeCtrl(true);
 }

@@ -71,7 +71,7 @@ public:
     void RotateIconCtrl(int32_t index, bool show) override;
     void PropNodeCtrl(bool show) override;
     void HighLightProps(bool light) override;
-    void CanClickRotate(bool can) { canClickRotate = can; }
+    void CanClickRotate(bool can) override { canClickRotate = can; }
 
     void ClickPause();
     void ClickCoin();
@@ -160,6 +160,8 @@ private:
     void BindButtons();
     void HandOverAnchors();
     void ShowTopBar(bool classic);
+    // Rotate mode ends: unplaced turns undone, marks hidden, the hold hint back.
+    void LeaveRotate();
     // A dead end, the revive offer or the game-over sequence is under way.
     bool EndingUnderway();
     // A label counting from the integer it shows to `to`, each step rounded down.

@@ -124,6 +124,8 @@ void UIManager::ShowAndCall(UI_Common& panel, const Request& request) {
 
 void UIManager::CloseUI(UIPanelName id) {
     host::LogInfo("{}{}", kCloseLog, UIEnum::NameOf(id));
+    // A panel closed while its template still loads stays closed when the template arrives.
+    loading_.erase(id);
     if (UIInterface* panel = GetUI(id)) {
         panel->Close();
     }

@@ -60,6 +60,79 @@ function board.read()
     return occupied
 end
 
+-- Whether a cell draws a cube: the cell, its colour image and that image's picture all show.
+function board.drawn(cell)
+    if not cell.gameObject.activeInHierarchy or cell.transform.localScale.x < 0.5 then
+        return false
+    end
+    local colour = cell.transform:Find("img_color")
+    if not colour or not colour.gameObject.activeInHierarchy or colour.localScale.x < 0.5 then
+        return false
+    end
+    local image = colour:GetComponent(Image)
+    return image.enabled and image.color.a > 0.5 and image.sprite ~= nil
+end
+
+-- The cells whose look differs from their state, as "x,y: why" lines: a cell draws a cube of its own colour
+-- exactly when it is filled. Nothing while the board is made.
+function board.mismatches()
+    local cells = board.cells()
+    if not cells then
+        return nil
+    end
+    local wrong = {}
+    for x = 0, 7 do
+        for y = 0, 7 do
+            local cell = cells[x][y]
+            local boxed = cell.FireworkNum > 0 or cell.DrinkNum > 0  -- a box shows itself, not the cell
+            local drawn, filled = board.drawn(cell), not cell.IsEmpty and not boxed
+            local picture = drawn and cell.transform:Find("img_color"):GetComponent(Image).sprite.name or nil
+            if drawn ~= filled then
+                wrong[#wrong + 1] = string.format("%d,%d: %s", x, y, filled and "filled, drawn empty" or "empty, drawn")
+            elseif filled and cell.GemIndex < 0 and not cell.HaveObstacle and picture ~= "block_" .. cell.ColorIndex then
+                wrong[#wrong + 1] = string.format("%d,%d: colour %d drawn as %s", x, y, cell.ColorIndex, picture)
+            end
+        end
+    end
+    return wrong
+end
+
+-- The number of filled board cells.
+function board.filledCount()
+    local filled = 0
+    for x = 0, 7 do
+        for y = 0, 7 do
+            filled = filled + (board.cell(x, y).IsEmpty and 0 or 1)
+        end
+    end
+    return filled
+end
+
+-- From the home screen to the monthly map of year-month, once the level server has served its levels (the
+-- offline origin here) and the map's own check of the server has had its time.
+function board.openChallengeMap(year, month)
+    drive.wait(function() return drive.visible("MainPanel/btn_challenge") end)
+    drive.wait(function() return drive.pref(string.format("DOWNLOAD_LEVELDATA_%d_%d_100", year, month)) ~= nil end, 30)
+    drive.seconds(1)
+    drive.tap("MainPanel/btn_challenge")
+    drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
+    drive.seconds(3)
+end
+
+-- A check that notes its fault and lets the script go on, and the end that fails with every fault noted.
+function board.checks()
+    local faults = {}
+    local function check(ok, message)
+        if not ok then
+            faults[#faults + 1] = message
+        end
+    end
+    local function done()
+        assert(#faults == 0, table.concat(faults, "; "))
+    end
+    return check, done
+end
+
 -- A tray piece's cells as whole offsets from its lower left, and its extent.
 function board.piece(slot)
     local block = drive.find(board.slotPath(slot))

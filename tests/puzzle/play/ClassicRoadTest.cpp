@@ -219,6 +219,7 @@ TEST_F(PlayTest, ADeadEndOffersOneReviveAndADeclineEndsTheGame) {
     Seconds(0.4f);
     ASSERT_EQ(reviveOffers.size(), 1u);
     EXPECT_EQ(Game().reviveNum, 0);
+    SetNow(host::DateTime(2025, 6, 18, 10, 0, 12).AddMilliseconds(500));  // the game lasted 12.5 s
     reviveOffers[0]();
     EXPECT_EQ(Game().GameSate, GameState::GameOver);
     Seconds(3.0f);
@@ -226,6 +227,7 @@ TEST_F(PlayTest, ADeadEndOffersOneReviveAndADeclineEndsTheGame) {
     EXPECT_EQ(results[0], 1);
     EXPECT_EQ(Sent("classic_game_finished"), 1);
     EXPECT_EQ(eventData["classic_game_finished"]["score"], "1");
+    EXPECT_EQ(eventData["classic_game_finished"]["time"], "12.5s");
 
     // The lost game takes no further drop.
     reviveOffers[0]();

@@ -35,7 +35,8 @@ TEST_F(PlayTest, ALongPressInRotateModeDragsInsteadOfTurning) {
     EXPECT_EQ(Slot(0).CubeType, 8);
 }
 
-// Gem and ice cells of a two-member group follow the picture, and the undo restores the dealt cells.
+// Gem and ice cells of a two-member group follow the picture, and the undo restores the dealt cells. A gem
+// piece spends a prop only once its gem is on another cell.
 TEST_F(PlayTest, TurnsOfATwoCellBarKeepTheGemOnItsCell) {
     struct Case {
         int32_t dealt;
@@ -45,7 +46,7 @@ TEST_F(PlayTest, TurnsOfATwoCellBarKeepTheGemOnItsCell) {
         bool spends;
     };
     const std::vector<Case> cases{
-        {1, 1, 2, 0, true}, {1, 2, 1, 1, true}, {1, 4, 1, 0, false}, {2, 1, 1, 1, true}, {2, 2, 2, 1, true}};
+        {1, 1, 2, 0, false}, {1, 2, 1, 1, true}, {1, 4, 1, 0, false}, {2, 1, 1, 1, true}, {2, 2, 2, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dealt " << c.dealt << " taps " << c.taps);
         StartClassic({c.dealt, -1, -1});
@@ -128,6 +129,22 @@ TEST_F(PlayTest, TheHintPointsAtThePlacementThatCompletesMostLines) {
     EXPECT_EQ(Game().CubeBornPos[1]->localPosition(), host::Vector3(0.0f));
     fingers.Up(SlotPoint(0));
     EXPECT_FALSE(CellAt(6, 0).gameObject().activeSelf());
+}
+
+TEST_F(PlayTest, ASecondHintTakesThePlaceOfTheFirst) {
+    StartClassic({0, 2, -1});
+    Fill({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+    Game().CheckPromptBlock();  // the bar completes column 0
+    EXPECT_EQ(Game().curPromptDrag.get(), &Slot(1));
+    Seconds(0.2f);
+    Fill({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}});
+    Game().CheckPromptBlock();  // now the single cube, first in the tray, completes column 1
+    EXPECT_EQ(Game().curPromptDrag.get(), &Slot(0));
+    Seconds(0.5f);
+    EXPECT_EQ(Game().CubeBornPos[1]->localPosition(), host::Vector3(0.0f)) << "the first hint still bobs";
+    EXPECT_FALSE(CellAt(6, 0).gameObject().activeSelf()) << "the first hint's cells stay lit";
+    EXPECT_FALSE(CellAt(7, 0).gameObject().activeSelf());
+    EXPECT_TRUE(CellAt(7, 1).PromptImage()->gameObject().activeSelf());
 }
 
 TEST_F(PlayTest, NoHintWhenNoPieceCompletesALine) {

@@ -229,6 +229,22 @@ TEST_F(PanelsTest, TheBackKeyReachesTheNewestPopupOnTheScreenWhateverTheOrderPan
     EXPECT_EQ(home->backPresses, 2);
 }
 
+TEST_F(PanelsTest, APanelClosedWhileItLoadsStaysClosed) {
+    Write("templates/UIPanel/PausePop.json", PanelTemplate("PausePop"));
+    ResourceManager::Instance().Init(2);
+    UIManager& panels = Panels();
+    bool shown = false;
+    panels.ShowUI(UIPanelName::PausePop, std::nullopt, [&] { shown = true; });
+    panels.CloseUI(UIPanelName::PausePop);
+    Frames(3);
+    EXPECT_FALSE(shown);
+    auto* pause = panels.GetUI<CountingPanel>(UIPanelName::PausePop);
+    EXPECT_TRUE(pause == nullptr || !pause->IsVisible());
+    panels.ShowUI(UIPanelName::PausePop, std::nullopt, [&] { shown = true; });
+    Frames(3);
+    EXPECT_TRUE(shown) << "a later show opens it";
+}
+
 TEST_F(PanelsTest, DeviceClassesFollowShapeAndSize) {
     EXPECT_FALSE(UIManager::ClassifyPad(1080, 1920, 5.5f));
     EXPECT_FALSE(UIManager::ClassifyTall(1080, 1920));
