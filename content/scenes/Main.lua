@@ -4,7 +4,7 @@ return scene {
     node { name = "GameManager", components = { component("Vossel.Main") } },
     node { name = "AppsFlyerTrackerCallbacks", components = { component("AppsFlyerTrackerCallbacks") } },
     node { name = "EventProcessor", components = { component("EventProcessor") } },
-    node { name = "PushNotificator" },
+    node { name = "PushNotificator", components = { component("PushNotificator") } },
     node { name = "UICamera", components = { component("Camera") } },
     node { name = "UIRoot", tag = "UIRoot", rect = true, components = { component("Canvas"), component("CanvasScaler"),
                                                                       component("GraphicRaycaster") } },

@@ -43,6 +43,7 @@ namespace {
 using host::script::Class;
 using host::script::Defaults;
 using host::script::Describe;
+using host::script::DescribeHidden;
 using FileSections = std::map<std::string, host::http::FormSection>;
 using host::gameserver::Bytes;
 using host::gameserver::GameEvent;
@@ -196,7 +197,8 @@ void DescribeRequest(Class<APIRequest>& c) {
 
 void DescribeNetManager(Class<NetManager>& c) {
     c.Extends<Manager>();
-    c.Static("Instance", &NetManager::Instance);
+    // A field: scripts read it and may replace it.
+    c.StaticProperty("Instance", &NetManager::Instance, &NetManager::SetInstance);
     c.Method("RegisterRcvListener", &NetManager::RegisterRcvListener);
     DescribeSocketSide(c);
     c.Method(
@@ -323,7 +325,7 @@ void RegisterNetClasses() {
     Describe<HttpDownloaderRef>("HttpDownloader", &DescribeDownloader);
     Describe<DownloadManagerStatics>("DownloadManager", &DescribeDownloadManager);
     Describe<PackDownloadSetting>("PackDownloadSetting", &DescribePackSetting);
-    Describe<PushNotificator>("PushNotificator", &PushNotificator::Describe);
+    DescribeHidden<PushNotificator>("PushNotificator", &PushNotificator::Describe);
     GameManager::ServiceHooks& services = GameManager::Services();
     services.get = [](const std::string& url, std::function<void(std::string, std::string)> done) {
         host::http::HttpRequest request;
@@ -333,8 +335,8 @@ void RegisterNetClasses() {
         });
     };
     services.post = &NetManager::PostData;
-    Describe<UIDeviceOrientation>("UIDeviceOrientation",
-                                  [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<UIDeviceOrientation>("UIDeviceOrientation",
+                                        [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
 }
 
 }  // namespace Vossel

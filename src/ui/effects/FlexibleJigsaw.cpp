@@ -436,6 +436,7 @@ void FlexibleJigsaw::Describe(host::script::Class<FlexibleJigsaw>& c) {
     c.Extends<host::Component>();
     c.Method("Init", &FlexibleJigsaw::Init);
     c.Method("SetMask", &FlexibleJigsaw::SetMask);
+    c.Method("getMaterial", &FlexibleJigsaw::getMaterial);
 }
 
 }  // namespace ui
