@@ -38,7 +38,7 @@ end
 function TileMapSample.build(xs, ys)
     local house = copy("proto_house", centre(xs, ys, xs + 1, ys + 1))
     land:AddLockedArea(xs, ys, 2, 2, 2)
-    land:AddSortRoot(xs, ys, house:GetComponent(typeof(SortGroup)))
+    land:AddSortRoot(xs, ys, house:GetComponent("SortGroup"))
     land:SortNodes()
     TileMapSample.houses[#TileMapSample.houses + 1] = house
     return house

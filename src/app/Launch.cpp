@@ -15,6 +15,7 @@
 #include "host/widgets/GraphicRaycaster.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include <filesystem>
 
@@ -76,6 +77,11 @@ struct IsValueClass<app::Launch> : std::true_type {};
 namespace app {
 
 void Launch::Register() {
+    // Once, as every folder's registering function: the tests and the schema tool call it again.
+    static bool done = false;
+    if (std::exchange(done, true)) {
+        return;
+    }
     host::script::Describe<Launch>("Launch", [](host::script::Class<Launch>& c) {
         c.StaticProperty("Sample", &Launch::Sample);
         c.Static("HasScene", &Launch::HasScene);

@@ -7,6 +7,7 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/script/ListView.h"
 
 #include <fmt/format.h>
 #include <re2/re2.h>
@@ -158,7 +159,7 @@ host::Routine GameManager::VerifyAll() {
     OnMessage("VerifyResourceOn", std::string());
     co_await host::Seconds(kReadyDelaySeconds);
     if (!queue->empty()) {
-        OnMessage("UpdateReady", *queue, 0);
+        OnMessage("UpdateReady", host::script::HeldList(*queue), 0);
     } else if (!_verify_failed) {
         OnMessage("UpdateNotRequired", std::string());
     }
@@ -242,7 +243,7 @@ host::Routine GameManager::VerifyList(ListJob job, Queue queue) {
         if (job.downloadInstantly) {
             StartRoutine(DownloadAll(*queue, 0, job.key));
         } else if (!queue->empty()) {
-            OnMessage("OnResVerify", job.key, *queue);
+            OnMessage("OnResVerify", job.key, host::script::HeldList(*queue));
         } else {
             FinishVerify(job.key, true);  // nothing to download: the job's slot is free
         }

@@ -70,7 +70,7 @@ LuaLoader& LuaManager::Loader() const {
 void LuaManager::InitLuaPath() {
     if (AppConst::Instance().DebugMode()) {
         Loader().AddSearchPath(AppConst::FrameworkRoot() + "/Lua/?.lua");
-        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/ToLua/Lua/?.lua");
+        Loader().AddSearchPath(AppConst::FrameworkRoot() + "/Binding/Lua/?.lua");
     } else {
         Loader().AddSearchPath(Util::DataPath() + "lua/?.lua");
     }

@@ -30,6 +30,7 @@
 #include "host/audio/Register.h"
 #include "host/graph/Transform.h"
 #include "host/script/Class.h"
+#include "host/script/ListView.h"
 #include "host/script/ValueClasses.h"
 
 namespace Vossel {
@@ -37,6 +38,10 @@ namespace Vossel {
 struct GameBridgeRef {
     std::shared_ptr<GameBridge> owned;
     GameBridge& get() const { return owned ? *owned : GameBridge::Instance(); }
+};
+// What scripts hold of the Lua state: a value that stands for it, as they cannot reach the state itself.
+struct LuaStateToken {
+    bool open = false;
 };
 // What scripts hold of a mini-game operator: they can only pass it on.
 struct ScoreGameInterfaceRef {
@@ -65,6 +70,8 @@ template <>
 struct IsValueClass<Vossel::GameBridgeRef> : std::true_type {};
 template <>
 struct IsValueClass<Vossel::ScoreGameInterfaceRef> : std::true_type {};
+template <>
+struct IsValueClass<Vossel::LuaStateToken> : std::true_type {};
 }  // namespace host::script
 
 namespace Vossel {
@@ -74,6 +81,7 @@ namespace {
 using host::script::Class;
 using host::script::Defaults;
 using host::script::Describe;
+using host::script::DescribeHidden;
 using host::script::Varargs;
 using Json = nlohmann::json;
 
@@ -152,7 +160,7 @@ void DescribeUtil(Class<Util>& c) {
     c.Static("DeleteFile", &Util::DeleteFile);
     c.Static("DeleteDir", &Util::DeleteDir);
     c.Static("GetFileText", &Util::GetFileText);
-    c.Static("GetFileLines", &Util::GetFileLines);
+    c.Static("GetFileLines", [](const std::string& path) { return host::script::HeldList(Util::GetFileLines(path)); });
 }
 
 void DescribeLogWriter(Class<LogWriter>& c) {
@@ -215,6 +223,7 @@ void DescribeTimerInfo(Class<TimerInfo>& c) {
 
 void DescribeTimerManager(Class<TimerManager>& c) {
     c.Extends<Manager>();
+    c.ComponentConstructor();
     c.Method("StartTimer", &TimerManager::StartTimer);
     c.Method("StopTimer", &TimerManager::StopTimer);
     c.Method("AddTimerEvent", &TimerManager::AddTimerEvent);
@@ -274,6 +283,7 @@ void DescribeBezier(Class<Bezier>& c) {
 
 void DescribeFollowing(Class<Following>& c) {
     c.Extends<host::Component>();
+    c.ComponentConstructor();
     c.Saved("target", &Following::target);
     c.Saved("lerpRate", &Following::lerpRate);
     c.Property("Target", &Following::Target, &Following::SetTarget);
@@ -295,14 +305,19 @@ void DescribeLuaHelper(Class<LuaHelper>& c) {
 // --- framework core, configuration, start-up ---
 void DescribeBase(Class<Base>& c) {
     c.Extends<host::Component>();
+    c.ComponentConstructor();
 }
 
 void DescribeManager(Class<Manager>& c) {
     c.Extends<Base>();
+    c.ComponentConstructor();
 }
 
 void DescribeView(Class<View>& c) {
     c.Extends<Base>();
+    c.ComponentConstructor();
+    // A view's own handler does nothing; views that receive messages override it natively.
+    c.Method("OnMessage", [](View&, const host::script::Handle&) {});
 }
 
 void DescribeAppConst(Class<AppConst>& c) {
@@ -325,7 +340,7 @@ void DescribeAppConst(Class<AppConst>& c) {
     c.Saved("_bundleMaskPrefix", &AppConst::_bundleMaskPrefix);
     c.Saved("_bundleMask", &AppConst::_bundleMask);
     c.Saved("androidStore", &AppConst::androidStore);
-    c.Constructor([] { return static_cast<AppConst*>(nullptr); });
+    c.ComponentConstructor();
 #define VOSSEL_INSTANCE_SETTING(NAME, FIELD)             \
     c.StaticProperty(                                    \
         NAME, [] { return AppConst::Instance().FIELD; }, \
@@ -337,8 +352,6 @@ void DescribeAppConst(Class<AppConst>& c) {
     VOSSEL_INSTANCE_SETTING("UseLocalConfig", useLocalConfig);
     VOSSEL_INSTANCE_SETTING("LuaByteMode", luaByteMode);
     VOSSEL_INSTANCE_SETTING("ConfigVersion", configVersion);
-    VOSSEL_INSTANCE_SETTING("SeparateBundleClasses", separateBundleClasses);
-    VOSSEL_INSTANCE_SETTING("SeparateBundleVersions", separateBundleVersions);
     VOSSEL_INSTANCE_SETTING("ConfigWebUrl", configWebUrl);
     VOSSEL_INSTANCE_SETTING("AppsflyerKey", _appsflyerKey);
     VOSSEL_INSTANCE_SETTING("AppsflyerAppID", _appsflyerAppID);
@@ -346,6 +359,8 @@ void DescribeAppConst(Class<AppConst>& c) {
     VOSSEL_INSTANCE_SETTING("BuglyIOS", _buglyIOS);
     VOSSEL_INSTANCE_SETTING("BuglyAndroid", _buglyAndroid);
 #undef VOSSEL_INSTANCE_SETTING
+    c.StaticList("SeparateBundleClasses", &AppConst::Instance, &AppConst::separateBundleClasses);
+    c.StaticList("SeparateBundleVersions", &AppConst::Instance, &AppConst::separateBundleVersions);
     c.StaticProperty(
         "LuaBundleMode", [] { return AppConst::Instance().LuaBundleMode(); },
         [](bool v) { AppConst::Instance().luaBundleMode = v; });
@@ -421,10 +436,14 @@ void DescribeGameManager(Class<GameManager>& c) {
     c.Method("ClearCache", &GameManager::ClearCache);
     c.Method("InitFirebase", &GameManager::InitFirebase);
     c.Method("FileSize", &GameManager::FileSize);
-    c.Static("WriteAllBytes", &GameManager::WriteAllBytes);
-    c.Static("DexVersion", &GameManager::DexVersion);
+    // Members of the component, as scripts call them (`gm:WriteAllBytes(...)`); they need no state of it.
+    c.Method("WriteAllBytes", [](GameManager&, const std::string& path, const std::string& bytes) {
+        GameManager::WriteAllBytes(path, bytes);
+    });
+    c.Method("DexVersion",
+             [](GameManager&, const std::optional<std::string>& version) { return GameManager::DexVersion(version); });
     c.Method("FCM_TOKEN", &GameManager::FCM_TOKEN);
-    c.Static("SetUserID", &GameManager::SetUserID);
+    c.Method("SetUserID", [](GameManager&, const std::string& id) { GameManager::SetUserID(id); });
     c.Method("CaptureScreen", &GameManager::CaptureScreen);
     c.Method("Ping", &GameManager::Ping);
     c.Method("PostData", &GameManager::PostData);
@@ -453,12 +472,25 @@ void DescribeLuaManager(Class<LuaManager>& c) {
     c.Method("RefreshLuaBundle", &LuaManager::RefreshLuaBundle, Defaults(true));
     c.Method("DoFile", &LuaManager::DoFile);
     c.Method("LoadPbBuffer", &LuaManager::LoadPbBuffer);
-    c.Method("CallFunction", [](LuaManager& self, const std::string& name, Varargs args) {
-        return self.CallFunction(name, std::move(args)).value_or(host::script::Results{});
-    });
+    // An array of arguments in, an array of results out (nil when there is no such function).
+    c.Method(
+        "CallFunction",
+        [](LuaManager& self, const std::string& name, std::vector<host::script::Handle> args) {
+            std::optional<std::vector<host::script::Handle>> results;
+            if (auto got = self.CallFunction(name, Varargs{std::move(args)})) {
+                results = std::move(got->values);
+            }
+            return results;
+        },
+        Defaults(std::vector<host::script::Handle>{}));
     c.Method("LuaGC", &LuaManager::LuaGC);
     c.Method("Close", &LuaManager::Close);
+    c.Method("GetLuaState", [](LuaManager& self) { return LuaStateToken{self.GetLuaState() != nullptr}; });
     c.Method("GetLuaLooper", &LuaManager::GetLuaLooper);
+}
+
+void DescribeLuaStateToken(Class<LuaStateToken>& c) {
+    c.Property("IsOpen", [](LuaStateToken& t) { return t.open; });
 }
 
 void DescribeLuaLooper(Class<LuaLooper>& c) {
@@ -514,8 +546,8 @@ void RegisterFrameworkClasses() {
     Describe<View>("View", &DescribeView);
     Describe<Util>("Vossel.Util", &DescribeUtil);
     Describe<LogWriter>("LogWriter", &DescribeLogWriter);
-    Describe<LogUpdater>("LogUpdater");
-    Describe<EventProcessor>("EventProcessor");
+    DescribeHidden<LogUpdater>("LogUpdater", [](Class<LogUpdater>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<EventProcessor>("EventProcessor", [](Class<EventProcessor>& c) { c.Extends<host::Component>(); });
     Describe<CoroutineAgent>("CoroutineAgent", &DescribeCoroutineAgent);
     Describe<TimerInfo>("Vossel.TimerInfo", &DescribeTimerInfo);
     Describe<TimerManager>("Vossel.TimerManager", &DescribeTimerManager);
@@ -523,21 +555,27 @@ void RegisterFrameworkClasses() {
     Describe<CommonUtils>("CommonUtils", &DescribeCommonUtils);
     Describe<Bezier>("Bezier", &DescribeBezier);
     Describe<Following>("Following", &DescribeFollowing);
-    Describe<FPSWatcher>("FPSWatcher", [](Class<FPSWatcher>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<FPSWatcher>("FPSWatcher", [](Class<FPSWatcher>& c) { c.Extends<host::Component>(); });
     Describe<LuaHelper>("Vossel.LuaHelper", &DescribeLuaHelper);
-    Describe<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) { c.Saved("times", &IntegerTimes::times); });
-    Describe<InputSystemWarning>("InputSystemWarning");
-    Describe<ScoreGameCamera>("ScoreGameCamera");
+    // Marker components: templates may carry them, scripts do not see them.
+    DescribeHidden<IntegerTimes>("IntegerTimes", [](Class<IntegerTimes>& c) {
+        c.Extends<host::Component>();
+        c.Saved("times", &IntegerTimes::times);
+    });
+    DescribeHidden<InputSystemWarning>("InputSystemWarning",
+                                       [](Class<InputSystemWarning>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<ScoreGameCamera>("ScoreGameCamera", [](Class<ScoreGameCamera>& c) { c.Extends<host::Component>(); });
     Describe<AppConst>("Vossel.AppConst", &DescribeAppConst);
     Describe<ResourceManager>("Vossel.ResourceManager", &ResourceManager::Describe);
     Describe<LuaBehaviour>("Vossel.LuaBehaviour", &LuaBehaviour::Describe);
     Describe<PanelManager>("Vossel.PanelManager", &PanelManager::Describe);
     Describe<SoundManager>("Vossel.SoundManager", &SoundManager::Describe);
+    Describe<LuaStateToken>("Vossel.LuaState", &DescribeLuaStateToken);
     Describe<LuaManager>("Vossel.LuaManager", &DescribeLuaManager);
     Describe<LuaLooper>("Vossel.LuaLooper", &DescribeLuaLooper);
     Describe<Uab>("Vossel.Uab", &DescribeUab);
     Describe<GameManager>("Vossel.GameManager", &DescribeGameManager);
-    Describe<Main>("Vossel.Main", [](Class<Main>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<Main>("Vossel.Main", [](Class<Main>& c) { c.Extends<host::Component>(); });
     Describe<GameBridgeRef>("GameBridge", &DescribeGameBridge);
     Describe<ScoreGameInterfaceRef>("ScoreGameInterface", [](Class<ScoreGameInterfaceRef>&) {});
 }

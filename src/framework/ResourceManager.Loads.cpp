@@ -287,10 +287,17 @@ void ResourceManager::Describe(host::script::Class<ResourceManager>& c) {
     c.Method("LoadFont", &R::LoadFont, Defaults(main));
     c.Method(
         "LoadAssetBundle",
-        [](R& self, const std::string& abName, Function func, const std::string& manifestName) {
-            self.LoadAssetBundle(abName, {}, std::move(func), manifestName);
+        // Bundles are no script values: the bundle callback gets the name the script asked for.
+        [](R& self, const std::string& abName, Function bundleLoaded, Function func, const std::string& manifestName) {
+            BundleCallback loaded;
+            if (bundleLoaded) {
+                loaded = [bundleLoaded, abName](const std::shared_ptr<host::AssetBundle>&) {
+                    bundleLoaded.Call(abName);
+                };
+            }
+            self.LoadAssetBundle(abName, std::move(loaded), std::move(func), manifestName);
         },
-        Defaults(Function(), main));
+        Defaults(Function(), Function(), main));
     c.Method("UnloadAssetBundle", &R::UnloadAssetBundle, Defaults(false, int32_t{1}));
     c.Method("UnloadAll", &R::UnloadAll, Defaults(false));
     c.Method("Log", &R::Log);

@@ -24,6 +24,10 @@ NetManager* NetManager::Instance() {
     return Current();
 }
 
+void NetManager::SetInstance(NetManager* manager) {
+    Current() = manager;
+}
+
 void NetManager::Awake() {
     Current() = this;
 }

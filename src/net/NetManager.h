@@ -34,6 +34,7 @@ public:
 
     NetManager() { UseHooks(host::kUpdate); }
     static NetManager* Instance();
+    static void SetInstance(NetManager* manager);
 
     void Awake() override;
     void OnDestroy() override;

@@ -44,6 +44,7 @@ namespace {
 using host::script::Class;
 using host::script::Defaults;
 using host::script::Describe;
+using host::script::DescribeHidden;
 using FileSections = std::map<std::string, host::http::FormSection>;
 using host::gameserver::Bytes;
 using host::gameserver::GameEvent;
@@ -197,7 +198,8 @@ void DescribeRequest(Class<APIRequest>& c) {
 
 void DescribeNetManager(Class<NetManager>& c) {
     c.Extends<Manager>();
-    c.Static("Instance", &NetManager::Instance);
+    // A field: scripts read it and may replace it.
+    c.StaticProperty("Instance", &NetManager::Instance, &NetManager::SetInstance);
     c.Method("RegisterRcvListener", &NetManager::RegisterRcvListener);
     DescribeSocketSide(c);
     c.Method(
@@ -324,7 +326,7 @@ void RegisterNetClasses() {
     Describe<HttpDownloaderRef>("HttpDownloader", &DescribeDownloader);
     Describe<DownloadManagerStatics>("DownloadManager", &DescribeDownloadManager);
     Describe<PackDownloadSetting>("PackDownloadSetting", &DescribePackSetting);
-    Describe<PushNotificator>("PushNotificator", &PushNotificator::Describe);
+    DescribeHidden<PushNotificator>("PushNotificator", &PushNotificator::Describe);
     GameManager::ServiceHooks& services = GameManager::Services();
     services.get = [](const std::string& url, std::function<void(std::string, std::string)> done) {
         host::http::HttpRequest request;
@@ -338,8 +340,8 @@ void RegisterNetClasses() {
     TraceMessage::SetPoster([](const std::string& url, const std::string& body, host::Component* host) {
         NetManager::PostData(url, body, {}, host);
     });
-    Describe<UIDeviceOrientation>("UIDeviceOrientation",
-                                  [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
+    DescribeHidden<UIDeviceOrientation>("UIDeviceOrientation",
+                                        [](Class<UIDeviceOrientation>& c) { c.Extends<host::Component>(); });
 }
 
 }  // namespace Vossel

@@ -24,19 +24,19 @@ void RegisterSceneClasses() {
     if (std::exchange(registered, true)) {
         return;
     }
-    host::script::Describe<BarrierElement>("BarrierElement", &BarrierElement::Describe);
+    host::script::DescribeHidden<BarrierElement>("BarrierElement", &BarrierElement::Describe);
     host::script::Describe<CityTraffic>("CityTraffic", &CityTraffic::Describe);
-    host::script::Describe<CityVehicle>("CityVehicle", &CityVehicle::Describe);
-    host::script::Describe<SiblingSwitchLink>("SiblingSwitchLink", &SiblingSwitchLink::Describe);
+    host::script::DescribeHidden<CityVehicle>("CityVehicle", &CityVehicle::Describe);
+    host::script::DescribeHidden<SiblingSwitchLink>("SiblingSwitchLink", &SiblingSwitchLink::Describe);
     host::script::Describe<FollowPath>("FollowPath", &FollowPath::Describe);
     host::script::Describe<LiteCollider>("LiteCollider", &LiteCollider::Describe);
-    host::script::Describe<LumbertardAdaptiveBg>("LumbertardAdaptiveBg", &LumbertardAdaptiveBg::Describe);
+    host::script::DescribeHidden<LumbertardAdaptiveBg>("LumbertardAdaptiveBg", &LumbertardAdaptiveBg::Describe);
     host::script::Describe<LumberyardNavigationManager>("LumberyardNavigationManager",
                                                         &LumberyardNavigationManager::Describe);
-    host::script::Describe<LumberyardDynamicSortingOrder>("LumberyardDynamicSortingOrder",
-                                                          &LumberyardDynamicSortingOrder::Describe);
+    host::script::DescribeHidden<LumberyardDynamicSortingOrder>("LumberyardDynamicSortingOrder",
+                                                                &LumberyardDynamicSortingOrder::Describe);
     host::script::Describe<ScreenFollowMangager>("ScreenFollowMangager", &ScreenFollowMangager::Describe);
-    host::script::Describe<SortGroup>("SortGroup", &SortGroup::Describe);
+    host::script::DescribeHidden<SortGroup>("SortGroup", &SortGroup::Describe);
     host::script::Describe<TargetDragger>("TargetDragger", &TargetDragger::Describe);
     host::script::Describe<TileLand2D>("TileLand2D", &TileLand2D::Describe);
 }

@@ -1,8 +1,10 @@
 #include "services/AppsFlyerUtil.h"
 
 #include "framework/AppConst.h"
+#include "framework/AppFacade.h"
 #include "framework/CommonUtils.h"
 #include "framework/LuaManager.h"
+#include "framework/NotiConst.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/graph/GameObject.h"
@@ -114,7 +116,9 @@ void AppsFlyerTrackerCallbacks::onAppOpenAttributionFailure(const std::string& e
 }
 
 void AppsFlyerTrackerCallbacks::onInviteLinkGenerated(const std::string& link) {
-    auto* lua = gameManager ? gameManager->GetComponent<Vossel::LuaManager>() : nullptr;
+    // The shipped scene leaves the reference unset: the managers are then the registry's.
+    auto* lua = gameManager ? gameManager->GetComponent<Vossel::LuaManager>()
+                            : AppFacade::Instance().GetManager<Vossel::LuaManager>(Vossel::ManagerName::Lua);
     if (lua) {
         lua->OnMessage("onInviteLinkGenerated", link);
     }

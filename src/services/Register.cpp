@@ -32,6 +32,7 @@ namespace {
 using host::script::Class;
 using host::script::Defaults;
 using host::script::Describe;
+using host::script::DescribeHidden;
 using Fn = host::script::Function;
 
 #define VOSSEL_AD_TEXT(NAME, FIELD) \
@@ -75,7 +76,7 @@ void DescribeInteAdManager(Class<InteAdManager>& c) {
 
 void DescribeFacebookUtilSocial(Class<FacebookUtil>& c) {
     using F = FacebookUtil;
-    c.Static("Instance", [] { return &F::Instance(); });
+    c.StaticProperty("Instance", [] { return &F::Instance(); });
     c.Constructor([] {
         static std::vector<std::unique_ptr<F>> made;
         made.push_back(std::make_unique<F>());
@@ -165,7 +166,7 @@ void DescribeLocalNotification(Class<LocalNotification>& c) {
 
 void DescribeGoogleSignIn(Class<GoogleSignInUtil>& c) {
     using G = GoogleSignInUtil;
-    c.Static("Instance", [] { return &G::Instance(); });
+    c.StaticProperty("Instance", [] { return &G::Instance(); });
     // Instances made by scripts live as long as the process, as the shared one does.
     c.Constructor([] {
         static std::vector<std::unique_ptr<G>> made;
@@ -184,6 +185,7 @@ void DescribeGoogleSignIn(Class<GoogleSignInUtil>& c) {
 void DescribeSignInWithApple(Class<SignInWithApple>& c) {
     using S = SignInWithApple;
     c.Extends<Manager>();
+    c.ComponentConstructor();
     c.Static("GetInstance", &S::GetInstance);
     c.Method("ReqLogin", &S::ReqLogin);
     c.Method("Login", &S::Login);
@@ -235,6 +237,7 @@ void DescribeInviteFriend(Class<InviteFriend>& c) {
 void DescribeZendeskManager(Class<ZendeskManager>& c) {
     using Z = ZendeskManager;
     c.Extends<host::Component>();
+    c.ComponentConstructor();
     c.Static("init", &Z::init);
     c.Static("setUserInfo", &Z::setUserInfo);
     c.Static("openHelpCenter", &Z::openHelpCenter);
@@ -260,7 +263,7 @@ void RegisterServiceClasses() {
     Describe<GoogleSignInUtil>("GoogleSignInUtil", &DescribeGoogleSignIn);
     Describe<SignInWithApple>("SignInWithApple", &DescribeSignInWithApple);
     Describe<AppsFlyerUtil>("AppsFlyerUtil", &DescribeAppsFlyerUtil);
-    Describe<AppsFlyerTrackerCallbacks>("AppsFlyerTrackerCallbacks", &AppsFlyerTrackerCallbacks::Describe);
+    DescribeHidden<AppsFlyerTrackerCallbacks>("AppsFlyerTrackerCallbacks", &AppsFlyerTrackerCallbacks::Describe);
     Describe<ZendeskManager>("ZendeskManager", &DescribeZendeskManager);
     GameManager::ServiceHooks& services = GameManager::Services();
     services.startAttribution = &AppsFlyerUtil::StartService;

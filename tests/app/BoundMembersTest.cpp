@@ -174,6 +174,9 @@ std::string Arity(const host::MethodInfo& method) {
 std::string ClassTable() {
     std::string out = "classes = {\n";
     for (const host::ClassInfo* type : host::ClassRegistry::Instance().all()) {
+        if (!type->scriptVisible()) {
+            continue;
+        }
         std::vector<std::string> statics, methods, properties, staticProperties;
         for (const host::ClassInfo* c = type; c; c = c->base()) {
             for (const host::MethodInfo& m : c->methods()) {

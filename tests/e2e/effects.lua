@@ -42,7 +42,7 @@ has(ui(UIEffectMask), [[EnableUnmask SetMaskParam SetAfterReplaceMaterialCallBac
 has(component(MaskStencil), [[Init AddMask SetStencil baseImage targetImage maskSprites lineTex maskContent
     lineContent staticReMask mask_sx mask_sy mask_width mask_height line_offset stencilID writeMask Mask_Scale]])
 has(component(FocusMask), "FocusTo")
-hidden(component(UIEffectWeak), "Preserve WeakColor")
+assert(UIEffectWeak == nil and StopEffectBatch == nil, "markers that only templates carry are not for scripts")
 -- Write-only members take a value.
 local rising = component(SkeletonMask)
 rising.clipName = "shengji"
@@ -127,7 +127,7 @@ Zunder.OnEvent = function(name, ...)
     end
     return onEvent(name, ...)
 end
-component(ColorRayUpdater)
+GameObject.New("ColorRayUpdater"):AddComponent("ColorRayUpdater")  -- a helper only templates carry, named
 local ray = component(ColorRay)
 ray.delta_progress = 4
 ray.delta_stay = 4

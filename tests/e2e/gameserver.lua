@@ -1,7 +1,7 @@
 -- The game-server connection through the real client against the loopback game server (which never answers
 -- the heartbeat): six missed beats, the lost connection and a reconnection from its report; then connect, log in,
 -- join, echo binary data and chat, plain and encrypted.
-local net = NetManager.Instance()
+local net = NetManager.Instance
 local reports = {}
 local hooks = {}
 net:RegisterRcvListener(function(cmd, ...)

@@ -2,7 +2,7 @@
 -- answered by the offline origin.
 local net = Vossel.LuaHelper.GetNetManager()
 assert(net, "no network manager")
-net = NetManager.Instance()
+net = NetManager.Instance
 local reports = {}
 net:RegisterRcvListener(function(key, result, uid)
     reports[#reports + 1] = { key = key, result = result, uid = uid }

@@ -19,6 +19,9 @@ Zunder = Zunder or {}
 events, queues, hooks = {}, {}, {}
 function Zunder.Start() started = true end
 local function show(v)
+    if type(v) == "userdata" and tostring(v) == "LiveList" then
+        v = v:ToTable()
+    end
     if type(v) == "table" then
         local names = {}
         for _, u in ipairs(v) do names[#names + 1] = u.FileName end
@@ -127,7 +130,7 @@ TEST_F(ContentUpdateTest, TheBootQueuesWhatDiffersAndTheDownloadReplacesItWhole)
     EXPECT_TRUE(events.ends_with(";VerifyResourceOn:;UpdateReady:[lua/changed.bundle],0")) << events;
     EXPECT_EQ(game->shippedFiles().at("new/fresh.txt").md5, Md5("fresh"));
     EXPECT_FALSE(fs::exists(root_ / "escape.txt"));
-    EXPECT_EQ(Eval("queues[2][1].MD5 .. '|' .. queues[2][1].FileSize .. '|' .. tostring(queues[2][1].Force)"),
+    EXPECT_EQ(Eval("queues[2][0].MD5 .. '|' .. queues[2][0].FileSize .. '|' .. tostring(queues[2][0].Force)"),
               "|10|true");
     for (const auto& url : server.urls) {
         EXPECT_EQ(url.substr(url.find("?v=")), server.urls[0].substr(server.urls[0].find("?v="))) << url;
@@ -242,7 +245,8 @@ TEST_F(ContentUpdateTest, SceneListsKeepSubversionsAndQueueOnlyWhatTheyMay) {
     EXPECT_EQ(game->GetLocalSceneSubversion("scene_3"), 1);
     // scene_3 is newer on the server than here: kept; scene_5 at 1 and 1: fetched; a missing scene_2 file waits.
     ASSERT_TRUE(FramesUntil("#queues >= 1", 200));
-    EXPECT_EQ(Eval("(function() local n = {} for _, u in ipairs(queues[#queues]) do n[#n + 1] = u.FileName end "
+    EXPECT_EQ(Eval("(function() local n = {} for _, u in ipairs(queues[#queues]:ToTable()) do "
+                   "n[#n + 1] = u.FileName end "
                    "return table.concat(n, ' ') end)()"),
               "Scene_1/scene_5/a.bin Scene_1/scene_1/a.bin");
 }

@@ -153,19 +153,20 @@ TEST_F(GameServicesTest, SmallServices) {
         EXPECT_EQ(GameManager::DexVersion(c.version), c.number) << c.version.value_or("(none)");
     }
     EXPECT_EQ(game->FileSize("nothing.txt"), -1);
-    for (const char* member : {"FileSize", "FCM_TOKEN", "CaptureScreen", "Ping", "PostData",
-                               "OnDeviceOrientationChanged", "OnATTAuthStatus", "InitFirebase"}) {
+    for (const char* member :
+         {"FileSize", "FCM_TOKEN", "CaptureScreen", "Ping", "PostData", "OnDeviceOrientationChanged", "OnATTAuthStatus",
+          "InitFirebase", "WriteAllBytes", "DexVersion", "SetUserID"}) {
         EXPECT_EQ(Eval(std::string("type(Vossel.LuaHelper.GetGameManager().") + member + ")"), "function") << member;
     }
-    EXPECT_EQ(Eval("Vossel.GameManager.DexVersion('1.2.3')"), "10203");
+    EXPECT_EQ(Eval("Vossel.LuaHelper.GetGameManager():DexVersion('1.2.3')"), "10203");
 
     const std::string written = (root_ / "deep/er/file.bin").string();
-    Run("Vossel.GameManager.WriteAllBytes('" + written + "', 'abc')");
+    Run("Vossel.LuaHelper.GetGameManager():WriteAllBytes('" + written + "', 'abc')");
     EXPECT_EQ(ReadFile(written), "abc");
     // A write that cannot finish (here its file aside cannot be made) leaves the old file whole.
     fs::create_directories(written + ".part");
     ExpectError("cannot write " + written);
-    Run("Vossel.GameManager.WriteAllBytes('" + written + "', 'xyz')");
+    Run("Vossel.LuaHelper.GetGameManager():WriteAllBytes('" + written + "', 'xyz')");
     EXPECT_EQ(ReadFile(written), "abc");
 
     std::vector<std::string> asked;

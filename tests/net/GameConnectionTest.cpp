@@ -47,7 +47,7 @@ protected:
         lua = std::make_unique<host::script::LuaState>();
         manager = host::GameObject::Create("NetworkManager")->AddComponent<NetManager>();
         Run(R"(
-            net = NetManager.Instance()
+            net = NetManager.Instance
             reports, hooks = {}, {}
             net:RegisterRcvListener(function(cmd, ...)
                 reports[#reports + 1] = { cmd = cmd, args = { ... }, n = select("#", ...), t = Time.time }

@@ -35,7 +35,7 @@ protected:
         manager = host::GameObject::Create("NetworkManager")->AddComponent<NetManager>();
         Run(R"(
             reports = {}
-            NetManager.Instance():RegisterRcvListener(function(key, result, uid)
+            NetManager.Instance:RegisterRcvListener(function(key, result, uid)
                 reports[#reports + 1] = { key = key, result = result, uid = uid }
             end)
         )");
@@ -194,7 +194,7 @@ TEST_F(RequestQueueTest, UrlsCarryKeyAndEscapedQuery) {
 
 TEST_F(RequestQueueTest, ScriptsQueueAndReadRecords) {
     Run(R"(
-        local net = NetManager.Instance()
+        local net = NetManager.Instance
         net:RequestAPI("h/", "s", "", { v = "a b" }, nil, 3, 1, 2, 9)
         local record = net:GetRequestSetting(0)
         seen = record.SVRUrl .. "|" .. record.APIKey .. "|" .. record.RetryTimes .. "|" .. record.OutTime

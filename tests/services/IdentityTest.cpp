@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(IdentityTest, SignInAnswersOnTheMainThreadAndAFailureKeepsTheEarlierToken) {
-    Run("g = GoogleSignInUtil.Instance() "
+    Run("g = GoogleSignInUtil.Instance "
         "g:RegisterRcvListener(function(e, s, t, u) results = results .. e .. ',' .. s .. ',' .. t .. ',' .. u .. ';' "
         "end) g:LoginGoogle()");
     EXPECT_EQ(signIn_->configuration().webClientId, GoogleSignInUtil::Instance().webClientId);
@@ -126,7 +126,7 @@ TEST_F(IdentityTest, TheSupportMailsLogArchiveHoldsNoCredentials) {
     auto* mail = android.get();
     Android::Install(std::move(android));
     host::GameObject::Create("GameManager");
-    Run("g = GoogleSignInUtil.Instance() g:RegisterRcvListener(function() end) g:LoginGoogle() "
+    Run("g = GoogleSignInUtil.Instance g:RegisterRcvListener(function() end) g:LoginGoogle() "
         "SignInWithApple.GetInstance():OnLoginCallback('u|cred-apple-93|b|c|d|')");
     signIn_->Answer(Success("tok-google-51", "user-7"));
     EventProcessor::RunPending();

@@ -15,8 +15,7 @@ struct Members {
 
 const Members kMembers[] = {
     {"FacebookUtil",
-     {"Instance",
-      "LogEvent",
+     {"LogEvent",
       "LogPurchase",
       "LogGAEvent",
       "LogGAPurchaseEvent",
@@ -48,12 +47,12 @@ const Members kMembers[] = {
       "GetInch",
       "SendEmail",
       "New"}},
-    {"FacebookUtil.Instance()",
+    {"FacebookUtil.Instance",
      {"RegisterRcvListener", "InitSDK", "Login", "IsLogined", "Logout", "GetAceessToken", "GetUserId", "CheckFBToken",
       "GetProfile", "GetTokenForBusiness", "hasUserFriendPermission", "GetInstalledFriend", "Share",
       "Share_callback_contain_cancel", "inviteDlg", "appRequest"}},
-    {"GoogleSignInUtil", {"Instance", "New"}},
-    {"GoogleSignInUtil.Instance()",
+    {"GoogleSignInUtil", {"New"}},
+    {"GoogleSignInUtil.Instance",
      {"RegisterRcvListener", "LoginGoogle", "GetAceessToken", "GetUserId", "OnSignOut", "Update"}},
     {"SignInWithApple", {"GetInstance"}},
     {"SignInWithApple.GetInstance()", {"ReqLogin", "Login", "CheckAuth", "OnLoginCallback", "OnAuthCallback"}},
@@ -86,7 +85,6 @@ const Members kMembers[] = {
     {"ZendeskManager",
      {"init", "setUserInfo", "openHelpCenter", "openRequestList", "CheckHasHintCount", "SetHintCallBack", "iosFunc",
       "op_Equality"}},
-    {"Vossel.GameManager", {"WriteAllBytes", "DexVersion", "SetUserID"}},
     {"LocalNotification",
      {"SendNotification", "SendRepeatingNotification", "CancelNotification", "ClearNotifications", "CreateChannel",
       "New"}},
@@ -105,7 +103,12 @@ TEST_F(ScriptNamesTest, EveryMemberIsThereUnderItsName) {
             EXPECT_EQ(lua.GetFunction("__eval").Invoke<std::string>(), "function") << members.owner << "." << name;
         }
     }
-    lua.DoString("function __eval() return GoogleSignInUtil.Instance().webClientId end");
+    // The shared instances are fields, and the game manager's services are members of the component.
+    lua.DoString(
+        "function __eval() return type(FacebookUtil.Instance) .. type(GoogleSignInUtil.Instance) .. "
+        "type(Vossel.GameManager.WriteAllBytes) end");
+    EXPECT_EQ(lua.GetFunction("__eval").Invoke<std::string>(), "userdatauserdatanil");
+    lua.DoString("function __eval() return GoogleSignInUtil.Instance.webClientId end");
     EXPECT_FALSE(lua.GetFunction("__eval").Invoke<std::string>().empty());
     lua.DoString("function __eval() return type(Vossel.GameManager.S_PauseStamp) end");
     EXPECT_EQ(lua.GetFunction("__eval").Invoke<std::string>(), "number");

@@ -20,7 +20,7 @@ using vossel::testing::FakeSocial;
 using Json = nlohmann::json;
 
 constexpr const char* kListener = R"(
-    fb = FacebookUtil.Instance()
+    fb = FacebookUtil.Instance
     got = {}
     function count(t) local n = 0 for _ in pairs(t) do n = n + 1 end return n end
     fb:RegisterRcvListener(function(event, t) got[#got + 1] = event .. ':' .. tostring(t.status) .. ':' ..
@@ -136,7 +136,7 @@ TEST_F(SocialTest, ProfileAndBusinessTokenTables) {
     social_->Answer(std::nullopt);
     EXPECT_EQ(Eval("table.concat(got, ';')"),
               "getname:Success:nil:-;GetTokenForBusiness:Error:expired:-;GetTokenForBusiness:Error:nil:-");
-    EXPECT_EQ(Eval("FacebookUtil.Instance():GetUserId()"), "");
+    EXPECT_EQ(Eval("FacebookUtil.Instance:GetUserId()"), "");
     EXPECT_FALSE(FacebookUtil::Instance().CheckFBToken());
     social_->token = Social::AccessToken{
         "t", "u", std::chrono::system_clock::now() + std::chrono::hours(1), {"public_profile", "user_friends"}};

@@ -77,6 +77,8 @@ public:
     const ClassInfo* base() const { return base_; }
     bool IsA(const ClassInfo& other) const;
 
+    // False for a class that templates and cloning know but scripts do not see (a marker component).
+    bool scriptVisible() const { return scriptVisible_; }
     bool isObject() const { return isObject_; }
     bool isComponent() const { return isComponent_; }
     bool isValue() const { return valueSize_ != 0; }
@@ -122,6 +124,7 @@ private:
     std::string shortName_;
     std::type_index type_;
     const ClassInfo* base_ = nullptr;
+    bool scriptVisible_ = true;
     bool isObject_ = false;
     bool isComponent_ = false;
     size_t valueSize_ = 0;

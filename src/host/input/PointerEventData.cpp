@@ -2,6 +2,7 @@
 
 #include "host/input/Raycaster.h"
 #include "host/input/ScriptValues.h"
+#include "host/render/Camera.h"
 #include "host/script/Class.h"
 
 namespace host {
@@ -46,6 +47,9 @@ void BaseEventData::Describe(script::Class<BaseEventData>& c) {
 void PointerEventData::Describe(script::Class<PointerEventData>& c) {
     using P = PointerEventData;
     c.Extends<BaseEventData>();
+    // An event a script makes to hand to drag handlers itself. It belongs to no event system, so the system a
+    // script may pass is not used.
+    c.Constructor([](const script::Handle&) { return std::make_unique<P>(); }, script::Defaults(script::Handle()));
     c.Property("pointerId", &P::pointerId);
     c.Property("button", &P::button);
     c.Property("position", &P::position);
@@ -64,6 +68,8 @@ void PointerEventData::Describe(script::Class<PointerEventData>& c) {
     c.Property("lastPress", &P::lastPress);
     c.Property("pointerCurrentRaycast", &P::pointerCurrentRaycast);
     c.Property("pointerPressRaycast", &P::pointerPressRaycast);
+    c.Property("enterEventCamera", &P::enterEventCamera);
+    c.Property("pressEventCamera", &P::pressEventCamera);
     c.Method("IsPointerMoving", &P::IsPointerMoving);
 }
 

@@ -1,12 +1,14 @@
 #include "host/script/Binder.h"
 
 #include "host/core/Error.h"
+#include "host/script/Class.h"
 #include "host/script/Stack.h"
 #include "host/script/Userdata.h"
 
 #include <lua.hpp>
 
 #include <new>
+#include <unordered_map>
 
 namespace host::script {
 
@@ -38,8 +40,10 @@ end
 return index, newindex
 )";
 
+// A class table: its static fields through their accessors; a read-only one refuses a write rather than being
+// shadowed by it; other keys are the script's own.
 constexpr const char* kStaticMaker = R"(
-local getters, setters = ...
+local getters, setters, name = ...
 local function index(t, key)
     local g = getters[key]
     if g ~= nil then return g() end
@@ -48,6 +52,7 @@ end
 local function newindex(t, key, value)
     local s = setters[key]
     if s ~= nil then return s(t, key, value) end
+    if getters[key] ~= nil then error(name .. "." .. tostring(key) .. " is read-only", 2) end
     rawset(t, key, value)
 end
 return index, newindex
@@ -71,9 +76,16 @@ void PushRegistryTable(lua_State* L, void* key, const char* mode = nullptr) {
     }
 }
 
+// Objects that scripts made and own (an event object made by `New`), by anchor; each goes with its box.
+std::unordered_map<const ObjectAnchor*, std::unique_ptr<Object>>& ScriptOwned() {
+    static std::unordered_map<const ObjectAnchor*, std::unique_ptr<Object>> owned;
+    return owned;
+}
+
 int CollectBox(lua_State* L) {
     if (Box* box = ToBox(L, 1)) {
         if (box->isObject) {
+            ScriptOwned().erase(box->anchor().get());
             box->anchor().~shared_ptr();
         } else if (box->type->valueDestroy) {
             box->type->valueDestroy(box->value());
@@ -276,7 +288,8 @@ void BindClass(lua_State* L, const ClassInfo& type) {
     luaL_loadstring(L, kStaticMaker);
     lua_pushvalue(L, table + 1);
     lua_pushvalue(L, table + 2);
-    lua_call(L, 2, 2);
+    lua_pushstring(L, type.name().c_str());
+    lua_call(L, 3, 2);
     lua_setfield(L, -3, "__newindex");
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, table);
@@ -308,12 +321,18 @@ int TypeOfFunction(lua_State* L) {
 }
 
 Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
+    // An object of a class scripts do not see has the members of its nearest class they do; it keeps its own
+    // class for the members it is handed to.
+    const ClassInfo* visible = &type;
+    while (!visible->scriptVisible() && visible->base()) {
+        visible = visible->base();
+    }
     auto* box = static_cast<Box*>(lua_newuserdata(L, offsetof(Box, payload) + payload));
     box->magic = Box::kMagic;
     box->type = &type;
     box->isObject = false;
     PushRegistryTable(L, &kMetatables);
-    lua_pushlightuserdata(L, const_cast<ClassInfo*>(&type));
+    lua_pushlightuserdata(L, const_cast<ClassInfo*>(visible));
     lua_rawget(L, -2);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 2);
@@ -359,6 +378,14 @@ void PushObject(lua_State* L, Object* object) {
     lua_remove(L, -2);
 }
 
+namespace detail {
+void PushOwnedObject(lua_State* L, std::unique_ptr<Object> object) {
+    PushObject(L, object.get());
+    const ObjectAnchor* anchor = object->anchor().get();
+    ScriptOwned()[anchor] = std::move(object);
+}
+}  // namespace detail
+
 Object* GetObject(lua_State* L, int index, const ClassInfo& expected) {
     Box* box = ToBox(L, index);
     if (box && box->isObject && box->type == &expected) {
@@ -401,6 +428,8 @@ bool IsValueOf(lua_State* L, int index, const ClassInfo& expected) {
 
 const ClassInfo* GetClassArg(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TSTRING) {
+        // A name finds every class templates know, those scripts do not see included: a script can fetch such a
+        // component by name to hand it to a member that takes it.
         return ClassRegistry::Instance().FindLoose(lua_tostring(L, index));
     }
     if (lua_type(L, index) == LUA_TTABLE) {
@@ -421,7 +450,9 @@ void PushClass(lua_State* L, const ClassInfo& type) {
 
 void BindClasses(lua_State* L) {
     for (const ClassInfo* type : ClassRegistry::Instance().all()) {
-        BindClass(L, *type);
+        if (type->scriptVisible()) {
+            BindClass(L, *type);
+        }
     }
     lua_pushcfunction(L, IsNullFunction);
     lua_setglobal(L, "IsNull");

@@ -13,6 +13,7 @@
 
 #include "host/graph/ClassInfo.h"
 #include "host/graph/Component.h"
+#include "host/graph/GameObject.h"
 #include "host/script/Fields.h"
 #include "host/script/Function.h"
 #include "host/script/ListView.h"
@@ -49,6 +50,14 @@ struct MemberData {
 // table the script reached it through the second.
 [[noreturn]] void RaiseTooManyArguments(State* L, bool isStatic, int most, int given);
 [[noreturn]] void RaiseException(State* L, const std::string& member, const char* what);
+
+// Pushes an object that the script's handle owns: it lives until the script lets go of the last handle.
+void PushOwnedObject(State* L, std::unique_ptr<Object> object);
+
+template <typename T>
+struct IsOwnedObject : std::false_type {};
+template <typename T>
+struct IsOwnedObject<std::unique_ptr<T>> : std::bool_constant<std::is_base_of_v<Object, T>> {};
 
 // Raises the script error of a failed binding call, outside the handler that caught it; `failure` is emptied.
 [[noreturn]] void RaiseFailure(State* L, const std::string& member, std::exception_ptr& failure);
@@ -206,7 +215,9 @@ bool MatchArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_un
 
 template <typename R>
 int PushResult(State* L, R&& result) {
-    if constexpr (std::is_same_v<Bare<R>, Results>) {
+    if constexpr (IsOwnedObject<Bare<R>>::value) {
+        PushOwnedObject(L, std::move(result));
+    } else if constexpr (std::is_same_v<Bare<R>, Results>) {
         Stack<Results>::Push(L, result);
         return static_cast<int>(result.values.size());
     } else if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Bare<R>>) {
@@ -228,7 +239,7 @@ int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) 
         return PushOuts<Args...>(L, held, seq);
     } else {
         decltype(auto) result = std::apply([&](auto&... h) -> R { return call(Pass<Args>(h)...); }, held);
-        int pushed = PushResult<R>(L, static_cast<R>(result));
+        int pushed = PushResult<R>(L, std::forward<R>(result));
         return pushed + PushOuts<Args...>(L, held, seq);
     }
 }
@@ -450,6 +461,35 @@ public:
         return *this;
     }
 
+    // `Class.New()` of a component: a new scene object, named after the class, that carries it. Destroying the
+    // object (or the component) ends it, as for one added with `AddComponent`.
+    Class& ComponentConstructor() {
+        static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
+        const std::string& path = info_.name();
+        std::string objectName = path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1);
+        return Constructor([objectName] { return GameObject::Create(objectName)->template AddComponent<T>(); });
+    }
+
+    // A static property over a list that one object holds (the configuration's lists): a live list, as an
+    // object's own list property is; assigning a table replaces the elements.
+    template <typename E>
+    Class& StaticList(const char* name, T& (*owner)(), std::vector<E> T::*member) {
+        PropertyInfo p;
+        p.name = name;
+        p.isStatic = true;
+        p.getData = p.setData = info_.Own(StaticListData<E>{{info_.name() + "." + name}, owner, member});
+        p.get = &GetStaticList<E>;
+        p.set = &SetStaticList<E>;
+        info_.properties_.push_back(p);
+        return *this;
+    }
+
+    // Templates and cloning know the class; scripts do not see it at all.
+    Class& HiddenFromScripts() {
+        info_.scriptVisible_ = false;
+        return *this;
+    }
+
     Class& Enum(const char* name, int64_t value) {
         info_.enumValues_.emplace_back(name, value);
         return *this;
@@ -478,6 +518,30 @@ private:
         F fn;
         D defaults;
     };
+
+    template <typename E>
+    struct StaticListData : detail::MemberData {
+        T& (*owner)();
+        std::vector<E> T::*member;
+    };
+
+    template <typename E>
+    static int GetStaticList(State* L) {
+        auto* data = static_cast<const StaticListData<E>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            ValueStack<ListView>::Push(
+                L, ListView(Ref<Object>(data->owner()), &data->member, detail::ListAccessOf<T, E>()));
+            return 1;
+        });
+    }
+    template <typename E>
+    static int SetStaticList(State* L) {
+        auto* data = static_cast<const StaticListData<E>*>(Upvalue(L));
+        return detail::Protected(L, data->qualifiedName, [&] {
+            data->owner().*(data->member) = Stack<std::vector<E>>::Get(L, Top(L));
+            return 0;
+        });
+    }
 
     template <typename F>
     const NamedData<F>* Named(const char* name, F fn) {
@@ -700,6 +764,15 @@ ClassInfo& Class<T>::Register(const char* name, void (*describe)(Class<T>&)) {
 template <typename T>
 ClassInfo& Describe(const char* name, void (*describe)(Class<T>&) = nullptr) {
     return Class<T>::Register(name, describe);
+}
+
+// The same for a class that templates and cloning know and scripts do not see (markers, helpers of another
+// component, components that act from their template values alone).
+template <typename T>
+ClassInfo& DescribeHidden(const char* name, void (*describe)(Class<T>&) = nullptr) {
+    ClassInfo& info = Class<T>::Register(name, describe);
+    Class<T>(info).HiddenFromScripts();
+    return info;
 }
 
 }  // namespace host::script

@@ -8,6 +8,9 @@
 namespace host::script {
 
 void* ListView::List() const {
+    if (items_) {
+        return items_.get();
+    }
     Object* owner = owner_.get();
     if (!owner) {
         throw Error("the list's owner was destroyed");
@@ -80,6 +83,19 @@ std::vector<Handle> ListView::ToTable() const {
         items.push_back(access_->get(list, i));
     }
     return items;
+}
+
+bool IsListObject(State* L, int index) {
+    const ClassInfo* type = ClassRegistry::Instance().Find<ListView>();
+    return type && IsValueOf(L, index, *type);
+}
+
+bool PushListObjectAsArray(State* L, int index) {
+    if (!IsListObject(L, index)) {
+        return false;
+    }
+    Stack<std::vector<Handle>>::Push(L, ValueStack<ListView>::Get(L, index).ToTable());
+    return true;
 }
 
 namespace {

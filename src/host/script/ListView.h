@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace host::script {
@@ -29,6 +30,8 @@ class ListView {
 public:
     ListView(Ref<Object> owner, const void* member, const ListAccess* access)
         : owner_(std::move(owner)), member_(member), access_(access) {}
+    // A list that no object holds (a result, an event's argument): the views share it.
+    ListView(std::shared_ptr<void> items, const ListAccess* access) : items_(std::move(items)), access_(access) {}
 
     int32_t Count() const;
     Handle Get(int32_t index) const;
@@ -48,9 +51,13 @@ private:
     size_t Checked(int32_t index, size_t limit) const;
 
     Ref<Object> owner_;
-    const void* member_;
+    const void* member_ = nullptr;
+    std::shared_ptr<void> items_;
     const ListAccess* access_;
 };
+
+template <>
+struct IsValueClass<ListView> : std::true_type {};
 
 namespace detail {
 
@@ -123,7 +130,23 @@ const ListAccess* ListAccessOf() {
     return &access;
 }
 
+template <typename E>
+const ListAccess* HeldListAccess() {
+    using Items = ListElements<E>;
+    static const ListAccess access{
+        nullptr,        &Items::Count, &Items::Get,   &Items::Set,
+        &Items::Insert, &Items::Erase, &Items::Clear, Items::FindOrNull(),
+    };
+    return &access;
+}
+
 }  // namespace detail
+
+// Hands `items` to scripts as a list object (`Count`, indexes from 0), the shape of every list they get.
+template <typename E>
+ListView HeldList(std::vector<E> items) {
+    return ListView(std::make_shared<std::vector<E>>(std::move(items)), detail::HeldListAccess<E>());
+}
 
 void RegisterListViewClass();
 

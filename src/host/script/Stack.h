@@ -230,16 +230,26 @@ struct Stack<std::optional<T>> {
     }
 };
 
-// Lists: a Lua array in, a new Lua array out.
+// A list object (see ListView.h) where a list is expected: pushes a new array of its elements and answers true;
+// false, with nothing pushed, for any other value.
+bool IsListObject(State* L, int index);
+bool PushListObjectAsArray(State* L, int index);
+
+// Lists: a Lua array or a list object in, a new Lua array out.
 template <typename T>
 struct Stack<std::vector<T>> {
-    static bool Is(State* L, int i) { return IsTable(L, i) || IsNil(L, i); }
+    static bool Is(State* L, int i) { return IsTable(L, i) || IsNil(L, i) || IsListObject(L, i); }
     static std::vector<T> Get(State* L, int i) {
         std::vector<T> result;
         if (IsNil(L, i)) {
             return result;
         }
         if (!IsTable(L, i)) {
+            if (PushListObjectAsArray(L, i)) {
+                result = Get(L, -1);
+                Pop(L, 1);
+                return result;
+            }
             throw ArgumentError{i, "table", TypeNameAt(L, i)};
         }
         i = AbsIndex(L, i);

@@ -1,6 +1,7 @@
 #include "ui/effects/FlexibleJigsaw.h"
 
 #include "framework/CommonUtils.h"
+#include "host/core/Error.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
@@ -163,6 +164,9 @@ std::shared_ptr<host::Material> FlexibleJigsaw::getMaterial(const std::string& s
                                                             const std::shared_ptr<host::Material>& oriMaterial) {
     if (const auto it = dict_replaceMat.find(shaderName); it != dict_replaceMat.end()) {
         return it->second;
+    }
+    if (!oriMaterial) {
+        host::Fail("there is no material to make the stencil copy of \"{}\" from", shaderName);
     }
     using namespace stencil;
     auto copy = std::make_shared<host::Material>(*oriMaterial);
@@ -436,6 +440,7 @@ void FlexibleJigsaw::Describe(host::script::Class<FlexibleJigsaw>& c) {
     c.Extends<host::Component>();
     c.Method("Init", &FlexibleJigsaw::Init);
     c.Method("SetMask", &FlexibleJigsaw::SetMask);
+    c.Method("getMaterial", &FlexibleJigsaw::getMaterial);
 }
 
 }  // namespace ui

@@ -33,27 +33,27 @@ void RegisterEffectClasses() {
         return;
     }
     host::script::Describe<EnableBatch>("EnableBatch", &EnableBatch::Describe);
-    host::script::Describe<UITextureLine>("UITextureLine", &UITextureLine::Describe);
-    host::script::Describe<UITextureOutline>("UITextureOutline", &UITextureOutline::Describe);
-    host::script::Describe<LinedTextTests>("LinedTextTests", &LinedTextTests::Describe);
+    host::script::DescribeHidden<UITextureLine>("UITextureLine", &UITextureLine::Describe);
+    host::script::DescribeHidden<UITextureOutline>("UITextureOutline", &UITextureOutline::Describe);
+    host::script::DescribeHidden<LinedTextTests>("LinedTextTests", &LinedTextTests::Describe);
     host::script::Describe<ParticleAnimCalc>("ParticleAnimCalc", &ParticleAnimCalc::Describe);
     host::script::Describe<SlicedFill>("SlicedFill", &SlicedFill::Describe);
-    host::script::Describe<StopEffectBatch>("StopEffectBatch", &StopEffectBatch::Describe);
-    host::script::Describe<UIEffectWeak>("UIEffectWeak", &UIEffectWeak::Describe);
+    host::script::DescribeHidden<StopEffectBatch>("StopEffectBatch", &StopEffectBatch::Describe);
+    host::script::DescribeHidden<UIEffectWeak>("UIEffectWeak", &UIEffectWeak::Describe);
     host::script::Describe<UIEffectBatch>("UIEffectBatch", &UIEffectBatch::Describe);
     host::script::Describe<UIEffectMask>("UIEffectMask", &UIEffectMask::Describe);
     host::script::Describe<MaskStencil>("MaskStencil", &MaskStencil::Describe);
     host::script::Describe<MaskImage>("MaskImage", &MaskImage::Describe);
-    host::script::Describe<GraphicOutline>("GraphicOutline", &GraphicOutline::Describe);
+    host::script::DescribeHidden<GraphicOutline>("GraphicOutline", &GraphicOutline::Describe);
     host::script::Describe<FocusMask>("FocusMask", &FocusMask::Describe);
-    host::script::Describe<NetMask>("NetMask", &NetMask::Describe);
+    host::script::DescribeHidden<NetMask>("NetMask", &NetMask::Describe);
     host::script::Describe<SkeletonMask>("SkeletonMask", &SkeletonMask::Describe);
     host::script::Describe<ProgressBar>("ProgressBar", &ProgressBar::Describe);
     host::script::Describe<ProgressSetting>("ProgressSetting", &ProgressSetting::Describe);
-    host::script::Describe<LoadDownloadUI>("LoadDownloadUI", &LoadDownloadUI::Describe);
+    host::script::DescribeHidden<LoadDownloadUI>("LoadDownloadUI", &LoadDownloadUI::Describe);
     host::script::Describe<RegexHypertext>("RegexHypertext", &RegexHypertext::Describe);
     host::script::Describe<ColorRay>("ColorRay", &ColorRay::Describe);
-    host::script::Describe<ColorRayUpdater>("ColorRayUpdater", &ColorRayUpdater::Describe);
+    host::script::DescribeHidden<ColorRayUpdater>("ColorRayUpdater", &ColorRayUpdater::Describe);
     host::script::Describe<WaterWaveEffect>("WaterWaveEffect", &WaterWaveEffect::Describe);
     host::script::Describe<UIAlphaGroup>("UIAlphaGroup", &UIAlphaGroup::Describe);
     host::script::Describe<CornerLine>("CornerLine", &CornerLine::Describe);
@@ -64,12 +64,12 @@ void RegisterEffectClasses() {
     host::script::Describe<LinksMixText>("LinksMixText", &LinksMixText::Describe);
     host::script::Describe<HyperText>("HyperText", &HyperText::Describe);
     host::script::Describe<HyperInput>("HyperInput", &HyperInput::Describe);
-    host::script::Describe<EmojiText>("EmojiText", &EmojiText::Describe);
-    host::script::Describe<JigsawSelector>("JigsawSelector", &JigsawSelector::Describe);
+    host::script::DescribeHidden<EmojiText>("EmojiText", &EmojiText::Describe);
+    host::script::DescribeHidden<JigsawSelector>("JigsawSelector", &JigsawSelector::Describe);
     host::script::Describe<FlexibleJigsaw>("FlexibleJigsaw", &FlexibleJigsaw::Describe);
-    host::script::Describe<AtlasResolver>("AtlasResolver", &AtlasResolver::Describe);
-    host::script::Describe<AtlasResolverTile>("AtlasResolverTile", &AtlasResolverTile::Describe);
-    host::script::Describe<UITextureSkew>("UITextureSkew", &UITextureSkew::Describe);
+    host::script::DescribeHidden<AtlasResolver>("AtlasResolver", &AtlasResolver::Describe);
+    host::script::DescribeHidden<AtlasResolverTile>("AtlasResolverTile", &AtlasResolverTile::Describe);
+    host::script::DescribeHidden<UITextureSkew>("UITextureSkew", &UITextureSkew::Describe);
     host::script::Describe<UITimerAdditive>("UITimerAdditive", &UITimerAdditive::Describe);
 }
 

@@ -7,6 +7,7 @@ namespace ui {
 void DragInterface::Describe(host::script::Class<DragInterface>& c) {
     using D = DragInterface;
     c.Extends<host::Component>();
+    c.ComponentConstructor();
     c.Method("OnInitializePotentialDrag", &D::OnInitializePotentialDrag);
     c.Method("OnBeginDrag", &D::OnBeginDrag);
     c.Method("OnDrag", &D::OnDrag);

@@ -196,6 +196,7 @@ void LiteScroll::LateUpdate() {
 void LiteScroll::Describe(host::script::Class<LiteScroll>& c) {
     using L = LiteScroll;
     c.Extends<DragInterface>();
+    c.ComponentConstructor();
     c.Field("viewport", &L::viewport);
     c.Field("content", &L::content);
     c.Field("event_fallback", &L::event_fallback);

@@ -407,6 +407,7 @@ void RecurWrapScroll::OnDestroy() {
 void RecurWrapScroll::Describe(host::script::Class<RecurWrapScroll>& c) {
     using R = RecurWrapScroll;
     c.Extends<LiteScroll>();
+    c.ComponentConstructor();
     c.Saved("fAlignAfterStop", &R::fAlignAfterStop);
     c.Method("RecurItem", &R::RecurItem);
     c.Method("Clear", &R::Clear);

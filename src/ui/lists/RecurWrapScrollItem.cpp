@@ -39,6 +39,7 @@ void RecurWrapScrollItem::OnDestroy() {
 void RecurWrapScrollItem::Describe(host::script::Class<RecurWrapScrollItem>& c) {
     using R = RecurWrapScrollItem;
     c.Extends<host::Component>();
+    c.ComponentConstructor();
     c.Method("SetUpdateFunc", &R::SetUpdateFunc);
     c.Method("UpdateInList", &R::UpdateInList);
     c.Method("ExeUpdate", &R::ExeUpdate);

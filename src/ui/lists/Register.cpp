@@ -71,9 +71,9 @@ void RegisterListClasses() {
     }
     host::script::Describe<DragInterface>("DragInterface", &DragInterface::Describe);
     host::script::Describe<LiteScroll>("LiteScroll", &LiteScroll::Describe);
-    host::script::Describe<LiteScrollSlider>("LiteScrollSlider", &LiteScrollSlider::Describe);
-    host::script::Describe<LiteScrollItem>("LiteScrollItem", &LiteScrollItem::Describe);
-    host::script::Describe<FocusScroll>("FocusScroll", &FocusScroll::Describe);
+    host::script::DescribeHidden<LiteScrollSlider>("LiteScrollSlider", &LiteScrollSlider::Describe);
+    host::script::DescribeHidden<LiteScrollItem>("LiteScrollItem", &LiteScrollItem::Describe);
+    host::script::DescribeHidden<FocusScroll>("FocusScroll", &FocusScroll::Describe);
     host::script::Describe<RecurWrapScroll>("RecurWrapScroll", &RecurWrapScroll::Describe);
     host::script::Describe<RecurWrapScrollItem>("RecurWrapScrollItem", &RecurWrapScrollItem::Describe);
     host::script::Describe<WrapScroll>("WrapScroll", &WrapScroll::Describe);
@@ -85,29 +85,30 @@ void RegisterListClasses() {
     host::script::Describe<DragDispatcherScroll>("DragDispatcherScroll", &DragDispatcherScroll::Describe);
     host::script::Describe<ValChangedWrapScroll>("ValChangedWrapScroll", &ValChangedWrapScroll::Describe);
     host::script::Describe<Zoomer>("Zoomer", &Zoomer::Describe);
-    host::script::Describe<ZoomScrollRect>("ZoomScrollRect", &ZoomScrollRect::Describe);
+    host::script::DescribeHidden<ZoomScrollRect>("ZoomScrollRect", &ZoomScrollRect::Describe);
     host::script::Describe<BorderDragger>("BorderDragger", &BorderDragger::Describe);
     host::script::Describe<ColliderHandler>("ColliderHandler", &ColliderHandler::Describe);
-    host::script::Describe<AnimKeyEventer>("AnimKeyEventer", &AnimKeyEventer::Describe);
+    host::script::DescribeHidden<AnimKeyEventer>("AnimKeyEventer", &AnimKeyEventer::Describe);
     host::script::Describe<AutoBtn>("AutoBtn", &AutoBtn::Describe);
-    host::script::Describe<GestureSwipe>("GestureSwipe", &GestureSwipe::Describe);
+    host::script::DescribeHidden<GestureSwipe>("GestureSwipe", &GestureSwipe::Describe);
     host::script::Describe<LongPress>("LongPress", &LongPress::Describe);
     host::script::Describe<LuaEventTriggerListener>("LuaEventTriggerListener", &LuaEventTriggerListener::Describe);
     host::script::Describe<ShakeChecker>("ShakeChecker", &ShakeChecker::Describe);
     host::script::Describe<EnPreferredLayout>("EnPreferredLayout", &EnPreferredLayout::Describe);
-    host::script::Describe<RectRatioFitter>("RectRatioFitter", &RectRatioFitter::Describe);
-    host::script::Describe<IndependentControl>("IndependentControl", &IndependentControl::Describe);
-    host::script::Describe<SizeFitTTF>("SizeFitTTF", &SizeFitTTF::Describe);
-    host::script::Describe<TextPlacementFitter>("TextPlacementFitter", &TextPlacementFitter::Describe);
+    host::script::DescribeHidden<RectRatioFitter>("RectRatioFitter", &RectRatioFitter::Describe);
+    host::script::DescribeHidden<IndependentControl>("IndependentControl", &IndependentControl::Describe);
+    host::script::DescribeHidden<SizeFitTTF>("SizeFitTTF", &SizeFitTTF::Describe);
+    host::script::DescribeHidden<TextPlacementFitter>("TextPlacementFitter", &TextPlacementFitter::Describe);
     host::script::Describe<ToggleSlider>("ToggleSlider", &ToggleSlider::Describe);
-    host::script::Describe<UIHeightFitnessForIPhoneX>("UIHeightFitnessForIPhoneX",
-                                                      &UIHeightFitnessForIPhoneX::Describe);
-    host::script::Describe<UIPosFitnessForIPhoneX>("UIPosFitnessForIPhoneX", &UIPosFitnessForIPhoneX::Describe);
-    host::script::Describe<UIInputFieldFilterEmoji>("UIInputFieldFilterEmoji", &UIInputFieldFilterEmoji::Describe);
-    host::script::Describe<UIInputOnFocus>("UIInputOnFocus", &UIInputOnFocus::Describe);
-    host::script::Describe<TileBlock>("TileBlock", &TileBlock::Describe);
-    host::script::Describe<AnchorPos>("AnchorPos", &AnchorPos::Describe);
-    host::script::Describe<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
+    host::script::DescribeHidden<UIHeightFitnessForIPhoneX>("UIHeightFitnessForIPhoneX",
+                                                            &UIHeightFitnessForIPhoneX::Describe);
+    host::script::DescribeHidden<UIPosFitnessForIPhoneX>("UIPosFitnessForIPhoneX", &UIPosFitnessForIPhoneX::Describe);
+    host::script::DescribeHidden<UIInputFieldFilterEmoji>("UIInputFieldFilterEmoji",
+                                                          &UIInputFieldFilterEmoji::Describe);
+    host::script::DescribeHidden<UIInputOnFocus>("UIInputOnFocus", &UIInputOnFocus::Describe);
+    host::script::DescribeHidden<TileBlock>("TileBlock", &TileBlock::Describe);
+    host::script::DescribeHidden<AnchorPos>("AnchorPos", &AnchorPos::Describe);
+    host::script::DescribeHidden<CanvasHolder>("CanvasHolder", &CanvasHolder::Describe);
     host::script::Describe<GestureClick>("GestureClick", &GestureClick::Describe);
     host::script::Describe<AlphaBtnImage>("AlphaBtnImage", &AlphaBtnImage::Describe);
     host::script::Describe<PointDownset>("PointDownset", &PointDownset::Describe);

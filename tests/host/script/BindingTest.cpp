@@ -1,10 +1,15 @@
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 #include "host/script/Class.h"
+#include "host/script/ListView.h"
 #include "host/script/LuaState.h"
+#include "host/script/Surface.h"
 #include "support/HostFixture.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 
 namespace host {
 namespace {
@@ -60,6 +65,57 @@ private:
     float value_ = 0;
 };
 
+// A marker scripts must not see.
+class Marker : public Component {
+public:
+    static void Register(script::Class<Marker>& c) {
+        c.Extends<Component>();
+        c.HiddenFromScripts();
+    }
+};
+
+// A configuration with one shared instance and a list, and an object that scripts make and own.
+class Dial : public Component {
+public:
+    static Dial& Shared() {
+        static Ref<Dial> shared;
+        if (!shared) {
+            shared = GameObject::Create("shared dial")->AddComponent<Dial>();
+        }
+        return *shared;
+    }
+    static void Register(script::Class<Dial>& c) {
+        c.Extends<Component>();
+        c.ComponentConstructor();
+        c.StaticList("Steps", &Dial::Shared, &Dial::steps);
+        c.StaticProperty("Limit", [] { return 10; });
+        c.Static("Split", [](const std::string& text) {
+            std::vector<std::string> parts;
+            for (char ch : text) {
+                parts.emplace_back(1, ch);
+            }
+            return script::HeldList(std::move(parts));
+        });
+        c.Static("MarkerOn", [](GameObject* o) -> Component* { return o->GetComponent<Marker>(); });
+        c.Static("Joined",
+                 [](const std::vector<std::string>& parts) { return fmt::format("{}", fmt::join(parts, "")); });
+    }
+    std::vector<std::string> steps{"a", "b"};
+};
+
+class Note : public Object {
+public:
+    Note() { ++live; }
+    ~Note() override { --live; }
+    const ClassInfo& GetClass() const override { return *ClassRegistry::Instance().Find<Note>(); }
+    static void Register(script::Class<Note>& c) {
+        c.Constructor([] { return std::make_unique<Note>(); });
+        c.Property("text", &Note::text);
+    }
+    std::string text;
+    static inline int live = 0;
+};
+
 class BindingTest : public vossel::testing::HostTest {
 protected:
     void SetUp() override {
@@ -67,6 +123,9 @@ protected:
         static bool described = false;
         if (!std::exchange(described, true)) {
             script::Describe<Gauge>("Vossel.Gauge", &Gauge::Register);
+            script::Describe<Dial>("Vossel.Dial", &Dial::Register);
+            script::Describe<Marker>("Vossel.Marker", &Marker::Register);
+            script::Describe<Note>("Vossel.Note", &Note::Register);
         }
         lua = std::make_unique<script::LuaState>();
     }
@@ -266,6 +325,99 @@ TEST_F(BindingTest, ListMembersAreLiveForScripts) {
     )");
     EXPECT_NE(Global<std::string>("ownerError").find("destroyed"), std::string::npos)
         << Global<std::string>("ownerError");
+}
+
+TEST_F(BindingTest, ConstructorsMakeComponentsOnTheirOwnObjectAndObjectsThatScriptsOwn) {
+    Run(R"(
+        local dial = Vossel.Dial.New()
+        holder = dial.gameObject.name
+        local note = Vossel.Note.New()
+        note.text = "kept"
+        noteText = note.text
+    )");
+    EXPECT_EQ(Global<std::string>("holder"), "Dial");
+    ASSERT_NE(World::Instance().Find("Dial"), nullptr);
+    EXPECT_NE(World::Instance().Find("Dial")->GetComponent<Dial>(), nullptr);
+    EXPECT_EQ(Global<std::string>("noteText"), "kept");
+    EXPECT_EQ(Note::live, 1);
+    // The script let go of its note: the next collection ends it.
+    lua->Collect();
+    EXPECT_EQ(Note::live, 0);
+}
+
+TEST_F(BindingTest, ListsHandedOutAreLiveListObjectsAndGoBackInWhereAListIsExpected) {
+    Run(R"(
+        local parts = Vossel.Dial.Split("abc")
+        count, first = parts.Count, parts[0]
+        parts:Add("d")
+        joined = Vossel.Dial.Joined(parts) .. "|" .. Vossel.Dial.Joined({ "x", "y" })
+        Vossel.Dial.Steps[1] = "B"
+        Vossel.Dial.Steps:Add("c")
+        steps = Vossel.Dial.Steps.Count
+    )");
+    EXPECT_EQ(Global<int>("count"), 3);
+    EXPECT_EQ(Global<std::string>("first"), "a");
+    EXPECT_EQ(Global<std::string>("joined"), "abcd|xy");
+    EXPECT_EQ(Global<int>("steps"), 3);
+    EXPECT_EQ(Dial::Shared().steps, (std::vector<std::string>{"a", "B", "c"}));
+    Run(R"( Vossel.Dial.Steps = { "z" } )");
+    EXPECT_EQ(Dial::Shared().steps, (std::vector<std::string>{"z"}));
+}
+
+TEST_F(BindingTest, ReadOnlyFieldsRefuseWritesAndHiddenClassesStayOutOfSight) {
+    Run(R"(
+        local ok, err = pcall(function() Vossel.Dial.Limit = 3 end)
+        limitError, limit = err, Vossel.Dial.Limit
+        Vossel.Dial.mine = 4
+        mine = Vossel.Dial.mine
+        hidden = Vossel.Marker == nil
+    )");
+    EXPECT_NE(Global<std::string>("limitError").find("Vossel.Dial.Limit is read-only"), std::string::npos)
+        << Global<std::string>("limitError");
+    EXPECT_EQ(Global<int>("limit"), 10);
+    EXPECT_EQ(Global<int>("mine"), 4);
+    EXPECT_TRUE(Global<bool>("hidden"));
+    // An object of a hidden class has the members of its nearest visible class, and a script can fetch it by name.
+    auto object = GameObject::Create("marked");
+    object->AddComponent<Marker>();
+    Run(R"(
+        local marker = Vossel.Dial.MarkerOn(GameObject.Find("marked"))
+        named = GameObject.Find("marked"):GetComponent("Vossel.Marker") == marker
+        local ok, err = pcall(function() return marker.anything end)
+        memberError = err
+    )");
+    EXPECT_TRUE(Global<bool>("named"));
+    EXPECT_NE(Global<std::string>("memberError").find("Component has no member 'anything'"), std::string::npos)
+        << Global<std::string>("memberError");
+}
+
+TEST_F(BindingTest, TheSurfaceDescribesEveryVisibleClassWithItsOwnMembers) {
+    const auto classes = script::DescribeSurface();
+    const auto find = [&](const std::string& name) {
+        return std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return c.name == name; });
+    };
+    EXPECT_EQ(find("Vossel.Marker"), classes.end());
+    const auto gauge = find("Vossel.Gauge");
+    ASSERT_NE(gauge, classes.end());
+    EXPECT_EQ(gauge->base, "Component");
+    std::map<std::string, script::MemberSurface> members;
+    for (const auto& m : gauge->members) {
+        members[m.name] = m;
+    }
+    EXPECT_EQ(members.count("needle"), 0u) << "a saved field scripts cannot see";
+    EXPECT_EQ(members["Value"].kind, script::MemberKind::Field);
+    EXPECT_TRUE(members["Value"].readable && members["Value"].writable);
+    EXPECT_EQ(members["SweepTo"].kind, script::MemberKind::Method);
+    EXPECT_EQ(members["SweepTo"].minArgs, 1);
+    EXPECT_EQ(members["SweepTo"].maxArgs, 2);
+    EXPECT_TRUE(members["Twice"].isStatic);
+    EXPECT_EQ(members["Fast"].kind, script::MemberKind::Enumerator);
+    const auto dial = find("Vossel.Dial");
+    ASSERT_NE(dial, classes.end());
+    const auto constructor = std::find_if(dial->members.begin(), dial->members.end(),
+                                          [](const auto& m) { return m.kind == script::MemberKind::Constructor; });
+    ASSERT_NE(constructor, dial->members.end());
+    EXPECT_EQ(constructor->name, "New");
 }
 
 }  // namespace

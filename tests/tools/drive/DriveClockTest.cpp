@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // The script holds a download on a server that never answers, then waits 30 frames: half a second at least.
 constexpr const char* kScript = R"(
 local held = os.getenv("VOSSEL_HELD_URL")
-HttpDownloader.New(held, NetManager.Instance(), function() end)
+HttpDownloader.New(held, NetManager.Instance, function() end)
 drive.frames(2)
 local started, first = drive._realtime(), Time.frameCount
 drive.wait(function() return Time.frameCount >= first + 30 end)
