@@ -37,7 +37,7 @@ launcher.awaitTrace("^message=from_script_2$")
 -- Native messages, as the platform sends them to the scene object "PushNotificator".
 local events = launcher.recordEvents()
 local receiver = drive.find("PushNotificator")
-assert(receiver and receiver:GetComponent(typeof(PushNotificator)), "the first scene's receiver has no component")
+assert(receiver and receiver:GetComponent("PushNotificator"), "the first scene's receiver has no component")
 local scaler = drive.find("UIRoot"):GetComponent(typeof(CanvasScaler))
 local messages = {
     { "OnPushNotificationsReceived", "gift", "OnNotification|gift|" },

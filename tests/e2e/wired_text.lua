@@ -18,7 +18,7 @@ if shots then
 end
 
 local line = drive.find("RatePop/node_info/txt_content")
-local text = line:GetComponent(typeof(EmojiText))
+local text = line:GetComponent("EmojiText")
 assert(text, "the thank-you line is no emoji text")
 local rows = {
     { what = "the emoji material", check = function() return text.material and text.material.shader.name == "UI/EmojiText" end },

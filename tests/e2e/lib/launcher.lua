@@ -22,7 +22,7 @@ end
 -- collector answers any address below the one the harness names): one body a line.
 local asked, answers = 0, {}
 function launcher.collected()
-    local net = NetManager.Instance()
+    local net = NetManager.Instance
     if asked == 0 then
         net:RegisterRcvListener(function(key, result) answers[key] = result.content or "" end)
     end
