@@ -18,10 +18,15 @@ void Controller::RegisterCommand(const std::string& name, CommandFactory command
     m_commandMap.emplace_back(name, std::move(command));
 }
 
+void Controller::PruneGoneViews() {
+    std::erase_if(m_viewCmdMap, [](const auto& entry) { return *entry.first == nullptr; });
+}
+
 void Controller::RegisterViewCommand(IView* view, const std::vector<std::string>& names) {
     std::lock_guard lock(m_syncRoot);
+    PruneGoneViews();
     for (auto& [subscribed, list] : m_viewCmdMap) {
-        if (subscribed == view) {
+        if (*subscribed == view) {
             for (const auto& name : names) {
                 if (std::find(list.begin(), list.end(), name) == list.end()) {
                     list.push_back(name);
@@ -30,12 +35,12 @@ void Controller::RegisterViewCommand(IView* view, const std::vector<std::string>
             return;
         }
     }
-    m_viewCmdMap.emplace_back(view, names);
+    m_viewCmdMap.emplace_back(view->viewAnchor(), names);
 }
 
 void Controller::ExecuteCommand(const IMessage& message) {
     CommandFactory command;
-    std::vector<IView*> views;
+    std::vector<std::shared_ptr<IView*>> views;
     {
         std::lock_guard lock(m_syncRoot);
         for (const auto& [key, factory] : m_commandMap) {
@@ -44,6 +49,7 @@ void Controller::ExecuteCommand(const IMessage& message) {
             }
         }
         if (!command) {
+            PruneGoneViews();
             for (const auto& [view, list] : m_viewCmdMap) {
                 if (std::find(list.begin(), list.end(), message.Name()) != list.end()) {
                     views.push_back(view);
@@ -56,8 +62,11 @@ void Controller::ExecuteCommand(const IMessage& message) {
             instance->Execute(message);
         }
     }
-    for (IView* view : views) {
-        view->OnMessage(message);
+    // A view that an earlier one destroyed is skipped.
+    for (const auto& anchor : views) {
+        if (IView* view = *anchor) {
+            view->OnMessage(message);
+        }
     }
 }
 
@@ -69,7 +78,7 @@ void Controller::RemoveCommand(const std::string& name) {
 void Controller::RemoveViewCommand(IView* view, const std::vector<std::string>& names) {
     std::lock_guard lock(m_syncRoot);
     for (auto& [subscribed, list] : m_viewCmdMap) {
-        if (subscribed == view) {
+        if (*subscribed == view) {
             for (const auto& name : names) {
                 if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) {
                     list.erase(it);
@@ -87,7 +96,7 @@ bool Controller::HasCommand(const std::string& name) {
 std::vector<std::string> Controller::ViewNames(IView* view) {
     std::lock_guard lock(m_syncRoot);
     for (const auto& [subscribed, list] : m_viewCmdMap) {
-        if (subscribed == view) {
+        if (*subscribed == view) {
             return list;
         }
     }
@@ -96,5 +105,5 @@ std::vector<std::string> Controller::ViewNames(IView* view) {
 
 bool Controller::IsSubscribed(IView* view) {
     std::lock_guard lock(m_syncRoot);
-    return std::any_of(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](const auto& e) { return e.first == view; });
+    return std::any_of(m_viewCmdMap.begin(), m_viewCmdMap.end(), [&](const auto& e) { return *e.first == view; });
 }

@@ -28,7 +28,7 @@ public:
 };
 
 // The one controller of the process: message names to commands, and views subscribed to names, under one lock.
-// Commands and views run outside the lock, so they may send further messages.
+// Commands and views run outside the lock, so they may send further messages, subscribe or go away.
 class Controller : public IController {
 public:
     static Controller& Instance();
@@ -47,5 +47,7 @@ private:
     Controller() = default;
     std::mutex m_syncRoot;
     std::vector<std::pair<std::string, CommandFactory>> m_commandMap;
-    std::vector<std::pair<IView*, std::vector<std::string>>> m_viewCmdMap;
+    // Views by their anchors: a destroyed view reads as null and hears nothing more.
+    std::vector<std::pair<std::shared_ptr<IView*>, std::vector<std::string>>> m_viewCmdMap;
+    void PruneGoneViews();
 };

@@ -1,5 +1,6 @@
 #include "framework/Following.h"
 
+#include "host/core/Clamp.h"
 #include "host/core/Time.h"
 
 #include <glm/geometric.hpp>
@@ -18,5 +19,5 @@ void Following::Update() {
         return;
     }
     timer += host::Time::deltaTime();
-    transform().setPosition(own + (goal - own) * std::clamp(timer * lerpRate, 0.0f, 1.0f));
+    transform().setPosition(own + (goal - own) * host::Clamp(timer * lerpRate, 0.0f, 1.0f));
 }

@@ -86,9 +86,11 @@ void LuaLoader::AddBundle(const std::string& bundleName, Loaded loaded, const st
     // one bad bundle cannot hang the start-up.
     resources->LoadAssetBundle(
         file,
-        [this, key, bundleName, loaded](std::shared_ptr<host::AssetBundle> bundle) {
-            AddSearchBundle(key, std::move(bundle));
-            loaded(bundleName);
+        [self = weak_from_this(), key, bundleName, loaded](std::shared_ptr<host::AssetBundle> bundle) {
+            if (const auto loader = self.lock()) {
+                loader->AddSearchBundle(key, std::move(bundle));
+                loaded(bundleName);
+            }
         },
         {}, manifestName,
         [bundleName, loaded] {

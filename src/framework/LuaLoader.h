@@ -13,7 +13,8 @@ namespace Vossel {
 
 // Finds the bytes of every script the Lua state runs or requires: in bundle mode inside the loaded script
 // bundles (or single texts), in folder mode in the search folders.
-class LuaLoader {
+// Held through a shared pointer: a bundle load answered after its owner let the loader go finds it gone.
+class LuaLoader : public std::enable_shared_from_this<LuaLoader> {
 public:
     using Loaded = std::function<void(const std::string& bundleName)>;
 

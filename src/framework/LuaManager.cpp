@@ -51,7 +51,7 @@ LuaManager::LuaManager() = default;
 LuaManager::~LuaManager() = default;
 
 void LuaManager::Awake() {
-    loader_ = std::make_unique<LuaLoader>(AppConst::Instance().LuaBundleMode());
+    loader_ = std::make_shared<LuaLoader>(AppConst::Instance().LuaBundleMode());
     lua_ = std::make_unique<host::script::LuaState>();
     LuaLoader* loader = loader_.get();
     lua_->SetReader([loader](const std::string& name) { return loader->ReadFile(name); });

@@ -58,7 +58,7 @@ private:
     bool StartMain();
     void StartLooper();
 
-    std::unique_ptr<LuaLoader> loader_;
+    std::shared_ptr<LuaLoader> loader_;
     std::unique_ptr<host::script::LuaState> lua_;
     host::Ref<LuaLooper> loop_;
     std::set<std::string> luabundlesOnload;

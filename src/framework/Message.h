@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 
 class IMessage {
@@ -41,8 +42,17 @@ public:
 
 class IView {
 public:
-    virtual ~IView() = default;
+    IView() = default;
+    IView(const IView&) {}  // a copy is another view, with its own anchor
+    IView& operator=(const IView&) { return *this; }
+    virtual ~IView() { *anchor_ = nullptr; }
     virtual void OnMessage(const IMessage& message) = 0;
+
+    // Shared with the controller's subscriptions, which read the view as gone once it is destroyed.
+    const std::shared_ptr<IView*>& viewAnchor() const { return anchor_; }
+
+private:
+    std::shared_ptr<IView*> anchor_ = std::make_shared<IView*>(this);
 };
 
 // The base command: does nothing.

@@ -13,6 +13,7 @@
 #include "host/render/Sprite.h"
 #include "host/render/SpriteAtlas.h"
 #include "host/render/Texture.h"
+#include "host/render/TextureDecode.h"
 #include "host/script/Class.h"
 #include "host/text/Font.h"
 #include "host/widgets/RectTransform.h"
@@ -24,6 +25,7 @@ namespace Vossel {
 namespace {
 
 constexpr const char* kFileUrl = "file://";
+constexpr int32_t kPictureSide = 256;  // the texture a local picture is decoded into
 
 // The script function as a one-shot callback of the loaded objects.
 ResourceManager::AssetsCallback ForScript(host::script::Function func) {
@@ -185,8 +187,8 @@ void ResourceManager::ExtractFile(const std::string& file_url, const std::string
         }
         const auto& bytes = fetch->bytes;
         if (!bytes) {
-            // Nothing is written, so a later call copies the file again.
-            host::LogError("cannot read the shipped file {}", source);
+            // A missing source copies nothing, and a later call tries again.
+            host::LogInfo("no shipped file {} to copy", source);
             co_return;
         }
         std::string content(bytes->begin(), bytes->end());
@@ -212,13 +214,14 @@ void ResourceManager::LoadLocalSpriteSync(const std::string& fileName, host::scr
             host::LogWarning("cannot read {} loading {}", path, name);
             co_return;
         }
+        // The picture is decoded into a new texture, which keeps its first size when the bytes are no picture.
         std::shared_ptr<host::Texture> texture;
         if (base64) {
             const std::string decoded = Util::base64_decode(std::string(bytes->begin(), bytes->end()));
-            texture = host::Texture::Decode(std::span(reinterpret_cast<const uint8_t*>(decoded.data()), decoded.size()),
-                                            name);
+            texture = host::DecodeIntoTexture(
+                std::span(reinterpret_cast<const uint8_t*>(decoded.data()), decoded.size()), name, 1, 1);
         } else {
-            texture = host::Texture::Decode(*bytes, name);
+            texture = host::DecodeIntoTexture(*bytes, name, kPictureSide, kPictureSide);
         }
         if (done) {
             done.Call(texture);

@@ -228,15 +228,21 @@ void ResourceManager::ServeRequests(const std::string& file, AssetBundleInfo& re
     // Taken out first: a failing callback cannot keep the others waiting, nor block the bundle's next load.
     std::vector<LoadAssetRequest> requests = std::move(it->second);
     m_LoadRequests.erase(it);
+    // Every reference and every asset is taken before the first callback runs: a callback may give its
+    // reference back, unload the bundle or clear this manager, and `record` is not touched after it.
     record.m_ReferencedCount += adjustment;
     const std::shared_ptr<host::AssetBundle> bundle = record.m_AssetBundle;
-    for (auto& request : requests) {
+    std::vector<Objects> served(requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
         // Typed requests take a reference each; whole-bundle requests get the bundle and take none.
-        Objects objects;
-        if (request.assetType) {
+        if (requests[i].assetType) {
             ++record.m_ReferencedCount;
-            objects = LoadObjects(*bundle, *request.assetType, request.assetNames);
+            served[i] = LoadObjects(*bundle, *requests[i].assetType, requests[i].assetNames);
         }
+    }
+    for (size_t i = 0; i < requests.size(); ++i) {
+        LoadAssetRequest& request = requests[i];
+        const Objects& objects = served[i];
         host::Guarded("ResourceManager " + file, [&] {
             if (request.sharpBundleFunc) {
                 std::exchange(request.sharpBundleFunc, {})(bundle);

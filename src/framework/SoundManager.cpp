@@ -3,6 +3,7 @@
 #include "host/assets/BuiltinAssets.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/core/Clamp.h"
 #include "host/core/Log.h"
 #include "host/core/Preferences.h"
 #include "host/core/Time.h"
@@ -141,7 +142,7 @@ void SoundManager::UnPauseBackground() {
 void SoundManager::SetBGMVolume(float vol) {
     audio_src_volume = vol;
     if (audio_src && audio_src->clip()) {
-        audio_src->setVolume(std::clamp(vol, 0.0f, 1.0f));
+        audio_src->setVolume(host::Clamp(vol, 0.0f, 1.0f));
     }
 }
 

@@ -66,6 +66,17 @@ std::string Util::AppContentPath() {
     return host::Application::streamingAssetsPath() + "/";
 }
 
+namespace {
+
+// Only a missing file is answered quietly; a folder (or anything else) in its place is the caller's error.
+void RequireFile(const std::string& path) {
+    if (!fs::is_regular_file(path)) {
+        host::Fail("'{}' is not a file", path);
+    }
+}
+
+}  // namespace
+
 bool Util::FileExists(const std::string& path) {
     return fs::is_regular_file(path);
 }
@@ -82,9 +93,10 @@ bool Util::CreateDir(const std::string& path) {
 }
 
 bool Util::DeleteFile(const std::string& path) {
-    if (!fs::is_regular_file(path)) {
+    if (!fs::exists(path)) {
         return false;
     }
+    RequireFile(path);
     return fs::remove(path);
 }
 
@@ -105,9 +117,10 @@ bool Util::DeleteDir(const std::string& path) {
 }
 
 std::string Util::GetFileText(const std::string& path) {
-    if (!fs::is_regular_file(path)) {
+    if (!fs::exists(path)) {
         return {};
     }
+    RequireFile(path);
     auto text = host::files::ReadText(path);
     if (!text) {
         host::Fail("Could not read file '{}'", path);

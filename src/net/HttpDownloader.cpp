@@ -9,10 +9,12 @@
 #include "host/graph/Component.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Texture.h"
+#include "host/render/TextureDecode.h"
 #include "net/DownloadManager.h"
 #include "net/NetTransport.h"
 
 #include <charconv>
+#include <exception>
 
 namespace Vossel {
 
@@ -26,7 +28,9 @@ constexpr int32_t kDefaultApiLevel = 12;
 constexpr int32_t kLastPlainApiLevel = 27;
 constexpr int32_t kQueryLimit = 99999999;  // the query is drawn from 0 to one below this
 constexpr const char* kNoHost = "the download has no active host";
+constexpr const char* kHostGone = "the download's host went away";
 constexpr bool kIs64Bit = sizeof(void*) == 8;
+constexpr int32_t kBlankSide = 256;  // the texture a body is decoded into, kept when the body is no picture
 
 int32_t ParseLevel(const std::string& text) {
     int32_t level = 0;
@@ -34,16 +38,13 @@ int32_t ParseLevel(const std::string& text) {
     return failure == std::errc{} && end == text.data() + text.size() ? level : kDefaultApiLevel;
 }
 
-// Gives the downloader's slot back when its routine is ended from outside (its host destroyed or deactivated,
-// or a callback that raised). Waiting downloads then start from the main-thread queue: the scheduler may be
-// ending routines right now and cannot take new ones inside that.
+// Ends a download whose routine was ended from outside (its host destroyed or deactivated mid-attempt).
 struct Unregister {
     std::shared_ptr<HttpDownloader> downloader;
     bool handled = false;
     ~Unregister() {
         if (!handled) {
-            DownloadManager::Forget(downloader.get());
-            EventProcessor::QueueEvent([] { DownloadManager::UnregisterDownload(nullptr); });
+            downloader->Stopped();
         }
     }
 };
@@ -87,10 +88,11 @@ void HttpDownloader::DOStart() {
     LogWriter::LuaPrint("down start " + url + " " + std::to_string(uid));
     host::Component* owner = exeBehaviour.get();
     if (!owner || !owner->attached() || !owner->gameObject().activeInHierarchy()) {
-        // Nothing can run the attempts: the download ends failed and gives its slot back.
+        // Nothing can run the attempts: the download ends failed, and its callback hears of it in a later frame.
         _error = kNoHost;
         isDownloading = false;
-        DownloadManager::UnregisterDownload(this);
+        DownloadManager::Forget(this);
+        EventProcessor::QueueEvent([self = shared_from_this()] { self->Finish(); });
         return;
     }
     owner->StartRoutine(Attempt(shared_from_this()));
@@ -113,12 +115,41 @@ host::Routine HttpDownloader::Attempt(std::shared_ptr<HttpDownloader> self) {
         }
     }
     self->isDownloading = false;
-    if (self->callback) {
-        self->callback(*self);
-    }
-    LogWriter::LuaPrint("down finish " + std::to_string(self->uid));
     unregister.handled = true;
-    DownloadManager::UnregisterDownload(self.get());
+    self->Finish();
+}
+
+void HttpDownloader::Stopped() {
+    // It ends failed, with its callback, as one without a host at its start does. The callback and the waiting
+    // downloads run from the main-thread queue: the scheduler may be ending routines right now and cannot take
+    // new ones inside that.
+    DownloadManager::Forget(this);
+    if (call_) {
+        call_->Abort();
+    }
+    _error = kHostGone;
+    isDownloading = false;
+    EventProcessor::QueueEvent([self = shared_from_this()] { self->Finish(); });
+}
+
+void HttpDownloader::Finish() {
+    // Given back even when the callback raises, so that a waiting download still starts.
+    struct GiveBack {
+        HttpDownloader* downloader;
+        ~GiveBack() {
+            if (std::uncaught_exceptions() == 0) {
+                DownloadManager::UnregisterDownload(downloader);
+                return;
+            }
+            // Nothing may start while the failure unwinds: the waiting ones start from the main-thread queue.
+            DownloadManager::Forget(downloader);
+            EventProcessor::QueueEvent([] { DownloadManager::UnregisterDownload(nullptr); });
+        }
+    } giveBack{this};
+    if (callback) {
+        callback(*this);
+    }
+    LogWriter::LuaPrint("down finish " + std::to_string(uid));
 }
 
 void HttpDownloader::Send() {
@@ -131,8 +162,8 @@ void HttpDownloader::Send() {
     std::weak_ptr<HttpDownloader> weak = weak_from_this();
     call_ = NetTransport::Get().Start(std::move(request), [weak](const host::http::HttpCall& call) {
         auto self = weak.lock();
-        if (!self) {
-            return;
+        if (!self || !self->isDownloading) {
+            return;  // the download already ended without this attempt
         }
         const auto& response = call.response();
         if (response.ok()) {
@@ -150,7 +181,7 @@ std::shared_ptr<host::Texture> HttpDownloader::texture() const {
         return nullptr;
     }
     const auto* data = reinterpret_cast<const uint8_t*>(responseData->data());
-    return host::Texture::Decode(std::span(data, responseData->size()), url);
+    return host::DecodeIntoTexture(std::span(data, responseData->size()), url, kBlankSide, kBlankSide);
 }
 
 }  // namespace Vossel

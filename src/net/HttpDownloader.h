@@ -38,6 +38,10 @@ public:
 
     // Starts a new set of attempts with the attempts left.
     void DOStart();
+    // The end of every download: the callback, the log line, and the slot given back to the queue.
+    void Finish();
+    // Its attempts were ended from outside (the host went away mid-attempt).
+    void Stopped();
 
     const std::optional<std::string>& error() const { return _error; }
     bool IsDone() const { return responseData.has_value(); }

@@ -76,8 +76,14 @@ void FollowPath::Update() {
     if (pathPoints.size() < 2) {
         return;
     }
-    _stepElapsed += host::Time::deltaTime();
     const auto i = static_cast<size_t>(_currentPointIndex);
+    if (i + 1 >= pathPoints.size()) {
+        // A script shortened the path under the trip: it ends at the new last point.
+        transform().setLocalPosition(Point(pathPoints.size() - 1));
+        Arrive();
+        return;
+    }
+    _stepElapsed += host::Time::deltaTime();
     // A segment of no length (or no speed) takes no time: it counts as covered at once.
     const float fraction = _stepDuration > 0.0f ? std::clamp(_stepElapsed / _stepDuration, 0.0f, 1.0f) : 1.0f;
     const glm::vec3 from = Point(i);

@@ -1,5 +1,6 @@
 #include "scene/LumbertardAdaptiveBg.h"
 
+#include "host/core/Clamp.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/Transform.h"
@@ -70,7 +71,7 @@ void LumbertardAdaptiveBg::SizeStep() {
         return;
     }
     if (enableSmoothTransition) {
-        const float share = std::clamp(host::Time::deltaTime() * transitionSpeed, 0.0f, 1.0f);
+        const float share = host::Clamp(host::Time::deltaTime() * transitionSpeed, 0.0f, 1.0f);
         _background->setSize(_background->size() + (_targetSize - _background->size()) * share);
     } else {
         _background->setSize(_targetSize);

@@ -120,7 +120,7 @@ void FacebookUtil::InitSDK() {
     if (social.IsInitialized()) {
         OnInitComplete();
     } else {
-        social.Init([this] { OnInitComplete(); }, [](bool) {});
+        social.Init(host::Bind(this, &FacebookUtil::OnInitComplete), [](bool) {});
     }
 }
 
@@ -137,26 +137,27 @@ void FacebookUtil::Login() {
         InitSDK();
         return;
     }
-    Social::Current().LogInWithReadPermissions({"public_profile", kFriendPermission}, [this](const Result& result) {
-        std::string status;
-        std::string text;
-        if (!result) {
-            status = "Null";
-        } else if (!result->error.empty()) {
-            status = "Error";
-            text = result->error;
-        } else if (result->cancelled) {
-            status = "Cancelled";
-            text = result->rawResult;
-        } else if (result->rawResult.empty()) {
-            status = "Empty";
-        } else {
-            status = "Success";
-            text = result->rawResult;
-        }
-        LogWriter::LuaPrint("FB HandleResult" + status + "||" + (status == "Error" ? text : std::string()));
-        Send("login", {{"status", status}, {"result", text}});
-    });
+    Social::Current().LogInWithReadPermissions(
+        {"public_profile", kFriendPermission}, host::Bind(this, [](FacebookUtil& self, const Result& result) {
+            std::string status;
+            std::string text;
+            if (!result) {
+                status = "Null";
+            } else if (!result->error.empty()) {
+                status = "Error";
+                text = result->error;
+            } else if (result->cancelled) {
+                status = "Cancelled";
+                text = result->rawResult;
+            } else if (result->rawResult.empty()) {
+                status = "Empty";
+            } else {
+                status = "Success";
+                text = result->rawResult;
+            }
+            LogWriter::LuaPrint("FB HandleResult" + status + "||" + (status == "Error" ? text : std::string()));
+            self.Send("login", {{"status", status}, {"result", text}});
+        }));
 }
 
 bool FacebookUtil::IsLogined() {
@@ -201,17 +202,19 @@ bool FacebookUtil::CheckFBToken() {
 }
 
 void FacebookUtil::GetProfile(const std::string& strFields) {
-    Social::Current().GraphGet("/me?fields=" + strFields, [this](const Result& result) {
-        const Json table = result ? GraphTable(*result) : Json::object();
-        LogWriter::LuaPrint("FB OnProfileCallback||");
-        Send("getname", table);
-    });
+    Social::Current().GraphGet("/me?fields=" + strFields,
+                               host::Bind(this, [](FacebookUtil& self, const Result& result) {
+                                   const Json table = result ? GraphTable(*result) : Json::object();
+                                   LogWriter::LuaPrint("FB OnProfileCallback||");
+                                   self.Send("getname", table);
+                               }));
 }
 
 void FacebookUtil::GetTokenForBusiness() {
-    Social::Current().GraphGet("/me?fields=token_for_business", [this](const Result& result) {
-        Send("GetTokenForBusiness", result ? GraphTable(*result) : Json{{"status", "Error"}});
-    });
+    Social::Current().GraphGet(
+        "/me?fields=token_for_business", host::Bind(this, [](FacebookUtil& self, const Result& result) {
+            self.Send("GetTokenForBusiness", result ? GraphTable(*result) : Json{{"status", "Error"}});
+        }));
 }
 
 bool FacebookUtil::hasUserFriendPermission() {
@@ -230,7 +233,7 @@ void FacebookUtil::GetInstalledFriend(const std::string& after) {
     } else {
         path += "&after=" + after;
     }
-    Social::Current().GraphGet(path, [this](const Result& result) { OnFriendsPage(result); });
+    Social::Current().GraphGet(path, host::Bind(this, &FacebookUtil::OnFriendsPage));
 }
 
 void FacebookUtil::OnFriendsPage(const Result& result) {

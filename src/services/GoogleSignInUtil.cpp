@@ -40,8 +40,7 @@ void GoogleSignInUtil::LoginGoogle() {
     service.configuration().useGameSignIn = false;
     service.configuration().requestIdToken = true;
     host::LogInfo("Calling SignIn");
-    // The instance outlives the sign-in: it is the process's one instance, or a script's, kept for the process.
-    service.SignIn([this](const host::AccountSignIn::Answer& answer) { OnSignInDone(answer); });
+    service.SignIn(host::Bind(this, &GoogleSignInUtil::OnSignInDone));
 }
 
 void GoogleSignInUtil::OnSignInDone(const host::AccountSignIn::Answer& answer) {
@@ -79,7 +78,7 @@ void GoogleSignInUtil::OnSignInDone(const host::AccountSignIn::Answer& answer) {
             break;
     }
     host::LogInfo("test_google");
-    EventProcessor::QueueEvent([this] { Report(); });
+    EventProcessor::QueueEvent(host::Bind(this, &GoogleSignInUtil::Report));
 }
 
 void GoogleSignInUtil::Report() {

@@ -102,7 +102,7 @@ void InteAdManager::Init() {
     }
     auto& sdk = Advertising::Current();
     if (!std::exchange(readySubscribed_, true)) {
-        sdk.SubscribeReady([this](Advertising::ConsentDialogState state) { OnSdkReady(state); });
+        sdk.SubscribeReady(host::Bind(this, &InteAdManager::OnSdkReady));
     }
     sdk.SetExtraParameter("disable_audio_session", "true");
     sdk.SetSdkKey(_MaxSdkKey);
@@ -116,8 +116,13 @@ void InteAdManager::OnSdkReady(Advertising::ConsentDialogState state) {
     auto& sdk = Advertising::Current();
     if (!std::exchange(adsSubscribed_, true)) {
         // The service may notify on any thread; the effect runs on the main thread.
-        sdk.SubscribeAds(
-            [this](const Advertising::Notification& n) { EventProcessor::QueueEvent([this, n] { Handle(n); }); });
+        sdk.SubscribeAds([self = host::Ref<InteAdManager>(this)](const Advertising::Notification& n) {
+            EventProcessor::QueueEvent([self, n] {
+                if (self) {
+                    self->Handle(n);
+                }
+            });
+        });
     }
     if (!_MaxBannerUnit.empty()) {
         sdk.CreateBanner(_MaxBannerUnit, Advertising::BannerPosition::BottomCenter);

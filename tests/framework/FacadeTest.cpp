@@ -37,6 +37,37 @@ TEST_F(FacadeTest, ViewSubscriptionsAppendOnlyNewNamesAndRemoveFirstOccurrences)
     EXPECT_EQ(v.heard.size(), 1u);
 }
 
+// A view that destroys another one while a message is on its way to both.
+class Destroyer : public Listener {
+public:
+    void OnMessage(const IMessage& message) override {
+        Listener::OnMessage(message);
+        victim->reset();
+    }
+    std::unique_ptr<Listener>* victim = nullptr;
+};
+
+TEST_F(FacadeTest, AViewThatGoesHearsNothingMoreEvenWhenAnotherDestroysItMidMessage) {
+    auto destroyer = std::make_unique<Destroyer>();
+    auto doomed = std::make_unique<Listener>();
+    auto last = std::make_unique<Listener>();
+    const IView* doomedAddress = doomed.get();
+    destroyer->victim = &doomed;
+    auto& controller = Controller::Instance();
+    for (IView* view : std::initializer_list<IView*>{destroyer.get(), doomed.get(), last.get()}) {
+        controller.RegisterViewCommand(view, {"Go"});
+    }
+    AppFacade::Instance().SendMessageCommand("Go");
+    EXPECT_EQ(doomed, nullptr);
+    EXPECT_EQ(destroyer->heard, std::vector<std::string>{"Go"});
+    EXPECT_EQ(last->heard, std::vector<std::string>{"Go"}) << "the views after it still hear";
+    EXPECT_FALSE(controller.IsSubscribed(const_cast<IView*>(doomedAddress))) << "its subscriptions went with it";
+    destroyer.reset();
+    AppFacade::Instance().SendMessageCommand("Go");
+    EXPECT_EQ(last->heard, (std::vector<std::string>{"Go", "Go"}));
+    controller.RemoveViewCommand(last.get(), {"Go"});
+}
+
 TEST_F(FacadeTest, StartUpAddsTheSevenManagersOnceInOrder) {
     host::Ref<host::GameObject> object = host::GameObject::Create("GameManager");
     auto& facade = AppFacade::Instance();

@@ -201,7 +201,6 @@ TEST_F(ResourceBundlesTest, ScriptBundlesGoTogetherAndUnloadBundleForgetsDepende
 }
 
 TEST_F(ResourceBundlesTest, ExtractFileCopiesOnceThroughATemporaryFile) {
-    ExpectError("cannot read the shipped file");
     const fs::path shipped = root_ / "shipped" / "conf.txt";
     WriteFile(shipped, "a\n");
     const std::string target = Vossel::Util::DataPath() + "copies/conf.txt";
@@ -218,7 +217,7 @@ TEST_F(ResourceBundlesTest, ExtractFileCopiesOnceThroughATemporaryFile) {
     const std::string other = Vossel::Util::DataPath() + "copies/none.txt";
     Res().ExtractFile((root_ / "shipped" / "none.txt").string(), other, {"x"});
     Frames(2);
-    EXPECT_FALSE(fs::exists(other)) << "a failed read writes nothing, so a later call copies again";
+    EXPECT_FALSE(fs::exists(other)) << "a missing source copies nothing, quietly, so a later call copies again";
     EXPECT_TRUE(fs::is_empty(fs::path(other).parent_path()) ||
                 !fs::exists(fs::path(other).parent_path() / "none.txt.part"));
 }

@@ -1,6 +1,7 @@
 #include "host/audio/AudioListener.h"
 
 #include "host/audio/AudioDevice.h"
+#include "host/core/Clamp.h"
 #include "host/core/Time.h"
 #include "host/script/Class.h"
 
@@ -13,7 +14,7 @@ double AudioListener::Clock() {
 }
 
 void AudioListener::setVolume(float volume) {
-    s_volume = std::clamp(volume, 0.0f, 1.0f);
+    s_volume = Clamp(volume, 0.0f, 1.0f);
     AudioDevice::Instance().SetListenerGain(s_volume);
 }
 

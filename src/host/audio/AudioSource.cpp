@@ -2,6 +2,7 @@
 
 #include "host/audio/AudioDevice.h"
 #include "host/audio/AudioListener.h"
+#include "host/core/Clamp.h"
 #include "host/script/Class.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void AudioSource::setLoop(bool loop) {
 }
 
 void AudioSource::setVolume(float volume) {
-    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    volume_ = Clamp(volume, 0.0f, 1.0f);
     SyncGain();
 }
 
@@ -139,7 +140,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (clip && !mute_) {
-        AudioDevice::Instance().PlayOneShot(clip->buffer(), volume_ * std::clamp(volumeScale, 0.0f, 1.0f));
+        AudioDevice::Instance().PlayOneShot(clip->buffer(), volume_ * Clamp(volumeScale, 0.0f, 1.0f));
     }
 }
 

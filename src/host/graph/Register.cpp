@@ -105,7 +105,9 @@ void DescribeTime(Class<Time>& c) {
     c.StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime);
     c.StaticProperty("realtimeSinceStartup", &Time::realtimeSinceStartup);
     c.StaticProperty("frameCount", &Time::frameCount);
-    c.StaticProperty("timeScale", &Time::timeScale, &Time::setTimeScale);
+    // A NaN scale, which would make every clock NaN, stops time as 0 does.
+    c.StaticProperty("timeScale", &Time::timeScale,
+                     [](float scale) { Time::setTimeScale(scale > 0.0f ? scale : 0.0f); });
 }
 
 void DescribeRandom(Class<Random>& c) {

@@ -6,6 +6,15 @@
 
 namespace host::tween {
 
+namespace {
+
+// Times that scripts give: negative ones and NaN, which std::max lets through, count as 0.
+float NotNegative(float seconds) {
+    return seconds > 0.0f ? seconds : 0.0f;
+}
+
+}  // namespace
+
 void SequenceState::CheckOpen() const {
     if (begun()) {
         Fail("a sequence cannot change once it has started");
@@ -44,17 +53,17 @@ void SequenceState::Join(std::shared_ptr<TweenState> tween) {
 }
 
 void SequenceState::Insert(float at, std::shared_ptr<TweenState> tween) {
-    Add({std::move(tween), nullptr, std::max(at, 0.0f)});
+    Add({std::move(tween), nullptr, NotNegative(at)});
 }
 
 void SequenceState::AppendInterval(float seconds) {
     CheckOpen();
-    duration_ += std::max(seconds, 0.0f);
+    duration_ += NotNegative(seconds);
 }
 
 void SequenceState::PrependInterval(float seconds) {
     CheckOpen();
-    const float shift = std::max(seconds, 0.0f);
+    const float shift = NotNegative(seconds);
     for (Item& item : items_) {
         item.start += shift;
     }
@@ -67,7 +76,7 @@ void SequenceState::AppendCallback(Callback callback) {
 }
 
 void SequenceState::InsertCallback(float at, Callback callback) {
-    Add({nullptr, std::move(callback), std::max(at, 0.0f)});
+    Add({nullptr, std::move(callback), NotNegative(at)});
 }
 
 void SequenceState::OnBegin() {

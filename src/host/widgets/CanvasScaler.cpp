@@ -1,5 +1,6 @@
 #include "host/widgets/CanvasScaler.h"
 
+#include "host/core/Clamp.h"
 #include "host/script/Class.h"
 #include "host/script/ValueClasses.h"
 
@@ -22,7 +23,7 @@ float CanvasScaler::ScaleFor(const glm::vec2& screen) const {
         case MatchMode::MatchWidthOrHeight:
             break;
     }
-    const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float t = Clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
 }
 

@@ -1,5 +1,6 @@
 #include "host/widgets/Image.h"
 
+#include "host/core/Clamp.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
 #include "host/script/Class.h"
@@ -92,7 +93,7 @@ void Image::setFillMethod(FillMethod method) {
     Assign(*this, fillMethod_, method);
 }
 void Image::setFillAmount(float amount) {
-    Assign(*this, fillAmount_, std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f));
+    Assign(*this, fillAmount_, Clamp(amount, 0.0f, 1.0f));
 }
 void Image::setFillOrigin(int32_t origin) {
     Assign(*this, fillOrigin_, origin);

@@ -1,5 +1,6 @@
 #include "host/widgets/Slider.h"
 
+#include "host/core/Clamp.h"
 #include "host/input/ScriptValues.h"
 #include "host/script/Class.h"
 #include "host/widgets/RectTransform.h"
@@ -10,7 +11,7 @@
 namespace host {
 
 float Slider::Clamp(float value) const {
-    value = std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
+    value = host::Clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
     return wholeNumbers_ ? std::round(value) : value;
 }
 
@@ -18,11 +19,11 @@ float Slider::normalizedValue() const {
     if (minValue_ == maxValue_) {
         return 0.0f;
     }
-    return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
+    return host::Clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
 void Slider::setNormalizedValue(float value) {
-    setValue(minValue_ + (maxValue_ - minValue_) * std::clamp(value, 0.0f, 1.0f));
+    setValue(minValue_ + (maxValue_ - minValue_) * host::Clamp(value, 0.0f, 1.0f));
 }
 
 void Slider::setMinValue(float v) {

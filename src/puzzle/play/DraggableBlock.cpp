@@ -5,6 +5,7 @@
 #include "host/graph/World.h"
 #include "host/input/Input.h"
 #include "host/input/PointerEventData.h"
+#include "host/render/Camera.h"
 #include "host/script/Class.h"
 #include "host/tween/TransformTweens.h"
 #include "host/widgets/RectTransform.h"
@@ -121,7 +122,7 @@ void DraggableBlock::BringToTop() {
 void DraggableBlock::Lift(host::PointerEventData& eventData) {
     pressCamera_ = eventData.pressEventCamera();
     lastPointer_ = eventData.position;
-    downPos = PointerInParent(eventData.position, pressCamera_);
+    downPos = PointerInParent(eventData.position, pressCamera_.get());
     BringToTop();
     Motion(host::tween::Scale(transform(), host::Vector3(1.0f, 1.0f, 0.0f), kLiftSeconds));
     Motion(host::tween::LocalMoveY(transform(), OffsetY(), kLiftSeconds));
@@ -161,7 +162,7 @@ void DraggableBlock::OnDrag(host::PointerEventData& eventData) {
     }
     if (pointState == kIdle) {
         // A press kept for the rotate-prop decision turns into a drag: it is measured from the press.
-        downPos = PointerInParent(pointerdownPosition.value_or(eventData.pressPosition), pressCamera_);
+        downPos = PointerInParent(pointerdownPosition.value_or(eventData.pressPosition), pressCamera_.get());
         BringToTop();
         ShadowCtrl(false);
     }
@@ -176,7 +177,7 @@ void DraggableBlock::OnPointerDownForRotate(host::Vector2 pressPosition) {
     pointState = kDragging;
     PlayLinks::PlaySound("get_block");
     const host::Vector2 now = host::Input::touchCount() > 0 ? host::Input::GetTouch(0).position : pressPosition;
-    downPos = PointerInParent(now, pressCamera_);
+    downPos = PointerInParent(now, pressCamera_.get());
     BringToTop();
     Motion(host::tween::Scale(transform(), host::Vector3(1.0f, 1.0f, 0.0f), kLiftSeconds));
     Motion(host::tween::LocalMoveY(transform(), OffsetY(), kLiftSeconds));
@@ -229,7 +230,7 @@ void DraggableBlock::Update() {
         return;
     }
     const host::Vector2 screen = host::Input::touchCount() > 0 ? host::Input::GetTouch(0).position : lastPointer_;
-    const host::Vector3 f = PointerInParent(screen, pressCamera_);
+    const host::Vector3 f = PointerInParent(screen, pressCamera_.get());
     const host::Vector3 target((f.x - downPos.x) * OFFSET_RATE, (f.y - downPos.y) * OFFSET_RATE + OffsetY(), 0.0f);
     host::Vector3 at = transform().localPosition();
     at.z = 0;

@@ -105,7 +105,7 @@ private:
     void Motion(host::tween::Tween tween);
 
     std::optional<host::Vector2> pointerdownPosition;  // the press stored in rotate-prop mode
-    const host::Camera* pressCamera_ = nullptr;
+    host::Ref<host::Camera> pressCamera_;              // the press's camera, which may go before the drag ends
     host::Vector2 lastPointer_{0.0f};
     int32_t dealtIceIndex_ = -1;
     int32_t dealtGemPosIndex_ = -1;

@@ -356,7 +356,7 @@ void Minigame6GameManager::ReplayGame() {
 }
 
 void Minigame6GameManager::SaveOnQuit() {
-    if (!gamePanel || GameSate == GameState::GameOver) {
+    if (!gamePanel_ || GameSate == GameState::GameOver) {
         return;
     }
     SaveGame();

@@ -104,12 +104,12 @@ Minigame6GameManager* Minigame6GameManager::Existing() {
 GamePanelCalls& Minigame6GameManager::Panel() const {
     static GamePanelCalls none;
     const bool gone = gamePanelIsObject_ && !gamePanelObject_;
-    return gamePanel && !gone ? *gamePanel : none;
+    return gamePanel_ && !gone ? *gamePanel_ : none;
 }
 
 void Minigame6GameManager::FindPanel() {
-    gamePanel = GamePanelCalls::Find();
-    auto* object = dynamic_cast<host::Object*>(gamePanel);
+    gamePanel_ = GamePanelCalls::Find();
+    auto* object = dynamic_cast<host::Object*>(gamePanel_);
     gamePanelObject_ = object;
     gamePanelIsObject_ = object != nullptr;
 }

@@ -238,7 +238,6 @@ public:
     int32_t GuideStepIndex = 0;
     host::Ref<host::GameObject> node_finger;
     bool isShowNewBest = false;
-    GamePanelCalls* gamePanel = nullptr;
     AlgorithmsUtils1 algorithmsUtils;
     std::string gameID;
     int32_t createCubeCount = 0;
@@ -261,6 +260,8 @@ private:
     // Finds the in-game bar for the game that starts. A bar that is a scene object goes with its scene (the
     // puzzle's scene is left and entered again), and then reads as absent.
     void FindPanel();
+    // Reached only through Panel(), which answers a stand-in once a bar that is a scene object has gone.
+    GamePanelCalls* gamePanel_ = nullptr;
     host::Ref<host::Object> gamePanelObject_;
     bool gamePanelIsObject_ = false;
 

@@ -22,25 +22,32 @@ void LogFailure(std::string_view lead, std::string_view eventName, std::string_v
 }  // namespace
 
 void MyEventHandler::Register(const std::string& eventName, const GameEventHandler& handler) {
-    // Registered again during the broadcast that was to remove it: it simply stays.
-    if (const auto leaving = _unRegisterQueue.find(eventName); leaving != _unRegisterQueue.end()) {
-        if (const auto at = std::ranges::find(leaving->second, handler); at != leaving->second.end()) {
-            leaving->second.erase(at);
-            if (leaving->second.empty()) {
-                _unRegisterQueue.erase(leaving);
-            }
-            return;
-        }
+    // While a broadcast runs, a handler whose removal waits for its end is registered again at a new place,
+    // the newest: the waiting removal takes its old place, the first equal one.
+    if (_isDispatching && Count(_eventMap, eventName, handler) <= Count(_unRegisterQueue, eventName, handler)) {
+        _eventMap[eventName].push_back(handler);
+        return;
     }
     MapEvent(eventName, handler, _eventMap);
 }
 
 void MyEventHandler::Unregister(const std::string& eventName, const GameEventHandler& handler) {
-    if (_isDispatching) {
-        MapEvent(eventName, handler, _unRegisterQueue);
+    if (!_isDispatching) {
+        UnMapEvent(eventName, handler, _eventMap);
         return;
     }
-    UnMapEvent(eventName, handler, _eventMap);
+    // Waits for the broadcasts to end. A removal with no registration left to take (never registered, or its
+    // removal already waiting) answers now, so that registering it afterwards keeps it.
+    if (Count(_eventMap, eventName, handler) > Count(_unRegisterQueue, eventName, handler)) {
+        _unRegisterQueue[eventName].push_back(handler);
+    } else if (!_eventMap.contains(eventName) && ShowDebugs) {
+        host::LogWarning("UnMapEvent eventName: {} This event is not registered!", eventName);
+    }
+}
+
+size_t MyEventHandler::Count(const EventMap& map, const std::string& eventName, const GameEventHandler& handler) {
+    const auto entry = map.find(eventName);
+    return entry == map.end() ? 0 : static_cast<size_t>(std::ranges::count(entry->second, handler));
 }
 
 void MyEventHandler::Brocast(const std::string& eventName, int32_t count, const Data& data) {
@@ -95,16 +102,9 @@ bool MyEventHandler::IsEventRegistered(const std::string& eventName) {
 
 bool MyEventHandler::HasHandlersLeft(const std::string& eventName) {
     const auto entry = _eventMap.find(eventName);
-    if (entry == _eventMap.end()) {
-        return false;
-    }
-    const auto leaving = _unRegisterQueue.find(eventName);
-    if (leaving == _unRegisterQueue.end()) {
-        return true;
-    }
-    return std::ranges::any_of(entry->second, [&](const GameEventHandler& handler) {
-        return std::ranges::find(leaving->second, handler) == leaving->second.end();
-    });
+    return entry != _eventMap.end() && std::ranges::any_of(entry->second, [&](const GameEventHandler& handler) {
+               return Count(_eventMap, eventName, handler) > Count(_unRegisterQueue, eventName, handler);
+           });
 }
 
 void MyEventHandler::UnregisterAll() {

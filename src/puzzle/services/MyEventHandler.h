@@ -19,7 +19,8 @@ namespace minigame_6 {
 // The puzzle's dispatcher of named events between parts that do not know each other. A broadcast calls
 // the handlers of one event newest first, up to a count, so that calling only the newest one makes the
 // list a stack of listeners (the back key goes to the one panel that holds it). Removals asked for while
-// any broadcast runs are applied when the broadcasts of that event are over.
+// any broadcast runs are applied when the broadcasts of that event are over; a handler registered again
+// before then takes a new place, the newest.
 class MyEventHandler {
 public:
     using Value = std::variant<int32_t, std::string, host::Ref<host::Object>>;
@@ -80,6 +81,8 @@ private:
     static void UnMapAllEvents(EventMap& target);
     static void ProcessUnregisterQueue();
     static bool IsProcessing(std::string_view eventName);
+    // How often the handler is listed for the event in the map.
+    static size_t Count(const EventMap& map, const std::string& eventName, const GameEventHandler& handler);
 
     static inline EventMap _eventMap;
     static inline bool _isDispatching = false;

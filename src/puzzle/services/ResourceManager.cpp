@@ -104,11 +104,20 @@ void ResourceManager::LoadAsync(const std::string& path, Listener listener, bool
 }
 
 void ResourceManager::Update() {
+    // The finished loads leave the running list before any listener runs, as a listener may load more or clear
+    // the loader.
+    std::vector<std::shared_ptr<RequestInfo>> finished;
     for (auto index = static_cast<int32_t>(mInLoads.size()) - 1; index >= 0; --index) {
         if (mInLoads[index]->IsDone()) {
-            const auto finished = mInLoads[index];
+            finished.push_back(mInLoads[index]);
             mInLoads.erase(mInLoads.begin() + index);
-            LoadComplete(*finished);
+        }
+    }
+    const int32_t clears = clears_;
+    for (const auto& request : finished) {
+        LoadComplete(*request);
+        if (clears_ != clears) {
+            return;  // a listener cleared the loader: the rest were dropped with it
         }
     }
     while (static_cast<int32_t>(mInLoads.size()) < mProcessorCount && !mWaitting.empty()) {
@@ -128,6 +137,12 @@ void ResourceManager::LoadComplete(const RequestInfo& request) {
     for (const auto& listener : request.linsteners) {
         host::Guarded("asset listener", [&] { listener(asset); });
     }
+}
+
+bool ResourceManager::IsLoading(const std::string& path) const {
+    const auto named = [&](const std::shared_ptr<RequestInfo>& r) { return SameName(r, path); };
+    return std::any_of(mInLoads.begin(), mInLoads.end(), named) ||
+           std::any_of(mWaitting.begin(), mWaitting.end(), named);
 }
 
 const AssetInfo* ResourceManager::GetAsset(const std::string& path) const {
@@ -153,6 +168,7 @@ void ResourceManager::GC() {
 }
 
 void ResourceManager::Clear() {
+    ++clears_;
     mDicAaaet.clear();
     mInLoads.clear();
     mWaitting.clear();

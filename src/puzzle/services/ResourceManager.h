@@ -84,6 +84,8 @@ public:
     void GC();
     // Drops the cache and every pending request; dropped requests are never answered.
     void Clear();
+    // A load of the path is running or waiting, so a listener added now will be answered.
+    bool IsLoading(const std::string& path) const;
 
     // Loads the atlas (not kept in memory) and calls back with its sprite of that name; an asset that is not a
     // sprite atlas never calls back.
@@ -146,6 +148,7 @@ private:
     std::shared_ptr<std::map<Month, int32_t>> levelRequestsInFlight_ = std::make_shared<std::map<Month, int32_t>>();
 
     static constexpr int32_t kMaxProcessors = 8;
+    int32_t clears_ = 0;  // counts Clear calls, so that a completion can tell one happened under it
 };
 
 }  // namespace minigame_6

@@ -80,6 +80,12 @@ void UIManager::ShowUI(UIPanelName id, const PanelArgs& args, Callback callback)
         return;
     }
     auto [pending, first] = loading_.try_emplace(id);
+    if (!first && !ResourceManager::Instance().IsLoading(PanelPath(id))) {
+        // The loader dropped that load (it was cleared): its requests will never be answered, so this one
+        // starts the panel's load afresh.
+        pending->second.clear();
+        first = true;
+    }
     pending->second.push_back({args, std::move(callback)});
     if (!first) {
         return;  // the template is on its way; the panel it makes serves this request too
@@ -136,7 +142,7 @@ UIInterface* UIManager::GetUI(UIPanelName id) const {
     return found != uiInterfaces.end() && found->second ? found->second.get() : nullptr;
 }
 
-void UIManager::DestroyUI(UIInterface* panel) {
+void UIManager::DestroyUI(const host::Ref<UI_Common>& panel) {
     if (!panel) {
         return;
     }

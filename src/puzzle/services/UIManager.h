@@ -42,7 +42,8 @@ public:
         host::GameObject* object = panel ? panel->GetGameObject() : nullptr;
         return object ? object->GetComponent<T>() : nullptr;
     }
-    void DestroyUI(UIInterface* panel);
+    // Destroys the panel when it still exists and forgets it; a panel already gone changes nothing.
+    void DestroyUI(const host::Ref<UI_Common>& panel);
     void LoadSprite(const std::string& atlas, const std::string& sprite, SpriteCallback callback);
     void StartLoading();
     float GetInch() const;

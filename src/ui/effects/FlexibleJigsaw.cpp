@@ -1,6 +1,7 @@
 #include "ui/effects/FlexibleJigsaw.h"
 
 #include "framework/CommonUtils.h"
+#include "host/core/Clamp.h"
 #include "host/core/Error.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
@@ -106,7 +107,7 @@ void JigsawSelector::Update() {
         return;
     }
     fTimer += host::Time::deltaTime();
-    setGraphicAlpha(alphaS + (alphaT - alphaS) * std::clamp(fTimer / fDuration, 0.0f, 1.0f));
+    setGraphicAlpha(alphaS + (alphaT - alphaS) * host::Clamp(fTimer / fDuration, 0.0f, 1.0f));
     if (fTimer >= fDuration) {
         stable = true;
     }

@@ -21,6 +21,12 @@ namespace ui {
 
 namespace {
 
+// The rectangle of a transform, or an empty one: scripts may put the component on an object without one.
+host::Rect RectOf(const host::Transform& t) {
+    const auto* rect = dynamic_cast<const host::RectTransform*>(&t);
+    return rect ? rect->rect() : host::Rect{};
+}
+
 constexpr float kMinLineScale = 0.4f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
@@ -92,7 +98,7 @@ void MaskStencil::clearContent(host::RectTransform& rtContent, glm::vec2 anchore
     listMaskImage.clear();
     rtContent.setAnchorMin(kCentre);
     rtContent.setAnchorMax(kCentre);
-    const host::Rect& own = static_cast<host::RectTransform&>(transform()).rect();
+    const host::Rect own = RectOf(transform());
     rtContent.setSizeDelta({own.width, own.height});
     rtContent.setAnchoredPosition(anchoredPos);
     const std::vector<host::Transform*> children = rtContent.children();
@@ -108,7 +114,7 @@ void MaskStencil::Init(glm::vec2 maskSize, int32_t totalRow, int32_t totalColumn
     }
     mask_row = totalRow;
     mask_column = totalColumn;
-    const float width = static_cast<host::RectTransform&>(transform()).rect().width;
+    const float width = RectOf(transform()).width;
     mask_scale = mask_column > 0 ? width / mask_width / static_cast<float>(mask_column) : 0.0f;
     mask_count = 0;
     mask_spacing = mask_column > 0 ? width / static_cast<float>(mask_column) : 0.0f;

@@ -1,6 +1,7 @@
 #include "ui/effects/ProgressBar.h"
 
 #include "framework/UIInterface.h"
+#include "host/core/Clamp.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Material.h"
@@ -86,7 +87,7 @@ float ProgressBar::ClipU(float filled, float width, float spriteWidth, float lef
 }
 
 void ProgressBar::CalcArea() {
-    const float v = minValue + (maxValue - minValue) * std::clamp(m_Value, 0.0f, 1.0f);
+    const float v = minValue + (maxValue - minValue) * host::Clamp(m_Value, 0.0f, 1.0f);
     const float width = FillArea ? FillArea->rect().width : 0.0f;
     if (Bar) {
         switch (barType) {

@@ -1,6 +1,7 @@
 #include "ui/effects/ShaderMasks.h"
 
 #include "host/clips/ClipGraphic.h"
+#include "host/core/Clamp.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Camera.h"
@@ -105,7 +106,7 @@ void FocusMask::FocusTo(glm::vec3 _pos, float _startR, float _targetR, float _du
 
 void FocusMask::LerpRadius(float _lerp) {
     if (mat_focus) {
-        mat_focus->SetFloat("_Radius", f_startR + std::clamp(_lerp, 0.0f, 1.0f) * (f_targetR - f_startR));
+        mat_focus->SetFloat("_Radius", f_startR + host::Clamp(_lerp, 0.0f, 1.0f) * (f_targetR - f_startR));
     }
 }
 

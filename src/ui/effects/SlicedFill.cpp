@@ -1,5 +1,6 @@
 #include "ui/effects/SlicedFill.h"
 
+#include "host/core/Clamp.h"
 #include "host/graph/GameObject.h"
 #include "host/render/Sprite.h"
 #include "host/script/Class.h"
@@ -58,7 +59,7 @@ void SlicedFill::Awake() {
 }
 
 void SlicedFill::setFillAmount(float amount) {
-    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    _fillAmount = host::Clamp(amount, 0.0f, 1.0f);
     updateFill();
 }
 
@@ -74,12 +75,13 @@ void SlicedFill::updateFill() {
 }
 
 void SlicedFill::ModifyMesh(host::VertexHelper& vh) {
-    if (!img || !img->sprite()) {
+    // Scripts may run the hook on any mesh: without an image, a sprite or a rectangle it has nothing to cut by.
+    const auto* rect = dynamic_cast<const host::RectTransform*>(&transform());
+    if (!img || !img->sprite() || !rect) {
         return;
     }
-    const auto& rect = static_cast<host::RectTransform&>(transform());
-    rectSize = {rect.rect().width, rect.rect().height};
-    pivot = rect.pivot();
+    rectSize = {rect->rect().width, rect->rect().height};
+    pivot = rect->pivot();
     const host::Sprite& sprite = *img->sprite();
     spRect = {sprite.rect().width, sprite.rect().height};
     const glm::vec4 border = sprite.border();
@@ -114,7 +116,7 @@ void SlicedFill::_ProcessVertices(std::vector<host::UIVertex>& stream) const {
     const host::Rect uv = img->sprite()->uvRect();
     const float uvLow = a == 0 ? uv.xMin() : uv.yMin();
     const float uvHigh = a == 0 ? uv.xMax() : uv.yMax();
-    const float texture = uvLow + (uvHigh - uvLow) * std::clamp(t, 0.0f, 1.0f);
+    const float texture = uvLow + (uvHigh - uvLow) * host::Clamp(t, 0.0f, 1.0f);
 
     // Quad q is column q / 3, row q % 3; its band along the cut axis is its column or its row.
     auto bandOf = [a](size_t quad) { return a == 0 ? quad / kBands : quad % kBands; };

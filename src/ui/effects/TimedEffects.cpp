@@ -2,6 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "framework/LuaHelper.h"
+#include "host/core/Clamp.h"
 #include "host/core/Random.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
@@ -353,7 +354,7 @@ void UIAlphaGroup::Update() {
         input_timer = 1.0f;
         in_anim = false;
     }
-    applyAlpha(std::clamp(start_alpha + (target_alpha - start_alpha) * input_timer, 0.0f, 1.0f));
+    applyAlpha(host::Clamp(start_alpha + (target_alpha - start_alpha) * input_timer, 0.0f, 1.0f));
 }
 
 void UIAlphaGroup::Describe(host::script::Class<UIAlphaGroup>& c) {

@@ -5,6 +5,7 @@
 #include "host/render/Camera.h"
 #include "host/render/Sprite.h"
 #include "host/script/Class.h"
+#include "host/script/TableEntries.h"
 #include "host/script/ValueClasses.h"
 #include "host/widgets/RectTransform.h"
 
@@ -17,26 +18,50 @@ namespace ui {
 
 namespace {
 
-// A script number as an int: the nearest one, a half to the even one.
+constexpr double kLowestInt = -2147483648.5;
+constexpr double kHighestInt = 2147483647.5;
+
+// A script number as an int: the nearest one, a half to the even one. NaN, the infinities and numbers beyond
+// an int cannot be converted.
+int32_t ToInt(double number, const std::string& shown) {
+    if (!(number > kLowestInt && number < kHighestInt)) {
+        host::Fail("{} cannot be converted to an int", shown);
+    }
+    return static_cast<int32_t>(std::nearbyint(number));
+}
+
 int32_t ToInt(const nlohmann::json& value) {
     if (!value.is_number()) {
         host::Fail("{} is not a number", value.dump());
     }
-    return static_cast<int32_t>(std::nearbyint(value.get<double>()));
+    return ToInt(value.get<double>(), value.dump());
 }
 
-int32_t KeyToInt(const std::string& key) {
+int32_t KeyToInt(const nlohmann::json& key) {
+    if (key.is_number()) {
+        return ToInt(key);
+    }
+    const std::string text = key.is_string() ? key.get<std::string>() : key.dump();
     size_t used = 0;
     double number = 0;
     try {
-        number = std::stod(key, &used);
+        number = std::stod(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != key.size()) {
-        host::Fail("the key {} is not a number", key);
+    if (used == 0 || used != text.size()) {
+        host::Fail("the key {} is not a number", text);
     }
-    return static_cast<int32_t>(std::nearbyint(number));
+    return ToInt(number, text);
+}
+
+// A key or value of the script table as a plain value; a function or an object cannot be one.
+nlohmann::json Plain(const host::script::Handle& value) {
+    try {
+        return value.As<nlohmann::json>();
+    } catch (const host::script::ArgumentError& e) {
+        host::Fail("{} cannot be converted", e.got);
+    }
 }
 
 }  // namespace
@@ -45,32 +70,24 @@ void AlphaBtnImage::SetAlphaData(host::script::Table t) {
     if (!t) {
         return;
     }
-    // Script tables arrive as JSON: keys 1..n make an array, any other keys an object with the keys as text.
-    const nlohmann::json entries = t.As<nlohmann::json>();
-    std::vector<std::pair<std::string, const nlohmann::json*>> walk;
-    if (entries.is_array()) {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            walk.emplace_back(std::to_string(i + 1), &entries[i]);
-        }
-    } else if (entries.is_object()) {
-        for (const auto& [key, value] : entries.items()) {
-            walk.emplace_back(key, &value);
-        }
-    }
+    // Each entry converts on its own, so that a bad one ends the walk with the entries before it kept.
     try {
-        for (const auto& [key, value] : walk) {
-            if (!value->is_array() && !(value->is_object() && value->empty())) {
-                host::Fail("the entry {} is not a table", key);
+        for (const auto& [keyHandle, valueHandle] : host::script::EntriesOf(t)) {
+            const nlohmann::json key = Plain(keyHandle);
+            const nlohmann::json value = Plain(valueHandle);
+            const std::string shown = key.is_string() ? key.get<std::string>() : key.dump();
+            if (!value.is_array() && !(value.is_object() && value.empty())) {
+                host::Fail("the entry {} is not a table", shown);
             }
             std::vector<int32_t> values;
-            for (const auto& item : *value) {
+            for (const auto& item : value) {
                 values.push_back(ToInt(item));
             }
             if (values.size() % 2 != 0) {
                 continue;  // pairs only
             }
             if (!CFGAlpha.emplace(KeyToInt(key), std::move(values)).second) {
-                host::Fail("the key {} is already present", key);
+                host::Fail("the key {} is already present", shown);
             }
         }
     } catch (const std::exception& e) {

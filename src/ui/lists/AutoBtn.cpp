@@ -19,6 +19,8 @@ void AutoBtn::StartAuto() {
     }
     autoPressing = true;
     _elapsedTime = _intervalSec;  // the first tick comes in the next frame
+    // A start from a tap or an earlier update comes before this frame's update: that update does not tick.
+    startFrame_ = host::Time::frameSerial();
     _onStart.Call();
 }
 
@@ -38,7 +40,7 @@ void AutoBtn::OnPointerClick(host::PointerEventData& /*eventData*/) {
 }
 
 void AutoBtn::Update() {
-    if (!_tickCallback || !autoPressing) {
+    if (!_tickCallback || !autoPressing || startFrame_ == host::Time::frameSerial()) {
         return;
     }
     _elapsedTime += host::Time::deltaTime();

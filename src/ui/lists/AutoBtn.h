@@ -4,6 +4,8 @@
 #include "host/input/EventHandlers.h"
 #include "host/script/Function.h"
 
+#include <cstdint>
+
 namespace host::script {
 template <typename T>
 class Class;
@@ -31,6 +33,7 @@ private:
     float _intervalSec = 1.0f;
     float _elapsedTime = 0.0f;
     host::script::Function _onStart, _onEnd, _tickCallback;
+    int64_t startFrame_ = -1;  // the frame auto-pressing began in
 };
 
 }  // namespace ui

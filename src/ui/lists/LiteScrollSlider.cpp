@@ -1,5 +1,6 @@
 #include "ui/lists/LiteScrollSlider.h"
 
+#include "host/core/Clamp.h"
 #include "host/graph/GameObject.h"
 #include "host/script/Class.h"
 #include "host/widgets/RectTransform.h"
@@ -50,7 +51,7 @@ void LiteScrollSlider::OnNormalizationChanged(host::Vector2 normalization) {
         return;
     }
     const float n = normalization[axis()];
-    const float over = std::clamp(std::fabs(n - 0.5f) - 0.5f, 0.0f, 0.5f);
+    const float over = host::Clamp(std::fabs(n - 0.5f) - 0.5f, 0.0f, 0.5f);
     const float fullLength = TrackLength() * baseBarScale;
     // Past an end the thumb shortens; back inside it has its full length again.
     const float length = over > kEpsilon ? std::max(kShortestBar, (1.0f - over) * fullLength) : fullLength;
@@ -60,9 +61,9 @@ void LiteScrollSlider::OnNormalizationChanged(host::Vector2 normalization) {
     }
     const float travel = normalizedArea[axis()];
     if (vertical) {
-        slidingBar->setAnchoredPosition({0.0f, std::clamp((n - 1.0f) * travel, -travel, 0.0f)});
+        slidingBar->setAnchoredPosition({0.0f, host::Clamp((n - 1.0f) * travel, -travel, 0.0f)});
     } else {
-        slidingBar->setAnchoredPosition({std::clamp(n * travel, 0.0f, travel), 0.0f});
+        slidingBar->setAnchoredPosition({host::Clamp(n * travel, 0.0f, travel), 0.0f});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/lists/ScrollPage.h"
 
+#include "host/core/Clamp.h"
 #include "host/core/Error.h"
 #include "host/core/Time.h"
 #include "host/graph/GameObject.h"
@@ -74,7 +75,7 @@ void ScrollPage::FixedUpdate() {
         return;
     }
     const float position = AxisPosition();
-    const float rate = std::clamp(host::Time::fixedDeltaTime() * smooting, 0.0f, 1.0f);
+    const float rate = host::Clamp(host::Time::fixedDeltaTime() * smooting, 0.0f, 1.0f);
     SetAxisPosition(position + (targetNormalizedPosition - position) * rate);
 }
 

@@ -134,6 +134,54 @@ TEST_F(MyEventHandlerTest, AHandlerRemovedAndAddedAgainDuringABroadcastStays) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"C"}));
 }
 
+// Registering again during a broadcast: a handler on its way out takes the newest place, one that was never
+// registered stays registered, and the last of several calls decides.
+TEST_F(MyEventHandlerTest, AHandlerRegisteredAgainDuringABroadcastTakesTheNewestPlace) {
+    auto object = host::GameObject::Create("D");
+    Listener* d = object->AddComponent<Listener>();
+    d->setName("D");
+    struct Case {
+        const char* what;
+        std::function<void()> during;
+        std::vector<std::string> next;
+    };
+    const std::vector<Case> cases = {
+        {"removed, added",
+         [&] {
+             MyEventHandler::Unregister("E", On(listeners[0]));
+             MyEventHandler::Register("E", On(listeners[0]));
+         },
+         {"A", "C", "B"}},
+        {"removed, added, removed",
+         [&] {
+             MyEventHandler::Unregister("E", On(listeners[0]));
+             MyEventHandler::Register("E", On(listeners[0]));
+             MyEventHandler::Unregister("E", On(listeners[0]));
+         },
+         {"C", "B"}},
+        {"never registered, removed, added",
+         [&] {
+             MyEventHandler::Unregister("E", On(d));
+             MyEventHandler::Register("E", On(d));
+         },
+         {"D", "C", "B", "A"}},
+    };
+    for (const Case& c : cases) {
+        MyEventHandler::Clear();
+        RegisterAll();
+        listeners[2]->onEvent = c.during;
+        g_calls.clear();
+        const size_t before = lines().size();
+        MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B", "A"})) << c.what << ": the broadcast itself";
+        EXPECT_EQ(lines().size(), before) << c.what << ": nothing to report";
+        listeners[2]->onEvent = {};
+        g_calls.clear();
+        MyEventHandler::Brocast("E", MyEventHandler::kEveryHandler, std::nullopt);
+        EXPECT_EQ(g_calls, c.next) << c.what;
+    }
+}
+
 TEST_F(MyEventHandlerTest, NestedBroadcastOfTheSameEventKeepsRemovalsForTheOuterEnd) {
     RegisterAll();
     int depth = 0;

@@ -139,6 +139,48 @@ TEST_F(PanelsTest, TheLoaderRunsAFewLoadsAtATimeMergesRequestsAndAnswersCachedPa
     EXPECT_EQ(loader.GetAsset("text4"), nullptr);
 }
 
+// A listener may clear the loader while loads that finished in the same frame wait to be completed: those are
+// dropped with it, and a panel whose template was dropped loads afresh at its next show.
+TEST_F(PanelsTest, ALoaderClearedUnderItsListenersDropsTheRestAndAPanelLoadsAgain) {
+    for (int i = 0; i < 3; ++i) {
+        Write("text" + std::to_string(i) + ".txt", "t");
+    }
+    ResourceManager& loader = ResourceManager::Instance();
+    loader.Init(4);
+    int answered = 0;
+    for (int i = 0; i < 3; ++i) {
+        loader.Load(
+            "text" + std::to_string(i),
+            [&](const std::shared_ptr<host::Asset>&) {
+                ++answered;
+                loader.Clear();
+            },
+            typeid(host::TextAsset));
+    }
+    Frames(4);
+    EXPECT_EQ(answered, 1) << "the loads left were dropped by the clear";
+    EXPECT_TRUE(loader.mInLoads.empty() && loader.mWaitting.empty());
+
+    Write("templates/UIPanel/PausePop.json", PanelTemplate("PausePop"));
+    UIManager& panels = Panels();
+    panels.ShowUI(UIPanelName::PausePop);
+    loader.Clear();
+    Frames(4);
+    EXPECT_EQ(panels.GetUI(UIPanelName::PausePop), nullptr);
+    int shown = 0;
+    panels.ShowUI(UIPanelName::PausePop, std::nullopt, [&] { ++shown; });
+    Frames(4);
+    ASSERT_NE(panels.GetUI(UIPanelName::PausePop), nullptr) << "the panel never came";
+    EXPECT_EQ(shown, 1);
+
+    // Destroying goes through a handle, so a panel already gone is no harm.
+    const host::Ref<UI_Common> pause = panels.GetUI<UI_Common>(UIPanelName::PausePop);
+    panels.DestroyUI(pause);
+    Frames(1);
+    panels.DestroyUI(pause);
+    EXPECT_EQ(panels.GetUI(UIPanelName::PausePop), nullptr);
+}
+
 TEST_F(PanelsTest, APanelIsMadeOnceOnItsLayerAndTheFirstShownHoldsTheBackKey) {
     Write("templates/UIPanel/PausePop.json", PanelTemplate("PausePop"));
     Write("templates/UIPanel/MainPanel.json", PanelTemplate("MainPanel"));

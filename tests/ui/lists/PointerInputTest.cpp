@@ -79,8 +79,19 @@ TEST_F(PointerInputTest, TheAlphaImageAsksItsPredicateInSpritePixels) {
     image->SetAlphaData(lua->GetTable("odd"));
     EXPECT_TRUE(image->alphaData().empty()) << "an odd-length array is skipped";
     image->SetAlphaData(lua->GetTable("clash"));
-    EXPECT_EQ(image->alphaData().size(), 1u) << "the clash ends the walk and keeps what came before";
-    EXPECT_EQ(image->alphaData().at(1), (std::vector<int32_t>{4, 5}));
+    // The walk takes the table's own order: its array part first, then 1.4, which rounds onto 1.
+    EXPECT_EQ(image->alphaData(), (std::map<int32_t, std::vector<int32_t>>{{1, {4, 5}}, {2, {8, 9}}}))
+        << "the clash ends the walk and keeps what came before";
+
+    // A value that cannot be converted ends the walk the same way, and raises nothing.
+    for (const char* bad :
+         {"{[1] = {1, 2}, [2] = {3, 4}, [3] = {print}}", "{[1] = {1, 2}, [2] = {3, 4}, [3] = {0/0, 1}}",
+          "{[1] = {1, 2}, [2] = {3, 4}, [3] = {1e12, 1}}", "{[1] = {1, 2}, [2] = {3, 4}, [3] = print}"}) {
+        auto& fresh = *host::GameObject::Create("Fresh")->AddComponent<AlphaBtnImage>();
+        lua->DoString(std::string("bad = ") + bad, "=test");
+        EXPECT_NO_THROW(fresh.SetAlphaData(lua->GetTable("bad"))) << bad;
+        EXPECT_EQ(fresh.alphaData(), (std::map<int32_t, std::vector<int32_t>>{{1, {1, 2}}, {2, {3, 4}}})) << bad;
+    }
 }
 
 TEST_F(PointerInputTest, PressedChildrenMoveByTheOffsetAndAForcedOneHoldsUntilCleared) {
