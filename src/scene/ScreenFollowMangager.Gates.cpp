@@ -17,6 +17,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "scene/GateCount.h"
 
 #include <fmt/format.h>
 
@@ -139,22 +140,6 @@ Zone GateZone(MoveType type, const host::Transform& gate) {
         default:
             return {};
     }
-}
-
-// "x3", "+5", "-2": an operator and a decimal count, or nothing when the text is not of that form.
-std::optional<std::pair<char, int64_t>> ParseCountText(const std::string& text) {
-    if (text.size() < 2) {
-        return std::nullopt;
-    }
-    int64_t value = 0;
-    const char* first = text.data() + 1;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    const char op = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
-    return std::make_pair(op, value);
 }
 
 }  // namespace
@@ -329,15 +314,13 @@ void ScreenFollowMangager::AfterEffect(size_t gate, int32_t code, float s) {
 void ScreenFollowMangager::ChangeCount(host::RectTransform& barrier) {
     auto* label = barrier.gameObject().GetComponentInChildren<host::Text>(true);
     const std::string text = label ? label->text() : std::string();
-    const auto parsed = ParseCountText(text);
-    if (!parsed) {
+    const auto n = static_cast<int64_t>(listPcs.size());
+    const auto after = CountAfterGate(text, n);
+    if (!after) {
         host::LogError("the gate text '{}' is not an operator and a count", text);
         return;
     }
-    const auto n = static_cast<int64_t>(listPcs.size());
-    const auto [op, v] = *parsed;
-    int64_t wanted = op == 'x' ? v * n : op == '+' ? n + v : std::max<int64_t>(n - v, 0);
-    wanted = std::clamp<int64_t>(wanted, 0, std::numeric_limits<int32_t>::max());
+    const int64_t wanted = *after;
     if (wanted > n) {
         for (int64_t k = n + 1; k <= wanted; ++k) {
             listPcs.emplace_back(&TakeMember(listCachePcs, *rawPc, transform(), "pc" + std::to_string(k)));
