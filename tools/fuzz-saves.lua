@@ -14,12 +14,14 @@ local function pref(key)
     return tostring(drive.pref(key) or "")
 end
 
-local function leave()
+-- Out of a game through the pause pop-up, to the screen that `shown` names.
+local function leave(shown)
     drive.tap("GamePanel/btn_setting")
     drive.wait(function() return drive.visible("PausePop/btn_end") end)
     drive.seconds(0.5)
     drive.tap("PausePop/btn_end")
-    drive.wait(function() return drive.visible("MainPanel/btn_classic") end)
+    drive.wait(function() return drive.visible(shown or "MainPanel/btn_classic") end)
+    drive.seconds(1)
 end
 
 os.execute("mkdir -p '" .. folder .. "/classic_save' '" .. folder .. "/challenge_save'")
@@ -27,9 +29,8 @@ classic.enter()
 local saves = 0
 for turn = 1, 60 do
     if classic.gameEnded() then
-        classic.collect()
-        classic.enter()
-    elseif classic.playTurn() and turn % 6 == 0 then
+        classic.collect()  -- and the next game starts
+    elseif classic.playTurn() and turn % 6 == 0 and not classic.gameEnded() then
         leave()
         saves = saves + 1
         write("classic_save/played-" .. saves, { pref("MAPDATA_CLASSIC"), pref("BLOCKDATA_CLASSIC") })
@@ -38,13 +39,15 @@ for turn = 1, 60 do
 end
 leave()
 
+drive.wait(function() return drive.pref("DOWNLOAD_LEVELDATA_2026_3_100") ~= nil end, 30)
 drive.tap("MainPanel/btn_challenge")
 drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end)
 drive.seconds(3)
 drive.tap("NewChallengeLevelPanel/btn_enter")
 drive.wait(function() return drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0") end)
 drive.seconds(2)
-leave()
+classic.playTurn()
+leave("NewChallengeLevelPanel/btn_back")
 local texts = {}
 for _, prefix in ipairs({ "GOALDATA_CHALLENGE", "MAPDATA_CHALLENGE", "BLOCKDATACHALLENGE", "OBSTACLE_ICE_CHALLENGE",
                           "OBSTACLE_BUBBLE_CHALLENGE", "OBSTACLE_FIREWORK_CHALLENGE", "OBSTACLE_DRINK_CHALLENGE" }) do

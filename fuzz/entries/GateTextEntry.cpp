@@ -22,7 +22,8 @@ void GateText(Input input) {
     int64_t value = 0;
     std::from_chars(parts[0].data() + 1, parts[0].data() + parts[0].size(), value);
     if (count >= 0 && count < 1000 && value > -1000 && value < 1000) {
-        const char op = static_cast<char>(parts[0][0] | 0x20);
+        const char first = parts[0][0];
+        const char op = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
         const int64_t plain = op == 'x' ? value * count : op == '+' ? count + value : count - value;
         Require(*after == std::max<int64_t>(plain, 0), "a gate miscounted");
     }

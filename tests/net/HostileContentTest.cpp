@@ -1,6 +1,7 @@
 // A content server on loopback that publishes what no honest one would: the client refuses it and keeps what it has.
 #include "framework/FrameworkFixture.h"
 #include "framework/GameManager.h"
+#include "framework/RecordingLauncher.h"
 #include "framework/Settings.h"
 #include "framework/ZipBundle.h"
 #include "net/ContentDownload.h"
@@ -19,32 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using vossel::testing::RawLoopbackServer;
 
-// Zunder keeps every event as "name:arg,..." with queues written as their file names.
-const std::map<std::string, std::string> kScripts = {
-    {"Main.lua", "function Main() end\n"},
-    {"Logic/Zunder.lua", R"(
-Zunder = Zunder or {}
-events = {}
-function Zunder.Start() started = true end
-local function show(v)
-    if type(v) == "table" then
-        local names = {}
-        for _, u in ipairs(v) do names[#names + 1] = u.FileName end
-        return #names > 8 and ("[" .. #names .. " files]") or ("[" .. table.concat(names, " ") .. "]")
-    elseif type(v) == "userdata" and v.FileName then
-        return "<" .. v.FileName .. ">"
-    end
-    return tostring(v)
-end
-function Zunder.OnEvent(name, ...)
-    local parts = {}
-    for i = 1, select("#", ...) do parts[#parts + 1] = show((select(i, ...))) end
-    events[#events + 1] = name .. ":" .. table.concat(parts, ",")
-end
-)"},
-    {"Logic/Game.lua", "Game = {}\nfunction Game.OnInitOK() end\n"},
-};
-
 constexpr auto kPatience = std::chrono::seconds(20);
 
 class HostileContentTest : public vossel::testing::FrameworkTest {
@@ -56,7 +31,7 @@ protected:
         Vossel::NetTransport::Reset();
         Vossel::Settings::Install({{"DevAddressPrefix", "127.0.0.1"}});  // plain HTTP to the loopback server
         Vossel::ContentDownload::Install();
-        Ship(kScripts);
+        Ship(vossel::testing::RecordingLauncher());
         Boot();
         ASSERT_TRUE(FramesUntil("started == true", 200));
         game_ = AppFacade::Instance().GetManager<Vossel::GameManager>("GameManager");

@@ -265,6 +265,8 @@ private:
     int broken_ = 0;
 };
 
+class UpdateSite;
+
 class Harness {
 public:
     explicit Harness(Options options) : options_(std::move(options)), random_(options_.seed) {}
@@ -275,6 +277,9 @@ public:
     int Folder(bool full);
 
 private:
+    // A content server of the two versions for the data folder; nothing, with a line why, when no shipped bundle
+    // holds the game script.
+    std::unique_ptr<UpdateSite> Site() const;
     std::vector<std::string> Drive(const std::string& script, std::vector<std::string> extra = {},
                                    const std::vector<std::string>& more = {}) {
         std::vector<std::string> command = options_.drive;
@@ -391,6 +396,15 @@ private:
     vossel::testing::RawLoopbackServer server_;
 };
 
+std::unique_ptr<UpdateSite> Harness::Site() const {
+    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
+    if (!versions) {
+        std::cerr << "no shipped bundle holds Game.lua\n";
+        return nullptr;
+    }
+    return std::make_unique<UpdateSite>(std::move(*versions), options_.data);
+}
+
 // Where a killed play run was: the last phase it printed, or the start-up before it printed any.
 std::string PhaseOf(const Run& run) {
     std::string phase = "start-up";
@@ -404,13 +418,12 @@ std::string PhaseOf(const Run& run) {
 
 int Harness::Play() {
     fs::remove_all(options_.data);
-    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
-    if (!versions) {
-        std::cerr << "no shipped bundle holds Game.lua\n";
+    // Every start also installs an update, the two versions by turns: kills land in its write too.
+    const auto served = Site();
+    if (!served) {
         return 2;
     }
-    // Every start also installs an update, the two versions by turns: kills land in its write too.
-    UpdateSite site(std::move(*versions), options_.data);
+    UpdateSite& site = *served;
     const Run calibration = Start(Drive("play.lua", Seed(0), site.Online()), std::nullopt);
     const auto states = calibration.Stored();
     if (!calibration.ok() || states.empty() || !site.Installed()) {
@@ -463,12 +476,11 @@ int Harness::Play() {
 
 int Harness::Update() {
     fs::remove_all(options_.data);
-    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
-    if (!versions) {
-        std::cerr << "no shipped bundle holds Game.lua\n";
+    const auto served = Site();
+    if (!served) {
         return 2;
     }
-    UpdateSite site(std::move(*versions), options_.data);
+    UpdateSite& site = *served;
     const Run calibration = Start(Drive("check.lua", site.Online()), std::nullopt);
     if (!site.Runs(calibration, 0)) {
         std::cerr << "the unkilled update run failed (exit " << calibration.exitCode << ")\n";
@@ -509,12 +521,11 @@ int Harness::FullUpdate() {
         std::cout << "no small file system can be mounted here: skipped" << std::endl;
         return kSkipped;
     }
-    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
-    if (!versions) {
-        std::cerr << "no shipped bundle holds Game.lua\n";
+    const auto served = Site();
+    if (!served) {
         return 2;
     }
-    UpdateSite site(std::move(*versions), options_.data);
+    UpdateSite& site = *served;
     if (!site.Runs(Start(Drive("check.lua", site.Online()), std::nullopt), 0)) {
         std::cerr << "the first update failed\n";
         return 1;

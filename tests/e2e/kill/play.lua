@@ -14,6 +14,14 @@ stored.watch()
 -- The same store plays the same game.
 math.randomseed(7 + (drive.pref("CURRENTPLAYERSTEP_Classical") or 0) + (drive.pref("PLAYERCOINNUM") or 0))
 
+-- Taps a button, waits until `shown` is visible (an object's path, or a function that says so), then lets the
+-- screen settle for `settle` seconds.
+local function go(button, shown, settle)
+    drive.tap(button)
+    drive.wait(type(shown) == "function" and shown or function() return drive.visible(shown) end, 60)
+    drive.seconds(settle)
+end
+
 local function home()
     drive.wait(function() return drive.visible("MainPanel/btn_classic") end, 60)
     drive.seconds(1)
@@ -66,41 +74,30 @@ end
 local function playChallenge()
     -- The map opens once the month's level texts are stored.
     drive.wait(function() return drive.pref("DOWNLOAD_LEVELDATA_2026_3_100") ~= nil end, 30)
-    drive.tap("MainPanel/btn_challenge")
-    drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_enter") end, 60)
-    drive.seconds(3)
-    drive.tap("NewChallengeLevelPanel/btn_enter")
-    drive.wait(function() return drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0") end, 60)
-    drive.seconds(2)
+    go("MainPanel/btn_challenge", "NewChallengeLevelPanel/btn_enter", 3)
+    go("NewChallengeLevelPanel/btn_enter",
+       function() return drive.find("GamePanel/node_bottom/node_block/pos_1/img_block/0") end, 2)
     local board = drive.pref("MAPDATA_CHALLENGE_2026_3")
     if board == nil or board == "" then
         classic.playTurn()
     end
     assert(leave(function()
         drive.wait(function() return drive.visible("NewChallengeLevelPanel/btn_back") end, 60)
-        drive.seconds(1)
-        drive.tap("NewChallengeLevelPanel/btn_back")
-        home()
+        go("NewChallengeLevelPanel/btn_back", "MainPanel/btn_classic", 1)
     end), "the challenge level does not pause")
 end
 
 -- A piece of the first picture dropped on its own place: the jigsaw save.
 local function dropJigsawPiece()
-    drive.tap("MainPanel/btn_jigsaw")
-    drive.wait(function() return drive.visible("JigsawPanel/node_main") end, 60)
-    drive.seconds(1)
-    drive.tap("JigsawPanel/item_jigsaw_1")
-    drive.wait(function() return drive.visible("JigsawDetailPanel/node_jigsaw") end, 60)
-    drive.seconds(1)
+    go("MainPanel/btn_jigsaw", "JigsawPanel/node_main", 1)
+    go("JigsawPanel/item_jigsaw_1", "JigsawDetailPanel/node_jigsaw", 1)
     -- The picture is never finished: its last piece stays in the tray, so every round finds the same board.
     local item = pieces.firstInTray()
     local placedPieces = select(2, (drive.pref("SAVE_PLACED_PUZZLE_INFO_0") or ""):gsub(",", ""))
     if item and placedPieces < 5 then
         pieces.drop(item, "JigsawDetailPanel/node_jigsaw/JigsawItem1/pos_" .. (pieces.of(item) + 1))
     end
-    drive.tap("JigsawDetailPanel/node_top/btn_back")
-    drive.wait(function() return drive.visible("JigsawPanel/node_main") end, 60)
-    drive.seconds(0.5)
+    go("JigsawDetailPanel/node_top/btn_back", "JigsawPanel/node_main", 0.5)
 end
 
 home()
