@@ -22,6 +22,7 @@ void Bundle(Input input);
 void BundleEntries(Input input);
 void RichText(Input input);
 void NativeMessage(Input input);
+void GateText(Input input);
 
 // Aborts with a message when an invariant of a parser's result does not hold, so that the fuzzer keeps the input.
 void Require(bool holds, std::string_view what);

@@ -27,6 +27,9 @@ void Md5List(Input input) {
         const std::string_view line = rest.substr(0, at);
         rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
         const auto entry = Vossel::Uab::ParseLine(line);
+        if (entry) {
+            Require(entry->size >= 0, "a line with a negative size was taken");
+        }
         if (entry && Vossel::Uab::IsSafeName(entry->fileName)) {
             Require(StaysBelow(entry->fileName), "a listed name that leaves its folder passed the check");
         }

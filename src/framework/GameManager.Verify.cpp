@@ -2,6 +2,7 @@
 #include "framework/AppConst.h"
 #include "framework/LogWriter.h"
 #include "framework/Util.h"
+#include "host/assets/AssetBundle.h"
 #include "host/core/DateTime.h"
 #include "host/core/Error.h"
 #include "host/core/Files.h"
@@ -13,6 +14,7 @@
 #include <re2/re2.h>
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 
 namespace Vossel {
@@ -31,6 +33,7 @@ constexpr const char* kLoadingKeyPrefix = "loading_";
 constexpr double kReadyDelaySeconds = 0.2;
 constexpr int32_t kProgressPolls = 16;
 constexpr int32_t kDefaultSubversion = 1;
+constexpr auto kCheckSlice = std::chrono::milliseconds(8);  // of a frame's time, for checking list lines
 // The separately versioned classes the boot verifies, with their list names.
 constexpr std::pair<const char*, const char*> kClassLists[] = {
     {"Scene", "scene_md5"}, {"Events", "events_md5"}, {"MiniGame", "minigame_md5"}};
@@ -232,9 +235,15 @@ host::Routine GameManager::VerifyList(ListJob job, Queue queue) {
         if (job.validWhenLocal) {
             ReadSceneSubversions(lines);
         }
+        auto sliceStart = std::chrono::steady_clock::now();
         for (const auto& line : lines) {
             if (auto entry = SafeLine(line)) {
                 CompareLine(job, *entry, *queue);
+            }
+            // A long list is checked over several frames, so that the update screen keeps moving.
+            if (std::chrono::steady_clock::now() - sliceStart > kCheckSlice) {
+                co_await host::NextFrame();
+                sliceStart = std::chrono::steady_clock::now();
             }
         }
         LogWriter::LuaPrint(
@@ -297,9 +306,8 @@ void GameManager::CompareLine(const ListJob& job, const Uab& line, std::vector<U
     const std::string folder = fs::path(localFile).parent_path().string();
     std::error_code error;
     std::string sceneKey;
-    if (!fs::is_directory(folder, error)) {
-        fs::create_directories(folder, error);
-    } else if (job.validWhenLocal) {
+    // A folder is made only when a file is written into it: a list alone makes none.
+    if (job.validWhenLocal && fs::is_directory(folder, error)) {
         sceneKey = SceneKeyOf(folder);
     }
     if (fs::exists(localFile, error)) {
@@ -369,7 +377,6 @@ host::Routine GameManager::VerifyLists(std::string singleURL, std::vector<std::s
                 if (!entry) {
                     continue;
                 }
-                CreateFolderOf(Trimmed(dataPath + subPath + entry->fileName));
                 Uab queued(singleURL, dataPath, subPath + entry->fileName, entry->size, entry->force);
                 queued.expectedMd5 = entry->md5;
                 total.push_back(std::move(queued));
@@ -445,6 +452,13 @@ std::string GameManager::Install(const Uab& entry, const ContentLinks::Download&
     const std::string body = download.body();
     if (!entry.expectedMd5.empty() && Util::md5(body) != entry.expectedMd5) {
         return "the downloaded file does not match its MD5";
+    }
+    // A bundle that does not open would take the place of one that does, and could stop every later start.
+    if (std::string refusal;
+        Trimmed(entry.fileName).ends_with(AppConst::ExtName) &&
+        !host::AssetBundle::Open(std::vector<uint8_t>(body.begin(), body.end()), entry.fileName, refusal)) {
+        LogWriter::LuaPrint("refused a downloaded bundle: " + refusal);
+        return "the downloaded bundle does not open";
     }
     // Written aside and renamed over the installed file, so a failure leaves that file as it was.
     const std::string localFile = Trimmed(entry.localPath + entry.fileName);

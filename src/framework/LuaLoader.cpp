@@ -67,14 +67,12 @@ void LuaLoader::AddBundle(const std::string& bundleName, Loaded loaded, const st
         loaded(bundleName);
         return;
     }
-    bool local = false;
-    const std::string path = Util::GetFinalPath(file, false, local);
-    if (local) {
-        if (auto bundle = host::AssetBundle::OpenFile(path)) {
-            AddSearchBundle(key, std::move(bundle));
-            loaded(bundleName);
-            return;
-        }
+    std::shared_ptr<host::AssetBundle> installed;
+    Util::OpenFinalBundle(file, false, installed);
+    if (installed) {
+        AddSearchBundle(key, std::move(installed));
+        loaded(bundleName);
+        return;
     }
     ResourceManager* resources = Resources();
     if (!resources) {
@@ -166,7 +164,7 @@ std::optional<std::string> LuaLoader::ReadZipFile(const std::string& fileName) c
     if (!bundle) {
         const std::string path = Util::DataPath() + kLuaFolder + plain + AppConst::ExtName;
         if (std::filesystem::is_regular_file(path)) {
-            bundle = host::AssetBundle::OpenFile(path);
+            bundle = Util::OpenInstalledBundle(path);
         }
     }
     std::optional<std::string> bytes;

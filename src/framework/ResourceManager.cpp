@@ -148,10 +148,8 @@ host::Routine ResourceManager::OnLoadAsset(std::type_index type, std::string abP
 
 host::Routine ResourceManager::OpenBundle(std::string masked, std::string abPath,
                                           std::shared_ptr<host::AssetBundle>* out) {
-    bool local = false;
-    const std::string path = Util::GetFinalPath(abPath + masked, true, local);
-    if (local) {
-        *out = host::AssetBundle::OpenFile(path);
+    const std::string path = Util::OpenFinalBundle(abPath + masked, true, *out);
+    if (*out) {
         co_return;
     }
     const std::shared_ptr<Fetch> fetch = StartFetch(path);

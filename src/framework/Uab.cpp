@@ -54,7 +54,7 @@ std::optional<Uab> Uab::ParseLine(std::string_view line) {
     const std::string_view sizeText = Trim(fields[2]);
     int32_t size = 0;
     const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-    if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size()) {
+    if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size() || size < 0) {
         return std::nullopt;
     }
     return Uab(std::string(fields[0]), std::string(Trim(fields[1])), IsTrue(fields[3]), size);

@@ -24,7 +24,7 @@ struct Uab {
         : fileName(std::move(fileName)), size(size), md5(std::move(md5)), force(force) {}
 
     // One line "name|md5|size|force" (further fields ignored), or nothing for an empty line, one with fewer than
-    // four fields, or one whose size is no 32-bit integer.
+    // four fields, or one whose size is no 32-bit integer or is below 0.
     static std::optional<Uab> ParseLine(std::string_view line);
     // Whether a listed name stays below the folder it is joined to: not absolute, no ".." part.
     static bool IsSafeName(std::string_view name);

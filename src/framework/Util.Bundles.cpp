@@ -1,6 +1,9 @@
 // Bundle-name masking and location of Vossel::Util.
 #include "framework/Util.h"
 #include "framework/AppConst.h"
+#include "host/assets/AssetBundle.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
 
 #include <filesystem>
 
@@ -47,6 +50,38 @@ std::string Util::GetFinalPath(const std::string& pathname, bool relative, bool&
     local = false;
     (void)relative;  // the Android branch: the content path without a file URL
     return AppContentPath() + pathname;
+}
+
+std::shared_ptr<host::AssetBundle> Util::OpenInstalledBundle(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string refusal = "it cannot be read";
+    if (auto bytes = host::files::ReadBytes(path)) {
+        if (auto bundle = host::AssetBundle::Open(std::move(*bytes), path, refusal)) {
+            return bundle;
+        }
+    }
+    std::error_code error;
+    fs::rename(path, path + kSetAsideSuffix, error);
+    if (error) {
+        fs::remove(path, error);
+    }
+    host::LogWarning("the installed bundle {} was set aside: {}", path, refusal);
+    return nullptr;
+}
+
+std::string Util::OpenFinalBundle(const std::string& pathname, bool relative,
+                                  std::shared_ptr<host::AssetBundle>& bundle) {
+    bundle.reset();
+    bool local = false;
+    std::string path = GetFinalPath(pathname, relative, local);
+    // The hot-data copy, then the data-folder one: each is tried once.
+    for (int tries = 0; local && tries < 2; ++tries) {
+        if ((bundle = OpenInstalledBundle(path))) {
+            return path;
+        }
+        path = GetFinalPath(pathname, relative, local);
+    }
+    return local ? AppContentPath() + pathname : path;
 }
 
 }  // namespace Vossel

@@ -14,6 +14,7 @@ namespace host {
 class GameObject;
 class Transform;
 class Component;
+class AssetBundle;
 }  // namespace host
 
 namespace Vossel {
@@ -143,6 +144,14 @@ public:
     static std::string RelocateAbName(const std::string& name, bool isMain, const std::string& suffix);
     // The hot-data or data file when one exists (`local` true), else the shipped path.
     static std::string GetFinalPath(const std::string& pathname, bool relative, bool& local);
+    // Opens an installed bundle (a file of the data folders). One that does not open is set aside beside its
+    // name, with a warning, so that the next look-up finds the shipped copy: a bad download never stops a start.
+    static std::shared_ptr<host::AssetBundle> OpenInstalledBundle(const std::string& path);
+    // A bundle's path as `GetFinalPath` finds it, after setting aside the installed copies that do not open;
+    // `bundle` holds the installed one that opened, or nothing when the shipped copy is to be loaded.
+    static std::string OpenFinalBundle(const std::string& pathname, bool relative,
+                                       std::shared_ptr<host::AssetBundle>& bundle);
+    static constexpr const char* kSetAsideSuffix = ".broken";
 
     static constexpr bool S_Use_Http_Client = false;
 };

@@ -158,6 +158,7 @@ void HttpDownloader::Send() {
     request.url = url + "?" + std::to_string(lastQuery_);
     request.timeoutSeconds = tryoutTime;
     request.certificateCheck = NetTransport::PinnedCheck(url);
+    request.sameHostRedirects = true;  // content comes from its own server only
     attemptOver_ = false;
     std::weak_ptr<HttpDownloader> weak = weak_from_this();
     call_ = NetTransport::Get().Start(std::move(request), [weak](const host::http::HttpCall& call) {

@@ -18,6 +18,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "scene/GateCount.h"
 
 #include <fmt/format.h>
 
@@ -140,23 +141,6 @@ Zone GateZone(MoveType type, const host::Transform& gate) {
         default:
             return {};
     }
-}
-
-// "x3", "+5", "-2", "÷2": an operator character and a decimal count, or nothing when the text is not of that
-// form. The operator comes lower-cased.
-std::optional<std::pair<char32_t, int64_t>> ParseCountText(std::string_view text) {
-    const std::optional<char32_t> op = host::text::FirstChar(text);
-    const std::optional<std::string_view> count = host::text::AfterChars(text, 1);
-    if (!op || !count || count->empty()) {
-        return std::nullopt;
-    }
-    int64_t value = 0;
-    const char* last = count->data() + count->size();
-    const auto [end, error] = std::from_chars(count->data(), last, value);
-    if (error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return std::make_pair(*op >= U'A' && *op <= U'Z' ? *op - U'A' + U'a' : *op, value);
 }
 
 }  // namespace
@@ -331,18 +315,13 @@ void ScreenFollowMangager::AfterEffect(size_t gate, int32_t code, float s) {
 void ScreenFollowMangager::ChangeCount(host::RectTransform& barrier) {
     auto* label = barrier.gameObject().GetComponentInChildren<host::Text>(true);
     const std::string text = label ? label->text() : std::string();
-    const auto parsed = ParseCountText(text);
-    if (!parsed) {
+    const auto n = static_cast<int64_t>(listPcs.size());
+    const auto after = CountAfterGate(text, n);
+    if (!after) {
         host::LogError("the gate text '{}' is not an operator and a count", text);
         return;
     }
-    const auto n = static_cast<int64_t>(listPcs.size());
-    const auto [op, count] = *parsed;
-    // Counts beyond what a squad can hold change nothing more, and keep the arithmetic below in range.
-    constexpr int64_t kMostCount = std::numeric_limits<int32_t>::max();
-    const int64_t v = std::clamp<int64_t>(count, -kMostCount, kMostCount);
-    int64_t wanted = op == U'x' ? v * n : op == U'+' ? n + v : std::max<int64_t>(n - v, 0);
-    wanted = std::clamp<int64_t>(wanted, 0, std::numeric_limits<int32_t>::max());
+    const int64_t wanted = *after;
     if (wanted > n) {
         for (int64_t k = n + 1; k <= wanted; ++k) {
             listPcs.emplace_back(&TakeMember(listCachePcs, *rawPc, transform(), "pc" + std::to_string(k)));

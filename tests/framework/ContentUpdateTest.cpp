@@ -1,4 +1,5 @@
 #include "FrameworkFixture.h"
+#include "RecordingLauncher.h"
 #include "framework/GameManager.h"
 #include "host/core/DateTime.h"
 
@@ -10,37 +11,6 @@ namespace fs = std::filesystem;
 using Vossel::ContentLinks;
 using Vossel::GameManager;
 using Vossel::Util;
-
-// Zunder records every event as "name:arg,arg,..." with queues written as their file names.
-const std::map<std::string, std::string> kScripts = {
-    {"Main.lua", "function Main() end\n"},
-    {"Logic/Zunder.lua", R"(
-Zunder = Zunder or {}
-events, queues, hooks = {}, {}, {}
-function Zunder.Start() started = true end
-local function show(v)
-    if type(v) == "userdata" and tostring(v) == "LiveList" then
-        v = v:ToTable()
-    end
-    if type(v) == "table" then
-        local names = {}
-        for _, u in ipairs(v) do names[#names + 1] = u.FileName end
-        return "[" .. table.concat(names, " ") .. "]"
-    elseif type(v) == "userdata" and v.FileName then
-        return "<" .. v.FileName .. ">"
-    end
-    return tostring(v)
-end
-function Zunder.OnEvent(name, ...)
-    local parts = {}
-    for i = 1, select("#", ...) do parts[#parts + 1] = show((select(i, ...))) end
-    events[#events + 1] = name .. ":" .. table.concat(parts, ",")
-    if name == "UpdateReady" or name == "OnResVerify" then queues[#queues + 1] = select(name == "UpdateReady" and 1 or 2, ...) end
-    if hooks[name] then hooks[name](...) end
-end
-)"},
-    {"Logic/Game.lua", "Game = {}\nfunction Game.OnInitOK() end\n"},
-};
 
 // Downloads answered from a table of URLs (the "?v=" query left out), after a number of frames.
 struct FakeServer {
@@ -86,7 +56,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         GameManager::SetContentLinks(server.Links());
-        Ship(kScripts);
+        Ship(vossel::testing::RecordingLauncher());
         Boot();
         ASSERT_TRUE(FramesUntil("started == true", 200));
         game = AppFacade::Instance().GetManager<GameManager>("GameManager");

@@ -96,6 +96,20 @@ TEST_F(LuaHostTest, ABrokenBundleOrAnEmptyListLineDoesNotHangTheStart) {
     ASSERT_TRUE(FramesUntil("inits == 1"));
 }
 
+TEST_F(LuaHostTest, AnInstalledScriptBundleThatDoesNotOpenIsSetAsideAndTheShippedOneRuns) {
+    Ship(kScripts);
+    Vossel::Util::InitDataPath();
+    const std::string installed =
+        Vossel::Util::HotDataPath() + Vossel::Util::RelocateAbName("lua/lua_logic", false, Vossel::AppConst::ExtName);
+    WriteFile(installed, "not a bundle");
+    Boot();
+    ASSERT_TRUE(FramesUntil("inits == 1"));
+    EXPECT_EQ(Eval("starts"), "1");
+    EXPECT_FALSE(fs::exists(installed));
+    EXPECT_EQ(ReadFile(installed + Vossel::Util::kSetAsideSuffix), "not a bundle");
+    EXPECT_NE(LogText().find("was set aside"), std::string::npos);
+}
+
 TEST_F(LuaHostTest, AManagerThatCouldNotWakeRefusesCallsInsteadOfCrashing) {
     // Without a configuration template the wake fails, and the manager has no loader.
     Vossel::AppConst::SetTemplateSource([](const std::string&) { return nullptr; });

@@ -92,6 +92,19 @@ TEST_F(ResourceBundlesTest, TypedRequestsShareOneLoadAndCountTheirUsesWithTheDep
     Res().UnloadAssetBundle("art", kMain);  // not loaded: nothing changes
 }
 
+TEST_F(ResourceBundlesTest, AnInstalledBundleThatDoesNotOpenGivesWayToTheShippedOne) {
+    const std::string installed =
+        Vossel::Util::HotDataPath() + Vossel::Util::RelocateAbName("shop", false, Vossel::AppConst::ExtName);
+    WriteFile(installed, "garbled");
+    std::string served;
+    Res().LoadAsset<host::TextAsset>("shop", {"hello"}, kMain,
+                                     [&served](const ResourceManager::Objects& objects) { served = TextOf(objects); });
+    Frames(kLoadFrames);
+    EXPECT_EQ(served, "hi");
+    EXPECT_FALSE(std::filesystem::exists(installed));
+    EXPECT_TRUE(std::filesystem::exists(installed + Vossel::Util::kSetAsideSuffix));
+}
+
 TEST_F(ResourceBundlesTest, AFailingCallbackNeitherDropsTheOthersNorBlocksTheBundle) {
     ExpectError("the first caller fails");
     std::vector<std::string> served;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Parsers, ReplayTest,
                                            Case{"byte_buffer", &ByteBufferReads},
                                            Case{"bundle_manifest", &BundleManifest}, Case{"bundle", &Bundle},
                                            Case{"bundle_entries", &BundleEntries}, Case{"rich_text", &RichText},
-                                           Case{"native_message", &NativeMessage}),
+                                           Case{"native_message", &NativeMessage}, Case{"gate_text", &GateText}),
                          [](const auto& info) { return std::string(info.param.corpus); });
 
 }  // namespace

@@ -167,6 +167,18 @@ TEST_F(GameConnectionTest, SessionPlainAndEncrypted) {
     }
 }
 
+TEST_F(GameConnectionTest, AServerThatSpeaksPlainInsteadOfTlsIsDroppedUnheard) {
+    LoopbackGameServer server;
+    server.SpeakPlainInsteadOfTls(true);
+    Configure("", true);
+    Run("reports = {}");
+    Connect(server);
+    const int lost = Await("connectionLost");
+    EXPECT_EQ(Report(lost, "args[1].reason"), "connection fail");
+    EXPECT_EQ(lost, 1) << "nothing the server said in plain reached the scripts";
+    EXPECT_NE(Eval<int>("net.NetStatus"), 2);
+}
+
 TEST_F(GameConnectionTest, ResponsesWithoutBytesAndRequestsThatCannotGo) {
     LoopbackGameServer server;
     Run(R"(

@@ -5,10 +5,12 @@
 //
 // DRIVER... is the driver's command: its program, after an emulator and the emulator's words where one runs it.
 //
-// play: the client plays classic games (DIR/kill/play.lua) and prints each state of the stored games as it goes
-//   to disk. After each kill the store must open without complaint, its saves must read back, and it must hold
-//   the last printed state or the one before it; the next start (DIR/kill/check.lua) must reach the home screen
-//   and resume the game.
+// play: the client plays a round (DIR/kill/play.lua: classic games to their end, a challenge level left midway,
+//   a jigsaw piece dropped) and prints each state of the stored games as it goes to disk, while every start also
+//   installs an update from a loopback content server (as below). After each kill the store must open without
+//   complaint, its saves must read back, and it must hold the last printed state or the one before it; the
+//   installed bundle must be one of the two versions; the next start (DIR/kill/check.lua) must reach the home
+//   screen, resume the game and finish the update. The summary counts the kills by the phase they landed in.
 // update: a loopback content server publishes the game script bundle changed, by turns in two versions, and the
 //   client is killed while it boots and updates. The installed bundle must be byte-equal to the old version or
 //   the new one, and the next start must finish the update and run the new script.
@@ -46,6 +48,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -69,6 +72,7 @@ constexpr const char* kMonth = "_2026_3";  // the challenge saves of the date ab
 constexpr const char* kStoreFile = "preferences.sqlite";
 constexpr const char* kStoredPrefix = "stored ";
 constexpr const char* kRunningPrefix = "running ";
+constexpr const char* kPhasePrefix = "phase ";
 // What the store says when the disk refuses it: expected in a full or read-only folder, nowhere else.
 constexpr const char* kCannotWrite = "cannot be written";
 
@@ -261,6 +265,8 @@ private:
     int broken_ = 0;
 };
 
+class UpdateSite;
+
 class Harness {
 public:
     explicit Harness(Options options) : options_(std::move(options)), random_(options_.seed) {}
@@ -271,7 +277,11 @@ public:
     int Folder(bool full);
 
 private:
-    std::vector<std::string> Drive(const std::string& script, std::vector<std::string> extra = {}) {
+    // A content server of the two versions for the data folder; nothing, with a line why, when no shipped bundle
+    // holds the game script.
+    std::unique_ptr<UpdateSite> Site() const;
+    std::vector<std::string> Drive(const std::string& script, std::vector<std::string> extra = {},
+                                   const std::vector<std::string>& more = {}) {
         std::vector<std::string> command = options_.drive;
         command.insert(command.end(), {"--data", options_.data.string(), "--date", kDate});
         if (first_) {
@@ -279,6 +289,7 @@ private:
             first_ = false;
         }
         command.insert(command.end(), extra.begin(), extra.end());
+        command.insert(command.end(), more.begin(), more.end());
         command.push_back((options_.scripts / "kill" / script).string());
         return command;
     }
@@ -312,42 +323,6 @@ bool CheckStore(Verdict& verdict, int kill, const fs::path& data, const std::vec
         verdict.Broke(kill, "the store holds " + stored.values.dump() + ", last saved " + candidates[n - 1].dump());
     }
     return !last && before;
-}
-
-int Harness::Play() {
-    fs::remove_all(options_.data);
-    const Run calibration = Start(Drive("play.lua", Seed(0)), std::nullopt);
-    const auto states = calibration.Stored();
-    if (!calibration.ok() || states.empty()) {
-        std::cerr << "the unkilled play run failed (exit " << calibration.exitCode << ")\n";
-        return 1;
-    }
-    const auto keys = KeysOf(states.front());
-    json baseline = ReadStore(options_.data, keys).values;
-    int olderKept = 0;
-    for (int kill = 1; kill <= options_.kills; ++kill) {
-        const double moment = KillMoment(calibration.seconds);
-        const Run run = Start(Drive("play.lua", Seed(kill)), moment);
-        std::vector<json> candidates{baseline};
-        for (auto& state : run.Stored()) {
-            candidates.push_back(std::move(state));
-        }
-        if (run.killed) {
-            olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
-        } else if (!run.ok()) {
-            // It quit before the kill, saving the game as it left it: that quit must have gone well.
-            verdict_.Broke(kill, "the run failed (exit " + std::to_string(run.exitCode) + ")");
-        }
-        const Run check = Start(Drive("check.lua"), std::nullopt);
-        if (!check.ok()) {
-            verdict_.Broke(kill, "the next start failed (exit " + std::to_string(check.exitCode) + ")");
-        }
-        verdict_.Fine(kill, "after " + std::to_string(moment) + " s, " + std::to_string(candidates.size() - 1) +
-                                " states printed" + (run.killed ? "" : ", ended before the kill"));
-        baseline = ReadStore(options_.data, keys).values;
-    }
-    std::cout << olderKept << " kills left the state before the last one printed" << std::endl;
-    return Summary("play", calibration.seconds);
 }
 
 // A loopback content server that publishes the game script bundle in two versions, "first" and "second", the one
@@ -421,14 +396,91 @@ private:
     vossel::testing::RawLoopbackServer server_;
 };
 
-int Harness::Update() {
-    fs::remove_all(options_.data);
+std::unique_ptr<UpdateSite> Harness::Site() const {
     auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
     if (!versions) {
         std::cerr << "no shipped bundle holds Game.lua\n";
+        return nullptr;
+    }
+    return std::make_unique<UpdateSite>(std::move(*versions), options_.data);
+}
+
+// Where a killed play run was: the last phase it printed, or the start-up before it printed any.
+std::string PhaseOf(const Run& run) {
+    std::string phase = "start-up";
+    for (const auto& line : run.lines) {
+        if (line.starts_with(kPhasePrefix)) {
+            phase = line.substr(std::string_view(kPhasePrefix).size());
+        }
+    }
+    return phase;
+}
+
+int Harness::Play() {
+    fs::remove_all(options_.data);
+    // Every start also installs an update, the two versions by turns: kills land in its write too.
+    const auto served = Site();
+    if (!served) {
         return 2;
     }
-    UpdateSite site(std::move(*versions), options_.data);
+    UpdateSite& site = *served;
+    const Run calibration = Start(Drive("play.lua", Seed(0), site.Online()), std::nullopt);
+    const auto states = calibration.Stored();
+    if (!calibration.ok() || states.empty() || !site.Installed()) {
+        std::cerr << "the unkilled play run failed (exit " << calibration.exitCode << ")\n";
+        return 1;
+    }
+    const auto keys = KeysOf(states.front());
+    json baseline = ReadStore(options_.data, keys).values;
+    int olderKept = 0;
+    int old = 0;
+    std::map<std::string, int> phases;
+    for (int kill = 1; kill <= options_.kills; ++kill) {
+        const int fresh = 1 - old;
+        site.Serve(fresh);
+        const double moment = KillMoment(calibration.seconds);
+        const Run run = Start(Drive("play.lua", Seed(kill), site.Online()), moment);
+        std::vector<json> candidates{baseline};
+        for (auto& state : run.Stored()) {
+            candidates.push_back(std::move(state));
+        }
+        if (run.killed) {
+            olderKept += CheckStore(verdict_, kill, options_.data, candidates) ? 1 : 0;
+            ++phases[PhaseOf(run)];
+        } else if (!run.ok()) {
+            // It quit before the kill, saving the game as it left it: that quit must have gone well.
+            verdict_.Broke(kill, "the run failed (exit " + std::to_string(run.exitCode) + ")");
+        }
+        const auto left = site.Installed();
+        if (left != site.Bytes(old) && left != site.Bytes(fresh)) {
+            verdict_.Broke(kill, left ? "the installed bundle is neither version" : "the installed bundle is gone");
+        }
+        const Run check = Start(Drive("check.lua", {}, site.Online()), std::nullopt);
+        if (!site.Runs(check, fresh)) {
+            verdict_.Broke(kill, "the next start failed or did not finish the update (exit " +
+                                     std::to_string(check.exitCode) + ", running " + check.Running() + ")");
+        }
+        verdict_.Fine(kill, "after " + std::to_string(moment) + " s, " + std::to_string(candidates.size() - 1) +
+                                " states printed" + (run.killed ? ", in " + PhaseOf(run) : ", ended before the kill"));
+        baseline = ReadStore(options_.data, keys).values;
+        old = fresh;
+    }
+    std::cout << olderKept << " kills left the state before the last one printed" << std::endl;
+    std::cout << "kills by where they landed:";
+    for (const auto& [phase, count] : phases) {
+        std::cout << " " << phase << " " << count;
+    }
+    std::cout << std::endl;
+    return Summary("play", calibration.seconds);
+}
+
+int Harness::Update() {
+    fs::remove_all(options_.data);
+    const auto served = Site();
+    if (!served) {
+        return 2;
+    }
+    UpdateSite& site = *served;
     const Run calibration = Start(Drive("check.lua", site.Online()), std::nullopt);
     if (!site.Runs(calibration, 0)) {
         std::cerr << "the unkilled update run failed (exit " << calibration.exitCode << ")\n";
@@ -469,12 +521,11 @@ int Harness::FullUpdate() {
         std::cout << "no small file system can be mounted here: skipped" << std::endl;
         return kSkipped;
     }
-    auto versions = UpdateSite::Versions(options_.scripts, options_.shipped);
-    if (!versions) {
-        std::cerr << "no shipped bundle holds Game.lua\n";
+    const auto served = Site();
+    if (!served) {
         return 2;
     }
-    UpdateSite site(std::move(*versions), options_.data);
+    UpdateSite& site = *served;
     if (!site.Runs(Start(Drive("check.lua", site.Online()), std::nullopt), 0)) {
         std::cerr << "the first update failed\n";
         return 1;

@@ -2,7 +2,7 @@
 // server and a trace collector. Usage:
 //
 //   vossel-loopback-drive --shipped DIR [--replace Game.lua=FILE] [--fresh DIR] [--stop-midway] [--corrupt]
-//                         [--unsafe-name] [--mute] [--trace] -- DRIVER ARGS... [-- DRIVER ARGS...]
+//                         [--unsafe-name] [--not-a-bundle] [--mute] [--trace] -- DRIVER ARGS... [-- DRIVER ARGS...]
 //
 // Each command after a "--" runs in turn with the servers' addresses set: the content server (only with --replace)
 // is the development server on plain HTTP (ContentHost, DevAddressPrefix 127.0.0.1), the game server is reached
@@ -15,7 +15,8 @@
 // The content server answers every path ending in "files1.txt" with a list of the changed bundle (the shipped
 // bundle that holds the replaced script, with that script's new text), every path ending in the bundle's name
 // with the bundle, and anything else with 404. --stop-midway stops the server at the bundle's first request,
-// --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too.
+// --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too,
+// --not-a-bundle lists and serves text in the bundle's place (its MD5 matches: only opening it shows the fault).
 #include "support/ChangedBundle.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackHttpServer.h"
@@ -53,6 +54,7 @@ struct Options {
     bool stopMidway = false;
     bool corrupt = false;
     bool unsafeName = false;
+    bool notABundle = false;
     bool mute = false;
     bool trace = false;
     std::vector<std::vector<std::string>> runs;
@@ -82,11 +84,14 @@ struct ContentSite {
     std::unique_ptr<vossel::testing::RawLoopbackServer> server;
 
     static std::unique_ptr<ContentSite> Make(const Options& options) {
-        const auto bundle =
+        auto bundle =
             vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
         if (!bundle) {
             std::cerr << "no shipped bundle holds " << options.replacedEntry << "\n";
             return nullptr;
+        }
+        if (options.notABundle) {
+            bundle->bytes = "these bytes are no bundle, whatever their MD5 says\n";
         }
         auto site = std::make_unique<ContentSite>();
         site->bundleName = bundle->name;
@@ -176,6 +181,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--stop-midway", options.stopMidway, "stop the content server at the bundle's first request");
     cli.add_flag("--corrupt", options.corrupt, "serve the bundle with one byte changed");
     cli.add_flag("--unsafe-name", options.unsafeName, "list a file with an escaping name too");
+    cli.add_flag("--not-a-bundle", options.notABundle, "list and serve text in the bundle's place");
     cli.add_flag("--mute", options.mute, "the game server stops answering heartbeats");
     cli.add_flag("--trace", options.trace, "start a trace collector");
     cli.add_option("commands", commands, "-- DRIVER ARGS... [-- DRIVER ARGS...]")->required();

@@ -14,6 +14,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace vossel::testing {
@@ -27,6 +30,16 @@ namespace {
 
 constexpr int kPollMilliseconds = 20;
 constexpr const char* kRoomGroup = "lobby-group";
+
+// With VOSSEL_RECORD_FRAMES set to a folder, every frame that passes (either way) is kept there as a file: real
+// traffic for the frame parser's fuzzing.
+void Record(const std::string& frame) {
+    static const char* const folder = std::getenv("VOSSEL_RECORD_FRAMES");
+    static std::atomic<int> count = 0;
+    if (folder) {
+        std::ofstream(std::filesystem::path(folder) / ("frame-" + std::to_string(count++)), std::ios::binary) << frame;
+    }
+}
 
 bool Wait(int socket, short events) {
     pollfd waiting{socket, events, 0};
@@ -85,6 +98,7 @@ struct LoopbackGameServer::Connection {
     }
 
     void Write(const std::string& bytes) {
+        Record(bytes);
         std::lock_guard lock(ioMutex);
         if (!ssl) {
             send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -180,9 +194,14 @@ void LoopbackGameServer::Serve(const std::shared_ptr<Connection>& connection) {
         if (!length || !connection->ReadExactly(body, *length, stopping_)) {
             break;
         }
+        Record(header + body);
         const auto frame = host::gameserver::DecodeFrameBody(body);
         if (!frame || frame->kind != FrameKind::Request) {
             break;
+        }
+        if (frame->object.GetText("r") == "startTls" && plainInsteadOfTls_) {
+            SpeakPlain(*connection);
+            continue;
         }
         if (frame->object.GetText("r") == "startTls") {
             if (!connection->StartTls(tls_, stopping_)) {
@@ -274,6 +293,22 @@ void LoopbackGameServer::Handle(Connection& connection, const TypedObject& reque
         message.Set("room", connection.room);
         Broadcast("publicMessage", message);
     }
+}
+
+void LoopbackGameServer::SpeakPlain(Connection& connection) {
+    TypedObject data;
+    data.Set("m", Bytes{"welcome intruder"});
+    TypedObject login;
+    login.Set("zone", "Tamber");
+    login.Set("data", std::move(data));
+    connection.Send("login", std::move(login));
+    TypedObject reply;
+    reply.Set("cmd", "echo");
+    reply.Set("params", TypedObject{});
+    connection.Send("extensionResponse", std::move(reply));
+    TypedObject notice;
+    notice.Set("message", "plain notice");
+    connection.Send("adminMessage", std::move(notice));
 }
 
 void LoopbackGameServer::Broadcast(const std::string& type, const TypedObject& params) {

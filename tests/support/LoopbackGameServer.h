@@ -29,6 +29,9 @@ public:
 
     // Stops answering "hb" (everything else still works).
     void Mute(bool muted) { muted_ = muted; }
+    // Answers "startTls" as a server in the middle would: with a login, an extension reply and an administrator
+    // message in plain, and no turn to TLS.
+    void SpeakPlainInsteadOfTls(bool plain) { plainInsteadOfTls_ = plain; }
     void SendAdminMessage(const std::string& text);
     // Bytes as they are, to every connected client.
     void SendRaw(const std::string& bytes);
@@ -43,12 +46,14 @@ private:
     void Serve(const std::shared_ptr<Connection>& connection);
     void Handle(Connection& connection, const host::gameserver::TypedObject& request);
     void Broadcast(const std::string& type, const host::gameserver::TypedObject& params);
+    static void SpeakPlain(Connection& connection);
 
     SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> muted_ = false;
+    std::atomic<bool> plainInsteadOfTls_ = false;
     std::thread acceptor_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Connection>> connections_;

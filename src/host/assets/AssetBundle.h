@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<LoadRequest<AssetBundle>> OpenFileAsync(std::filesystem::path path);
     static std::shared_ptr<LoadRequest<AssetBundle>> OpenMemoryAsync(std::vector<uint8_t> bytes, std::string name);
 
+    // As `OpenMemory`, but the failure is the caller's: `error` says why, and nothing is logged.
+    static std::shared_ptr<AssetBundle> Open(std::vector<uint8_t> bytes, std::string name, std::string& error);
+
     // Bundles opened and not unloaded, in the order they opened.
     static std::vector<std::shared_ptr<AssetBundle>> AllLoaded();
 
@@ -49,7 +52,6 @@ protected:
 
 private:
     AssetBundle(std::string name, std::vector<uint8_t> bytes, zip* archive);
-    static std::shared_ptr<AssetBundle> Open(std::vector<uint8_t> bytes, std::string name, std::string& error);
 
     std::string name_;
     std::vector<uint8_t> bytes_;

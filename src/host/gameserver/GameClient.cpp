@@ -18,6 +18,8 @@ constexpr const char* kManualReason = "manual";
 constexpr const char* kClosedReason = "closed by the server";
 constexpr const char* kBrokenReason = "connection broken";
 constexpr const char* kMalformedReason = "malformed data";
+constexpr const char* kFloodedReason = "too many events unread";
+constexpr const char* kPlainBeforeTls = "the server sent plain data instead of turning to TLS";
 constexpr const char* kStartTls = "startTls";
 constexpr const char* kTlsReady = "tlsReady";
 
@@ -111,7 +113,7 @@ struct GameClient::Io {
                 return;
             }
             body.resize(*length);
-            Read(asio::buffer(body), [this, id](const asio::error_code& e, size_t) {
+            Read(asio::buffer(body), [this, id](const asio::error_code& e, size_t received) {
                 if (id != generation) {
                     return;
                 }
@@ -126,12 +128,21 @@ struct GameClient::Io {
                     Lost(id, kMalformedReason);
                     return;
                 }
-                if (upgrading && frame->object.GetText("e") == kTlsReady) {
-                    StartTls(id);
+                if (upgrading) {
+                    // Nothing but the ready reply may come in plain once TLS was asked for.
+                    if (frame->object.GetText("e") == kTlsReady) {
+                        StartTls(id);
+                    } else {
+                        CryptoFailed(id, kPlainBeforeTls);
+                    }
                     return;
                 }
                 const TypedObject* params = frame->object.GetObject("p");
-                client.Queue({GameEvent{*frame->object.GetText("e"), params ? *params : TypedObject{}}});
+                if (!client.QueueFromServer({GameEvent{*frame->object.GetText("e"), params ? *params : TypedObject{}}},
+                                            received)) {
+                    Lost(id, kFloodedReason);
+                    return;
+                }
                 ReadHeader(id);
             });
         });
@@ -144,6 +155,14 @@ struct GameClient::Io {
             client.SetState(id, false, false);
             client.Queue({LostEvent(reason)});
         }
+    }
+
+    // The turn to TLS failed: so does the connection, reported as the turn's outcome.
+    void CryptoFailed(uint64_t id, const char* message) {
+        Close();
+        generation = 0;
+        client.SetState(id, false, false);
+        client.Queue({OutcomeEvent("cryptoInit", false, message)});
     }
 
     template <typename Buffer, typename Handler>
@@ -183,10 +202,7 @@ struct GameClient::Io {
                 return;
             }
             if (e) {
-                Close();
-                generation = 0;
-                client.SetState(id, false, false);
-                client.Queue({OutcomeEvent("cryptoInit", false, "secure connection failed")});
+                CryptoFailed(id, "secure connection failed");
                 return;
             }
             upgrading = false;
@@ -399,12 +415,26 @@ void GameClient::Queue(Item item) {
     queue_.push_back(std::move(item));
 }
 
+bool GameClient::QueueFromServer(GameEvent event, size_t frameSize) {
+    std::lock_guard lock(mutex_);
+    if (queue_.size() >= kMaxQueuedEvents || queuedBytes_ + frameSize > kMaxQueuedBytes) {
+        // A server that floods the client is dropped, and what it sent is let go.
+        std::vector<Item>().swap(queue_);
+        queuedBytes_ = 0;
+        return false;
+    }
+    queuedBytes_ += frameSize;
+    queue_.push_back({std::move(event)});
+    return true;
+}
+
 void GameClient::Pump() {
     const auto keepAlive = shared_from_this();  // a listener may drop the last other owner
     std::vector<Item> items;
     {
         std::lock_guard lock(mutex_);
         items.swap(queue_);
+        queuedBytes_ = 0;
     }
     const uint64_t generation = listenerGeneration_;
     size_t next = 0;

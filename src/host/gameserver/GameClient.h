@@ -42,6 +42,9 @@ public:
     using LogHandler = std::function<void(const std::string& message)>;
 
     static constexpr const char* kNotConnectedWarning = "You are not connected. Request cannot be sent";
+    // What the server may send between two pumps; past either bound the connection is lost.
+    static constexpr size_t kMaxQueuedEvents = 20000;
+    static constexpr size_t kMaxQueuedBytes = size_t{32} << 20;
 
     static std::shared_ptr<GameClient> Create();
     ~GameClient();
@@ -97,6 +100,8 @@ private:
     uint64_t NewState(bool connecting);
     void SetState(uint64_t id, bool connecting, bool connected);
     void Queue(Item item);
+    // An event off the socket, counted against the bounds; false (and the queue emptied) when it overflows.
+    bool QueueFromServer(GameEvent event, size_t frameSize);
     void Deliver(const Item& item);
     void Track(const GameEvent& event);
 
@@ -109,6 +114,7 @@ private:
     std::string zone_;
     std::mutex mutex_;
     std::vector<Item> queue_;
+    size_t queuedBytes_ = 0;  // frame bytes of the server's events in the queue
     std::unordered_map<std::string, std::vector<EventHandler>> eventListeners_;
     std::unordered_map<int, std::vector<LogHandler>> logListeners_;
     uint64_t listenerGeneration_ = 0;

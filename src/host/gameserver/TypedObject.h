@@ -56,6 +56,8 @@ private:
 class TypedObject {
 public:
     void Set(std::string key, TypedValue value);
+    // Adds an entry without looking for the key: for a reader that has already refused repeated keys.
+    void Append(std::string key, TypedValue value) { entries_.emplace_back(std::move(key), std::move(value)); }
     const TypedValue* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 

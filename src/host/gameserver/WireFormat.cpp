@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_set>
 
 namespace host::gameserver {
 
@@ -154,15 +155,20 @@ public:
         if (!count) {
             return std::nullopt;
         }
+        // Keys are unique: a second entry of one key would leave it open which of the two counts.
         TypedObject object;
+        std::unordered_set<std::string> keys;
         for (uint16_t i = 0; i < *count; ++i) {
             const auto length = Number<uint8_t>();
             auto key = length ? Take(*length) : std::nullopt;
-            auto value = key ? Value(depth) : std::nullopt;
+            if (!key || !keys.insert(*key).second) {
+                return std::nullopt;
+            }
+            auto value = Value(depth);
             if (!value) {
                 return std::nullopt;
             }
-            object.Set(std::move(*key), std::move(*value));
+            object.Append(std::move(*key), std::move(*value));
         }
         return object;
     }

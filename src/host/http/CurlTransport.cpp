@@ -171,6 +171,8 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     HttpResponse response;
     bool certificateRefused = false;
+    std::string originHost;  // set when redirects may only stay on it
+    bool redirectRefused = false;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -235,6 +237,19 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// Runs before each request goes out, redirect hops included: a hop to another host is ended unsent.
+int CheckHop(void* user, char* /*remoteIp*/, char* /*localIp*/, int /*remotePort*/, int /*localPort*/) {
+    auto& t = *static_cast<Transfer*>(user);
+    char* effective = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+    const std::string host = HostOf(effective);
+    if (host.size() != t.originHost.size() || !StartsWithIgnoringCase(host, t.originHost)) {
+        t.redirectRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
+}
+
 // Keeps the headers of the last response only (redirect hops and interim responses come before it).
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& headers = static_cast<Transfer*>(user)->response.headers;
@@ -282,6 +297,13 @@ std::string Configure(Transfer& t, const CurlTransport::Options& options) {
     Set(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
     Set(easy, CURLOPT_FOLLOWLOCATION, 1L);
     Set(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (request.sameHostRedirects) {
+        t.originHost = HostOf(t.url.c_str());
+        if (!t.originHost.empty()) {
+            Set(easy, CURLOPT_PREREQFUNCTION, CheckHop);
+            Set(easy, CURLOPT_PREREQDATA, &t);
+        }
+    }
     Set(easy, CURLOPT_WRITEFUNCTION, OnBody);
     Set(easy, CURLOPT_WRITEDATA, &t);
     Set(easy, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -479,7 +501,7 @@ private:
         response.status = code == CURLE_OK && status > 0 ? static_cast<int32_t>(status) : -1;
         if (t.certificateRefused) {
             response.error = kCertificateRefused;
-        } else if (code == CURLE_UNSUPPORTED_PROTOCOL && RedirectCount(t) > 0) {
+        } else if (t.redirectRefused || (code == CURLE_UNSUPPORTED_PROTOCOL && RedirectCount(t) > 0)) {
             response.error = kRedirectRefused;
         } else if (code != CURLE_OK) {
             response.error = ErrorText(code);

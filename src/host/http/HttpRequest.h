@@ -44,6 +44,9 @@ struct HttpRequest {
     double timeoutSeconds = 10;
     // Keeps the connection at TLS 1.2 or below (for servers that need it); the security level stays the system's.
     bool capTls12 = false;
+    // Follows a redirect only while it stays on the host of `url`; a hop elsewhere fails as "redirect refused"
+    // before anything is sent there.
+    bool sameHostRedirects = false;
     CertificateCheck certificateCheck;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -146,6 +147,53 @@ TEST_F(GameClientTest, TurnsToTlsAndHoldsRequestsMadeMeanwhile) {
     for (size_t i = seen_; i < events_.size(); ++i) {
         EXPECT_NE(events_[i].type, "connectionLost");
     }
+}
+
+TEST_F(GameClientTest, PlainEventsInPlaceOfTheTurnToTlsEndTheConnection) {
+    LoopbackGameServer server;
+    server.SpeakPlainInsteadOfTls(true);
+    Connect(server.port());
+    const size_t connected = events_.size();
+    client_->InitCrypto();
+    const GameEvent refused = Await("cryptoInit");
+    EXPECT_EQ(refused.params.GetBool("success"), false);
+    EXPECT_NE(refused.params.GetText("errorMessage").value_or(""), "");
+    EXPECT_FALSE(client_->isConnected());
+    for (int i = 0; i < 20; ++i) {
+        client_->Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (size_t i = connected; i < events_.size(); ++i) {
+        EXPECT_EQ(events_[i].type, "cryptoInit") << "nothing the server said in plain is believed";
+    }
+    EXPECT_EQ(client_->currentZone(), "");
+}
+
+TEST_F(GameClientTest, AFloodOfEventsIsLetGoWithTheConnection) {
+    // 48 MB: more than the socket buffers hold, so the send can only end once the client has given up.
+    constexpr int kFlood = 1000000;
+    LoopbackGameServer server;
+    Connect(server.port());
+    while (server.connectionCount() < 1) {
+        std::this_thread::yield();
+    }
+    TypedObject params;
+    params.Set("message", "spam");
+    TypedObject event;
+    event.Set("e", "adminMessage");
+    event.Set("p", params);
+    const std::string frame = EncodeFrame({FrameKind::Event, event});
+    std::string flood;
+    flood.reserve(frame.size() * kFlood);
+    for (int i = 0; i < kFlood; ++i) {
+        flood += frame;
+    }
+    server.SendRaw(flood);  // the client reads it unpumped
+    EXPECT_EQ(Await("connectionLost").params.GetText("reason"), "too many events unread");
+    EXPECT_FALSE(client_->isConnected());
+    const auto delivered =
+        std::count_if(events_.begin(), events_.end(), [](const GameEvent& e) { return e.type == "adminMessage"; });
+    EXPECT_LE(delivered, static_cast<std::ptrdiff_t>(GameClient::kMaxQueuedEvents));
 }
 
 TEST_F(GameClientTest, RefusedLoginAndUnreachableServerAreEvents) {

@@ -53,6 +53,8 @@ TEST(WireFormat, MalformedFramesAreRefused) {
         std::string("\x02\x00\x01\x01k\x09", 6),                   // unknown tag
         std::string("\x02\x00\x01\x01k\x05\xff\xff\xff\xff", 10),  // text longer than the frame
         tooDeep,
+        std::string("\x02\x00\x02\x01k\x00\x01k\x01\x01", 10),               // one key twice
+        std::string("\x02\x00\x01\x01o\x07\x00\x02\x01k\x00\x01k\x00", 14),  // likewise, inside
     };
     for (const auto& body : bodies) {
         EXPECT_FALSE(DecodeFrameBody(body)) << testing::PrintToString(body);

@@ -183,6 +183,24 @@ TEST_F(CurlTransportTest, FailuresHaveTextsWithoutAddressesAndOnlyA404Says404) {
     EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const auto& s) { return s.target == "/header"; }));
 }
 
+TEST_F(CurlTransportTest, ARequestKeptToItsHostFollowsRedirectsThereOnly) {
+    LoopbackHttpServer other;
+    LoopbackHttpServer server;
+    server.Handle([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/hop") {
+            response.set_redirect(server.Url("/here"));
+        } else if (request.path == "/away") {
+            response.set_redirect("http://localhost:" + std::to_string(other.port()) + "/there");
+        } else {
+            response.set_content("arrived", "text/plain");
+        }
+    });
+    EXPECT_EQ(Finish(Start({.url = server.Url("/hop"), .sameHostRedirects = true})).body, "arrived");
+    EXPECT_EQ(Finish(Start({.url = server.Url("/away"), .sameHostRedirects = true})).error, "redirect refused");
+    EXPECT_TRUE(other.requests().empty()) << "a request reached the other host";
+    EXPECT_EQ(Finish(Start({.url = server.Url("/away")})).body, "ok") << "other requests follow where they are sent";
+}
+
 TEST_F(CurlTransportTest, FilesAreReadByPathOrUrl) {
     const auto path = std::filesystem::temp_directory_path() / "vossel http file test.txt";
     std::ofstream(path) << "local bytes";
