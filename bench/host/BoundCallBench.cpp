@@ -76,11 +76,19 @@ struct HandBox {
     std::shared_ptr<host::ObjectAnchor> anchor;  // its object is null once destroyed
 };
 
+// A member refuses more arguments than it takes, as the generated one does.
+void CheckCount(lua_State* L, int most) {
+    if (lua_gettop(L) > most) {
+        luaL_error(L, "takes %d arguments at most, not %d", most, lua_gettop(L));
+    }
+}
+
 // Self at index 1: our userdata, of the class or a subclass, not destroyed.
 template <typename T>
-T& HandSelf(lua_State* L, const HandType& expected) {
-    if (lua_type(L, 1) == LUA_TUSERDATA && lua_objlen(L, 1) == sizeof(HandBox)) {
-        auto* box = static_cast<HandBox*>(lua_touserdata(L, 1));
+T& HandObject(lua_State* L, const HandType& expected) {
+    // Values of other types have no address, and light userdata has length 0.
+    auto* box = static_cast<HandBox*>(lua_touserdata(L, 1));
+    if (box && lua_objlen(L, 1) == sizeof(HandBox)) {
         if (box->magic == kHandMagic) {
             for (const HandType* t = box->type; t; t = t->base) {
                 if (t == &expected) {
@@ -97,6 +105,13 @@ T& HandSelf(lua_State* L, const HandType& expected) {
     std::abort();
 }
 
+// Self of a member that takes at most `most` arguments.
+template <typename T>
+T& HandSelf(lua_State* L, const HandType& expected, int most) {
+    CheckCount(L, most + 1);
+    return HandObject<T>(L, expected);
+}
+
 float CheckFloat(lua_State* L, int index) {
     if (lua_type(L, index) != LUA_TNUMBER) {
         luaL_typerror(L, index, "number");
@@ -111,21 +126,21 @@ std::string CheckText(lua_State* L, int index) {
 }
 
 int HandRead(lua_State* L) {
-    lua_pushnumber(L, HandSelf<Meter>(L, kHandMeter).Read());
+    lua_pushnumber(L, HandSelf<Meter>(L, kHandMeter, 0).Read());
     return 1;
 }
 int HandMix(lua_State* L) {
-    const Meter& self = HandSelf<Meter>(L, kHandMeter);
+    const Meter& self = HandSelf<Meter>(L, kHandMeter, 3);
     lua_pushnumber(L, self.Mix(CheckFloat(L, 2), CheckFloat(L, 3), CheckFloat(L, 4)));
     return 1;
 }
 int HandMeasure(lua_State* L) {
-    const Meter& self = HandSelf<Meter>(L, kHandMeter);
+    const Meter& self = HandSelf<Meter>(L, kHandMeter, 1);
     lua_pushnumber(L, self.Measure(CheckText(L, 2)));
     return 1;
 }
 int HandTotal(lua_State* L) {
-    const Meter& self = HandSelf<Meter>(L, kHandMeter);
+    const Meter& self = HandSelf<Meter>(L, kHandMeter, 1);
     luaL_checktype(L, 2, LUA_TTABLE);
     const size_t n = lua_objlen(L, 2);
     std::vector<float> values;
@@ -139,7 +154,7 @@ int HandTotal(lua_State* L) {
     return 1;
 }
 int HandAdjust(lua_State* L) {
-    const Meter& self = HandSelf<Meter>(L, kHandMeter);
+    const Meter& self = HandSelf<Meter>(L, kHandMeter, 1);
     if (lua_type(L, 2) == LUA_TNUMBER) {
         lua_pushnumber(L, self.Adjust(static_cast<float>(lua_tonumber(L, 2))));
     } else if (lua_type(L, 2) == LUA_TSTRING) {
@@ -150,10 +165,11 @@ int HandAdjust(lua_State* L) {
     return 1;
 }
 int HandInstanceId(lua_State* L) {
-    lua_pushnumber(L, HandSelf<host::Object>(L, kHandObject).GetInstanceID());
+    lua_pushnumber(L, HandSelf<host::Object>(L, kHandObject, 0).GetInstanceID());
     return 1;
 }
 int HandScale(lua_State* L) {
+    CheckCount(L, 1);
     lua_pushnumber(L, Meter::Scale(CheckFloat(L, 1)));
     return 1;
 }
@@ -172,14 +188,14 @@ int HandIndex(lua_State* L) {
         return 1;
     }
     if (IsKey(L, "Level")) {
-        lua_pushnumber(L, HandSelf<Meter>(L, kHandMeter).GetLevel());
+        lua_pushnumber(L, HandObject<Meter>(L, kHandMeter).GetLevel());
         return 1;
     }
     return luaL_error(L, "Meter has no member '%s'", lua_tostring(L, 2));
 }
 int HandNewIndex(lua_State* L) {
     if (IsKey(L, "Level")) {
-        HandSelf<Meter>(L, kHandMeter).SetLevel(CheckFloat(L, 3));
+        HandObject<Meter>(L, kHandMeter).SetLevel(CheckFloat(L, 3));
         return 0;
     }
     return luaL_error(L, "Meter has no writable member '%s'", lua_tostring(L, 2));
@@ -304,7 +320,8 @@ void Setup() {
     }
 }
 
-// Every kind in the same run, bound and hand-written in turn; each counts with its best loop in processor time. `ratio` is the worst kind's.
+// Every kind in the same run, bound and hand-written in turn; each counts with its best loop in processor time. `ratio`
+// is the worst kind's.
 void BM_BoundCallRatio(benchmark::State& state) {
     Setup();
     host::World::Instance().Reset();

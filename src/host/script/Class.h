@@ -217,10 +217,11 @@ int PushResult(State* L, R&& result) {
     return 1;
 }
 
-// Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments.
+// Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments. `top` is the
+// index of the call's last argument, which the caller has read once.
 template <typename R, typename... Args, typename Call, typename... Ds>
-int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
-    const int given = sizeof...(Args) == 0 ? 0 : Top(L) - first + 1;
+int Invoke(State* L, int first, int top, const std::tuple<Ds...>& defaults, Call&& call) {
+    const int given = top - first + 1;
     auto held = ReadArgs<Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
     auto seq = std::index_sequence_for<Args...>{};
     if constexpr (std::is_void_v<R>) {
@@ -279,8 +280,8 @@ struct TupleArgs<std::tuple<A...>> {
     static constexpr int kIn = CountIn<A...>();
     static constexpr bool kVarargs = EndsWithVarargs<A...>();
     template <typename R, typename Call, typename... Ds>
-    static int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
-        return detail::Invoke<R, A...>(L, first, defaults, std::forward<Call>(call));
+    static int Invoke(State* L, int first, int top, const std::tuple<Ds...>& defaults, Call&& call) {
+        return detail::Invoke<R, A...>(L, first, top, defaults, std::forward<Call>(call));
     }
     static bool Match(State* L, int first, int count) {
         return MatchArgs<A...>(L, first, count, std::index_sequence_for<A...>{});
@@ -556,42 +557,43 @@ private:
 
     template <typename F, typename D>
     static int CallOverload(State* L) {
-        return InvokeOverload<F, D>(L, Upvalue(L));
+        return InvokeOverload<F, D>(L, Upvalue(L), Top(L));
     }
     // A member of one overload refuses more arguments than it takes, as one of many does.
     template <typename F, typename D, bool kStatic>
     static int CallCountedOverload(State* L) {
         constexpr int kMost = TakesVarargs<F>() ? detail::kVarargsMax : VisibleCount<F>();
-        const int given = Top(L) - (kStatic ? 0 : 1);
+        const int top = Top(L);
+        const int given = top - (kStatic ? 0 : 1);
         if (given > kMost) {
             detail::RaiseTooManyArguments(L, kStatic, kMost, given);
         }
-        return InvokeOverload<F, D>(L, Upvalue(L));
+        return InvokeOverload<F, D>(L, Upvalue(L), top);
     }
     template <typename F, typename D>
-    static int InvokeOverload(State* L, const void* raw) {
+    static int InvokeOverload(State* L, const void* raw, int top) {
         auto* data = static_cast<const OverloadData<F, D>*>(raw);
-        return detail::Protected(L, data->qualifiedName, [&] { return Dispatch<F, D>(L, *data); });
+        return detail::Protected(L, data->qualifiedName, [&] { return Dispatch<F, D>(L, *data, top); });
     }
 
     template <typename F, typename D>
-    static int Dispatch(State* L, const OverloadData<F, D>& data) {
+    static int Dispatch(State* L, const OverloadData<F, D>& data, int top) {
         using Sig = detail::Signature<F>;
         using R = typename Sig::Result;
         if constexpr (std::is_member_function_pointer_v<F>) {
             T& self = detail::Self<T>(L);
             return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
-                L, 2, data.defaults.values,
+                L, 2, top, data.defaults.values,
                 [&](auto&&... args) -> R { return (self.*(data.fn))(std::forward<decltype(args)>(args)...); });
         } else if constexpr (IsInstanceCallable<F>()) {
             T& self = detail::Self<T>(L);
             using Rest = typename detail::DropFirst<typename Sig::ArgsTuple>::type;
-            return detail::TupleArgs<Rest>::template Invoke<R>(L, 2, data.defaults.values, [&](auto&&... args) -> R {
-                return data.fn(self, std::forward<decltype(args)>(args)...);
-            });
+            return detail::TupleArgs<Rest>::template Invoke<R>(
+                L, 2, top, data.defaults.values,
+                [&](auto&&... args) -> R { return data.fn(self, std::forward<decltype(args)>(args)...); });
         } else {
             return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
-                L, 1, data.defaults.values,
+                L, 1, top, data.defaults.values,
                 [&](auto&&... args) -> R { return data.fn(std::forward<decltype(args)>(args)...); });
         }
     }

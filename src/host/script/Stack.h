@@ -48,6 +48,7 @@ double GetNumber(State* L, int index);
 int64_t GetInteger(State* L, int index);  // numbers with a fraction are refused
 bool GetBoolean(State* L, int index);
 std::string_view GetString(State* L, int index);
+std::string_view GetStringOrNil(State* L, int index);  // nil (or none) is an empty text
 
 void PushNil(State* L);
 void PushNumber(State* L, double value);
@@ -147,14 +148,14 @@ struct Stack<bool> {
 template <>
 struct Stack<std::string> {
     static bool Is(State* L, int i) { return IsString(L, i) || IsNil(L, i); }
-    static std::string Get(State* L, int i) { return IsNil(L, i) ? std::string() : std::string(GetString(L, i)); }
+    static std::string Get(State* L, int i) { return std::string(GetStringOrNil(L, i)); }
     static void Push(State* L, const std::string& value) { PushString(L, value); }
 };
 
 template <>
 struct Stack<std::string_view> {
     static bool Is(State* L, int i) { return IsString(L, i) || IsNil(L, i); }
-    static std::string_view Get(State* L, int i) { return IsNil(L, i) ? std::string_view() : GetString(L, i); }
+    static std::string_view Get(State* L, int i) { return GetStringOrNil(L, i); }
     static void Push(State* L, std::string_view value) { PushString(L, value); }
 };
 
