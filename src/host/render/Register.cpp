@@ -123,8 +123,11 @@ void DescribeScreen(Class<Screen>& c) {
 // Pictures load as textures; an atlas is its sprite list with the picture of the same name beside it, and
 // "art/ui/btn" names the sprite "btn" of the atlas "art/ui".
 void RegisterAssetTypes() {
+    // A picture is decoded when it is first drawn, and its texels are given back once the graphics card holds
+    // them: they are read again from its file when needed.
     AssetTypes::Register<Texture>("texture", {".png", ".jpg"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
-        return Texture::Decode(data.bytes, data.name);
+        return Texture::DecodeWhenRead(data.bytes, data.name,
+                                       [read = data.readSibling, file = data.file] { return read(file); });
     });
     AssetTypes::Register<SpriteAtlas>(
         "sprite atlas", {".atlas.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
@@ -134,7 +137,8 @@ void RegisterAssetTypes() {
                 Fail("the atlas {} has no picture {}.png", data.name, stem);
             }
             const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
-            return SpriteAtlas::Decode(data.name, *picture, json);
+            return SpriteAtlas::Decode(data.name, *picture, json,
+                                       [read = data.readSibling, file = stem + ".png"] { return read(file); });
         });
     AssetTypes::RegisterMember<Sprite, SpriteAtlas>("sprite", [](Asset& atlas, std::string_view member) {
         return std::static_pointer_cast<Asset>(static_cast<SpriteAtlas&>(atlas).GetSprite(member));

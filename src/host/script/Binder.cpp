@@ -117,7 +117,7 @@ int DispatchOverloads(lua_State* L) {
     const int count = top - first + 1;
     for (const Overload& overload : method->overloads) {
         if (count >= overload.minArgs && count <= overload.maxArgs && overload.matches(L, first, count)) {
-            return overload.invoke(L, overload.data, top);
+            return overload.invokeMatched(L, overload.data, top);
         }
     }
     // Count fits but types do not: let the first overload of that count report the bad argument.

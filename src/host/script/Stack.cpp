@@ -60,12 +60,25 @@ double GetNumber(State* L, int index) {
     return lua_tonumber(L, index);
 }
 
-int64_t GetInteger(State* L, int index) {
-    const double value = GetNumber(L, index);
+namespace {
+int64_t WholeNumber(int index, double value) {
     if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 9.2e18) {
         throw ArgumentError{index, "integer", "a number with a fraction"};
     }
     return static_cast<int64_t>(value);
+}
+}  // namespace
+
+int64_t GetInteger(State* L, int index) {
+    return WholeNumber(index, GetNumber(L, index));
+}
+
+double NumberAt(State* L, int index) {
+    return lua_tonumber(L, index);
+}
+
+int64_t IntegerAt(State* L, int index) {
+    return WholeNumber(index, lua_tonumber(L, index));
 }
 
 bool GetBoolean(State* L, int index) {
