@@ -35,8 +35,9 @@ enum VertexChannels : uint32_t {
 };
 
 // What a frame draws, in order: vertices in target pixels (origin at the lower-left corner, y up), grouped into
-// batches. Adding keeps the order of the calls; a mesh with the texture, material and clip of the one before
-// it joins its batch, so that hierarchy order survives and neighbours of one atlas cost one draw call.
+// batches. A mesh with the texture, material and clip of a batch joins it when nothing drawn after that batch
+// overlaps the mesh: the picture is the one the order of the calls draws, and meshes of one atlas interleaved with
+// others that do not cover them (a path's nodes and their numbers) cost one draw call, not one each.
 class DrawList {
 public:
     struct Item {
@@ -52,13 +53,33 @@ public:
     void Clear();
     void Add(const Item& item);
 
-    const std::vector<UIVertex>& vertices() const { return vertices_; }
-    const std::vector<DrawBatch>& batches() const { return batches_; }
-    bool empty() const { return batches_.empty(); }
+    const std::vector<UIVertex>& vertices() const {
+        Seal();
+        return vertices_;
+    }
+    const std::vector<DrawBatch>& batches() const {
+        Seal();
+        return batches_;
+    }
+    bool empty() const { return open_.empty(); }
 
 private:
-    std::vector<UIVertex> vertices_;
-    std::vector<DrawBatch> batches_;
+    // A batch while the list grows: its own vertices, and the bounds of each mesh in it.
+    struct OpenBatch {
+        DrawBatch batch;
+        std::vector<UIVertex> vertices;
+        std::vector<Rect> meshes;
+        Rect all;
+    };
+    size_t BatchFor(const DrawBatch& key, const Rect& bounds);
+    // Lays the batches' vertices out one after the other.
+    void Seal() const;
+
+    std::vector<OpenBatch> open_;
+    std::vector<UIVertex> placed_;  // the mesh being added, in target pixels
+    mutable bool sealed_ = true;
+    mutable std::vector<UIVertex> vertices_;
+    mutable std::vector<DrawBatch> batches_;
 };
 
 }  // namespace host
