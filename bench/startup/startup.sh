@@ -81,7 +81,7 @@ done
 # The last start stays open for the tour, replayed with the pointer through the window.
 window=$(timeout 10 xdotool search --sync --pid "$game_pid" --name Vossel | head -n 1)
 pointer() { xdotool mousemove --window "$window" "$1" "$2"; }
-resident_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"; }
+resident_mb() { awk -v field="$1:" '$1 == field { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"; }
 screens=()
 while read -r gesture x1 y1 x2 y2; do
     case $gesture in
@@ -89,8 +89,8 @@ while read -r gesture x1 y1 x2 y2; do
         sleep "$(awk -v s="$x1" -v f="$WAIT_FACTOR" 'BEGIN { print s * f }')"
         ;;
     mark)
-        screens+=("\"${x1}_MB\": $(resident_mb)")
-        echo "resident memory on $x1: $(resident_mb) MB"
+        screens+=("\"${x1}_MB\": $(resident_mb VmRSS)")
+        echo "resident memory on $x1: $(resident_mb VmRSS) MB (peak so far $(resident_mb VmHWM) MB)"
         ;;
     tap)
         pointer "$x1" "$y1"

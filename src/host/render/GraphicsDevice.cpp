@@ -10,6 +10,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -17,6 +21,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace host {
 
@@ -28,6 +33,14 @@ constexpr GLint kMainTextureUnit = 0;
 // A texture that no frame drew for this long belongs to no screen on show: its copy on the card is given back,
 // and its texels with it when they can be decoded again.
 constexpr uint64_t kIdleFrames = 120;
+
+// Pictures are large blocks: once the allocator has seen a few come and go it keeps such blocks for reuse instead
+// of returning them, so what was given back is handed to the system explicitly.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 GraphicsDevice* g_current = nullptr;
 uint32_t g_nextContext = 1;
@@ -342,6 +355,7 @@ void GraphicsDevice::BeginFrame(const Color& clear) {
 }
 
 void GraphicsDevice::GiveBackIdleCopies() {
+    bool gaveBack = false;
     for (auto it = g_copies.lower_bound({contextId_, 0}); it != g_copies.end() && it->first.first == contextId_;) {
         Texture::GpuCopy& copy = it->second->gpu();
         if (frame_ - copy.lastDrawn <= kIdleFrames) {
@@ -352,6 +366,10 @@ void GraphicsDevice::GiveBackIdleCopies() {
         copy = {};
         it->second->ReleasePixels();
         it = g_copies.erase(it);
+        gaveBack = true;
+    }
+    if (gaveBack || std::exchange(texelsGivenBack_, false)) {
+        ReturnFreedMemory();
     }
 }
 
@@ -383,7 +401,7 @@ void GraphicsDevice::BindTexture(const Texture& texture, int32_t unit) {
         copy.version = texture.version();
         ++stats_.textureUploads;
         // The card holds the picture now; a picture file's texels are decoded again should anyone read them.
-        texture.ReleasePixels();
+        texelsGivenBack_ = texture.ReleasePixels() || texelsGivenBack_;
     }
 }
 

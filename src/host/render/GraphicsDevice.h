@@ -74,6 +74,7 @@ private:
     int32_t height_ = 1;
     uint32_t contextId_ = 0;
     uint64_t frame_ = 0;
+    bool texelsGivenBack_ = false;  // since the frame began
     Stats stats_;
 };
 
