@@ -61,7 +61,7 @@ public:
         Seal();
         return batches_;
     }
-    bool empty() const { return open_.empty(); }
+    bool empty() const { return used_ == 0; }
 
 private:
     // A batch while the list grows: its own vertices, and the bounds of each mesh in it.
@@ -71,13 +71,23 @@ private:
         std::vector<Rect> meshes;
         Rect all;
     };
-    size_t BatchFor(const DrawBatch& key, const Rect& bounds);
+    // What a mesh must share with a batch to join it.
+    struct Key {
+        const std::shared_ptr<Texture>& texture;
+        const std::shared_ptr<Material>& material;
+        const std::optional<Rect>& clip;
+        float unitPixels;
+    };
+    size_t BatchFor(const Key& key, const Rect& bounds);
+    // Moves each batch's vertices into its own storage, as a mesh joins an earlier batch.
+    void SplitIntoBatches();
     // Lays the batches' vertices out one after the other.
     void Seal() const;
 
-    std::vector<OpenBatch> open_;
-    std::vector<UIVertex> placed_;  // the mesh being added, in target pixels
-    mutable bool sealed_ = true;
+    std::vector<OpenBatch> open_;  // the first `used_` are this frame's
+    size_t used_ = 0;
+    bool inOrder_ = true;          // every mesh so far joined the last batch
+    mutable bool sealed_ = false;  // out of order: the list's vertices are the batches' laid out
     mutable std::vector<UIVertex> vertices_;
     mutable std::vector<DrawBatch> batches_;
 };
