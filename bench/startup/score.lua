@@ -1,2 +1,2 @@
--- Prints the score that the played game left in the data folder.
-print("score " .. tostring(drive.pref("CURRENTSCORE_Classical") or 0))
+-- Prints the best classic score that the played tour left in the data folder: the pointer's drop cleared a line.
+print("score " .. tostring(drive.pref("BESTSCORE_Classical") or 0))

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # startup.sh BIN_DIR OUT.json: starts the game in a real window on a virtual X display, times its first frame and
-# its home screen (the median of a few starts), then plays a short classic game with the pointer and takes the
-# peak resident memory of the process. Writes the figures as OUT.json, in the form of the other benchmarks, and
-# each start's figures on standard output.
+# its home screen (the median of a few starts), then tours every screen with the pointer (a classic game with a
+# clear, its result and reward box, the jigsaw collection and a picture, the challenge map over three months, a
+# challenge level, the badges, the settings and home again), reading the resident memory on each screen and the
+# peak of the process. Writes the figures as OUT.json, in the form of the other benchmarks, and each start's
+# figures and each screen's memory on standard output.
 set -euo pipefail
 
 bin=$(realpath "$1")
@@ -13,6 +15,7 @@ STARTS=3            # timed starts; the median counts
 WIDTH=750 HEIGHT=1334
 BOOT_SECONDS=20     # the most a start may take before the run is called failed
 STEP_SECONDS=0.03   # between the pointer's moves, so that each lands in its own frame
+WAIT_FACTOR=1.5     # the window waits this much longer than the driver needed, for a busy machine
 
 # Always on a display of its own, even from a desktop: the same screen each time, and nobody's pointer moved.
 if [[ -z "${STARTUP_ON_XVFB:-}" ]]; then
@@ -27,10 +30,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A player past the tutorial; the driver stores the preferences and, playing the same screens headless, names
-# the points of the gestures.
-"$bin/vossel-drive" --data "$work/data" --prefs "$here/game.prefs.json" --size "${WIDTH}x$HEIGHT" \
+# A player past the tutorial; the driver stores the preferences and, touring the same screens headless, names
+# the points of the gestures. The tour starts from the stored folder, not from what the driver's tour left.
+"$bin/vossel-drive" --data "$work/data" --prefs "$here/tour.prefs.json" --size "${WIDTH}x$HEIGHT" \
     "$here/gestures.lua" >"$work/gestures.txt"
+rm -rf "$work/data"
+"$bin/vossel-drive" --data "$work/data" --prefs "$here/tour.prefs.json" "$here/score.lua" >/dev/null
 # Every start begins from the folder as the driver left it, not from what an earlier start saved.
 cp -r "$work/data" "$work/fresh"
 
@@ -73,16 +78,23 @@ for ((i = 1; i <= STARTS; ++i)); do
     ((i < STARTS)) && stop_game
 done
 
-# The last start stays open for a short game, replayed with the pointer through the window.
+# The last start stays open for the tour, replayed with the pointer through the window.
 window=$(timeout 10 xdotool search --sync --pid "$game_pid" --name Vossel | head -n 1)
 pointer() { xdotool mousemove --window "$window" "$1" "$2"; }
-sleep 2  # the home screen's entries pop in
+resident_mb() { awk -v field="$1:" '$1 == field { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"; }
+screens=()
 while read -r gesture x1 y1 x2 y2; do
     case $gesture in
+    wait)
+        sleep "$(awk -v s="$x1" -v f="$WAIT_FACTOR" 'BEGIN { print s * f }')"
+        ;;
+    mark)
+        screens+=("\"${x1}_MB\": $(resident_mb VmRSS)")
+        echo "resident memory on $x1: $(resident_mb VmRSS) MB (peak so far $(resident_mb VmHWM) MB)"
+        ;;
     tap)
         pointer "$x1" "$y1"
         xdotool click 1
-        sleep 2.5  # the game screen and its start wave
         ;;
     drag)
         pointer "$x1" "$y1"
@@ -93,22 +105,25 @@ while read -r gesture x1 y1 x2 y2; do
         done
         sleep "$STEP_SECONDS"
         xdotool mouseup 1
-        sleep 1  # the drop, its clears and a new tray
         ;;
     esac
 done <"$work/gestures.txt"
 import -window root "$(dirname "$out")/startup-game.png" 2>/dev/null || true
 peak_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$game_pid/status")
 stop_game
-# What the game left in its data folder shows that the pointer played it.
+# What the game left in its data folder shows that the pointer played it: its drop cleared a line.
 score=$("$bin/vossel-drive" --data "$work/data" "$here/score.lua" | sed -n 's/^score \([0-9]*\)$/\1/p')
 errors=$(cat "$work"/start*.log | grep -c -e '^\[Error\]' -e '^\[Exception\]' -e '^\[Assert\]' || true)
 
+# The memory of each screen, and how much more the home screen holds after the tour than on its first visit.
+json_screens=$(IFS=,; echo "${screens[*]}")
+growth=$(echo "{$json_screens}" | jq '.home_again_MB - .home_MB')
 cat >"$out" <<JSON
 {"benchmarks": [{"name": "BM_Startup", "starts": $STARTS,
   "first_frame_s": $(printf '%s\n' "${first[@]}" | median),
   "home_screen_s": $(printf '%s\n' "${home[@]}" | median),
   "peak_resident_MB": $(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }'),
+  "home_growth_MB": ${growth:-null}, $json_screens,
   "error_lines": $errors, "score": ${score:-0}}]}
 JSON
 echo "first frame (s): ${first[*]}; home screen (s): ${home[*]}; peak resident: $peak_kb kB; score: ${score:-0}"

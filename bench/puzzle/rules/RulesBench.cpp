@@ -1,6 +1,7 @@
 // Costs of the dealers, measured and reported, never asserted:
-//  - the puzzle-set search on its worst known board (only [2,2], [2,5], [5,2] and [5,5] filled), the
-//    bit-board search against the cell-by-cell reference in the same run (goal: 50 times faster or more);
+//  - the puzzle-set search against the cell-by-cell reference in the same run: on its worst known board (only
+//    [2,2], [2,5], [5,2] and [5,5] filled, where the reference tries the most placements and pruning cuts them
+//    the most; goal: 50 times faster or more), and the median over 400 seeded random boards of every density;
 //  - every deal of 100,000 in seeded self-play of each mode, timed one by one at its best of three runs
 //    (goals: the 99th percentile at most 0.1 ms and the worst at most 2 ms, one frame's share). On a busy
 //    machine a deal that loses the processor shows in the wall-clock worst, so the worst in thread time is
@@ -50,6 +51,35 @@ void BM_WorstPuzzleBoardRatio(benchmark::State& state) {
     state.counters["ratio"] = plain / fast;
 }
 BENCHMARK(BM_WorstPuzzleBoardRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Each board's ratio at its best of the runs, and the median of them: what the pruning gains on boards that play
+// meets, not only on the one where it gains the most.
+void BM_RandomPuzzleBoardsRatio(benchmark::State& state) {
+    constexpr int32_t kBoards = 400;
+    constexpr int32_t kFastRepeats = 5;
+    const std::vector<uint64_t> boards = testing::RandomBoards(kBoards);
+    std::vector<double> plain(boards.size(), 1e9), fast(boards.size(), 1e9);
+    for (auto _ : state) {
+        for (size_t i = 0; i < boards.size(); ++i) {
+            const uint64_t b = boards[i];
+            plain[i] = std::min(plain[i], SecondsOf([b] { return reference::FindPuzzleSet(b); }));
+            double repeated = 0;
+            for (int32_t k = 0; k < kFastRepeats; ++k) {
+                repeated += SecondsOf([b] { return FindPuzzleSet(b); });
+            }
+            fast[i] = std::min(fast[i], repeated / kFastRepeats);
+        }
+    }
+    std::vector<double> ratios(boards.size());
+    for (size_t i = 0; i < boards.size(); ++i) {
+        ratios[i] = plain[i] / fast[i];
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    state.counters["lowest_ratio"] = ratios.front();
+}
+BENCHMARK(BM_RandomPuzzleBoardsRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 double ThreadSeconds() {
     timespec now{};

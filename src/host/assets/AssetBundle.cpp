@@ -43,9 +43,8 @@ AssetBundle::AssetBundle(std::string name, std::vector<uint8_t> bytes, zip* arch
 }
 
 AssetBundle::~AssetBundle() {
-    if (archive_) {
-        zip_discard(archive_);
-    }
+    // Assets made from the bundle stay usable without it, as after Unload(false).
+    Unload(false);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::string name, std::string& error) {

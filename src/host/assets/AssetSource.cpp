@@ -83,10 +83,17 @@ std::shared_ptr<Asset> AssetSource::Make(const AssetType& type, const std::strin
     // Named by its file without the extension its type claims: "templates/popup" however it was asked for.
     const auto extension = AssetTypes::ExtensionOf(type, file);
     std::string name = extension ? file.substr(0, file.size() - extension->size()) : file;
-    AssetData data{name, file, *bytes, [this](std::string_view sibling) {
-                       auto found = Resolve(sibling);
-                       return found ? Read(*found) : std::nullopt;
-                   }};
+    // Loaders may keep the reader to read a file again later: it reads nothing once this place has gone.
+    AssetData data{
+        name, file, *bytes,
+        [this, alive = std::weak_ptr<bool>(alive_)](std::string_view sibling) -> std::optional<std::vector<uint8_t>> {
+            const auto live = alive.lock();
+            if (!live || !*live) {
+                return std::nullopt;
+            }
+            auto found = Resolve(sibling);
+            return found ? Read(*found) : std::nullopt;
+        }};
     std::shared_ptr<Asset> made;
     Guarded(fmt::format("{}: {} '{}'", sourceName(), type.name, file), [&] { made = type.load(data); });
     if (made && made->name().empty()) {
@@ -142,10 +149,12 @@ void AssetSource::UnloadUnused() {
 void AssetSource::ForgetAssets(bool unloadObjects) {
     auto cache = std::move(cache_);
     cache_.clear();
-    if (unloadObjects) {
-        for (auto& [key, cached] : cache) {
-            if (auto live = cached.weak.lock()) {
+    for (auto& [key, cached] : cache) {
+        if (auto live = cached.weak.lock()) {
+            if (unloadObjects) {
                 live->Unload();
+            } else {
+                live->KeepWithoutSource();
             }
         }
     }

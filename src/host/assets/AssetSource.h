@@ -56,7 +56,8 @@ protected:
 
     // Bundles own their assets; the content folder only remembers the ones still in use.
     void KeepLoaded(bool keep) { keepLoaded_ = keep; }
-    // Drops every cached asset; with `unloadObjects`, each is unloaded too (holders see it unloaded).
+    // Drops every cached asset; with `unloadObjects`, each is unloaded too (holders see it unloaded), and
+    // otherwise each keeps in memory what it would read from here again.
     void ForgetAssets(bool unloadObjects);
 
 private:

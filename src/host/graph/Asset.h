@@ -26,6 +26,10 @@ public:
     }
     bool unloaded() const { return unloaded_; }
 
+    // The place the asset was read from closes: what the asset would read from it again later is kept in memory
+    // from now on.
+    virtual void KeepWithoutSource() {}
+
 protected:
     virtual void OnUnload() {}
 

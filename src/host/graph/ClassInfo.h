@@ -36,8 +36,11 @@ struct Overload {
     bool (*matches)(lua_State*, int firstArg, int count) = nullptr;
     ScriptThunk call = nullptr;         // reads `data` from its first upvalue
     ScriptThunk callCounted = nullptr;  // the same, refusing more arguments than it takes; the owning class second
-    int (*invoke)(lua_State*, const void*) = nullptr;  // the same call with `data` passed in, for overload dispatch
-    const void* data = nullptr;                        // the member pointer or callable the thunk reaches
+    // The same call with `data` and the index of the last argument passed in, for overload dispatch; the matched
+    // form follows a `matches` that accepted the arguments, and does not test numbers again.
+    int (*invoke)(lua_State*, const void* data, int top) = nullptr;
+    int (*invokeMatched)(lua_State*, const void* data, int top) = nullptr;
+    const void* data = nullptr;  // the member pointer or callable the thunk reaches
 };
 
 struct MethodInfo {

@@ -35,8 +35,9 @@ enum VertexChannels : uint32_t {
 };
 
 // What a frame draws, in order: vertices in target pixels (origin at the lower-left corner, y up), grouped into
-// batches. Adding keeps the order of the calls; a mesh with the texture, material and clip of the one before
-// it joins its batch, so that hierarchy order survives and neighbours of one atlas cost one draw call.
+// batches. A mesh with the texture, material and clip of a batch joins it when nothing drawn after that batch
+// overlaps the mesh: the picture is the one the order of the calls draws, and meshes of one atlas interleaved with
+// others that do not cover them (a path's nodes and their numbers) cost one draw call, not one each.
 class DrawList {
 public:
     struct Item {
@@ -52,13 +53,43 @@ public:
     void Clear();
     void Add(const Item& item);
 
-    const std::vector<UIVertex>& vertices() const { return vertices_; }
-    const std::vector<DrawBatch>& batches() const { return batches_; }
-    bool empty() const { return batches_.empty(); }
+    const std::vector<UIVertex>& vertices() const {
+        Seal();
+        return vertices_;
+    }
+    const std::vector<DrawBatch>& batches() const {
+        Seal();
+        return batches_;
+    }
+    bool empty() const { return used_ == 0; }
 
 private:
-    std::vector<UIVertex> vertices_;
-    std::vector<DrawBatch> batches_;
+    // A batch while the list grows: its own vertices, and the bounds of each mesh in it.
+    struct OpenBatch {
+        DrawBatch batch;
+        std::vector<UIVertex> vertices;
+        std::vector<Rect> meshes;
+        Rect all;
+    };
+    // What a mesh must share with a batch to join it.
+    struct Key {
+        const std::shared_ptr<Texture>& texture;
+        const std::shared_ptr<Material>& material;
+        const std::optional<Rect>& clip;
+        float unitPixels;
+    };
+    size_t BatchFor(const Key& key, const Rect& bounds);
+    // Moves each batch's vertices into its own storage, as a mesh joins an earlier batch.
+    void SplitIntoBatches();
+    // Lays the batches' vertices out one after the other.
+    void Seal() const;
+
+    std::vector<OpenBatch> open_;  // the first `used_` are this frame's
+    size_t used_ = 0;
+    bool inOrder_ = true;          // every mesh so far joined the last batch
+    mutable bool sealed_ = false;  // out of order: the list's vertices are the batches' laid out
+    mutable std::vector<UIVertex> vertices_;
+    mutable std::vector<DrawBatch> batches_;
 };
 
 }  // namespace host

@@ -10,12 +10,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace host {
 
@@ -24,15 +30,29 @@ namespace {
 // Attribute slots of the full UI vertex; the renderer enables those the vertex carries.
 enum AttributeSlot : GLuint { kPosition = 0, kNormal = 1, kTangent = 2, kColor = 3, kUv0 = 4 };
 constexpr GLint kMainTextureUnit = 0;
+// A texture that no frame drew for this long belongs to no screen on show: its copy on the card is given back,
+// and its texels with it when they can be decoded again.
+constexpr uint64_t kIdleFrames = 120;
+
+// Pictures are large blocks: once the allocator has seen a few come and go it keeps such blocks for reuse instead
+// of returning them, so what was given back is handed to the system explicitly.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 GraphicsDevice* g_current = nullptr;
 uint32_t g_nextContext = 1;
 std::unordered_set<uint32_t> g_liveContexts;
 std::vector<std::pair<uint32_t, uint32_t>> g_releasedTextures;  // (name, context)
+// The live copies on the card, by (context, name), and the texture each belongs to.
+std::map<std::pair<uint32_t, uint32_t>, const Texture*> g_copies;
 
 }  // namespace
 
 void ReleaseTextureCopy(uint32_t name, uint32_t context) {
+    g_copies.erase({context, name});
     if (g_liveContexts.count(context) != 0) {
         g_releasedTextures.emplace_back(name, context);
     }
@@ -277,6 +297,7 @@ GraphicsDevice::~GraphicsDevice() {
     glDeleteRenderbuffers(1, &gpu_->depthStencilBuffer);
     g_liveContexts.erase(contextId_);
     std::erase_if(g_releasedTextures, [this](const auto& entry) { return entry.second == contextId_; });
+    std::erase_if(g_copies, [this](const auto& entry) { return entry.first.first == contextId_; });
     if (g_current == this) {
         g_current = nullptr;
     }
@@ -320,6 +341,8 @@ void GraphicsDevice::BeginFrame(const Color& clear) {
         }
     }
     std::erase_if(g_releasedTextures, [this](const auto& entry) { return entry.second == contextId_; });
+    ++frame_;
+    GiveBackIdleCopies();
     stats_ = {};
     glBindFramebuffer(GL_FRAMEBUFFER, gpu_->framebuffer);
     glViewport(0, 0, width_, height_);
@@ -331,15 +354,39 @@ void GraphicsDevice::BeginFrame(const Color& clear) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void GraphicsDevice::GiveBackIdleCopies() {
+    bool gaveBack = false;
+    for (auto it = g_copies.lower_bound({contextId_, 0}); it != g_copies.end() && it->first.first == contextId_;) {
+        Texture::GpuCopy& copy = it->second->gpu();
+        if (frame_ - copy.lastDrawn <= kIdleFrames) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &copy.name);
+        copy = {};
+        it->second->ReleasePixels();
+        it = g_copies.erase(it);
+        gaveBack = true;
+    }
+    if (gaveBack || std::exchange(texelsGivenBack_, false)) {
+        ReturnFreedMemory();
+    }
+}
+
 void GraphicsDevice::BindTexture(const Texture& texture, int32_t unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     Texture::GpuCopy& copy = texture.gpu();
     if (copy.context != contextId_ || copy.name == 0) {
-        // A copy made by another renderer died with its context.
+        if (copy.name != 0) {
+            // Another renderer's copy: that renderer frees it, if it still lives.
+            ReleaseTextureCopy(copy.name, copy.context);
+        }
         glGenTextures(1, &copy.name);
         copy.context = contextId_;
         copy.version = 0;
+        g_copies[{contextId_, copy.name}] = &texture;
     }
+    copy.lastDrawn = frame_;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.version != texture.version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -353,6 +400,8 @@ void GraphicsDevice::BindTexture(const Texture& texture, int32_t unit) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         copy.version = texture.version();
         ++stats_.textureUploads;
+        // The card holds the picture now; a picture file's texels are decoded again should anyone read them.
+        texelsGivenBack_ = texture.ReleasePixels() || texelsGivenBack_;
     }
 }
 

@@ -65,6 +65,7 @@ private:
 
     void CreateTarget();
     void BindTexture(const Texture& texture, int32_t unit);
+    void GiveBackIdleCopies();
     void ApplyRenderState(const Material& material, const std::optional<Rect>& clip);
 
     std::unique_ptr<Backend> backend_;
@@ -72,10 +73,13 @@ private:
     int32_t width_ = 1;
     int32_t height_ = 1;
     uint32_t contextId_ = 0;
+    uint64_t frame_ = 0;
+    bool texelsGivenBack_ = false;  // since the frame began
     Stats stats_;
 };
 
-// Called by textures that go away: frees their copy on the graphics card if its renderer still lives.
+// Called by textures that go away (and for a copy that another renderer replaced): frees their copy on the
+// graphics card if its renderer still lives.
 void ReleaseTextureCopy(uint32_t name, uint32_t context);
 
 }  // namespace host

@@ -173,8 +173,11 @@ std::shared_ptr<Material> DecodeMaterial(std::string_view json, std::string_view
 // Pictures load as textures, material descriptions as materials; an atlas is its sprite list with the picture of the
 // same name beside it, and "art/ui/btn" names the sprite "btn" of the atlas "art/ui".
 void RegisterAssetTypes() {
+    // A picture is decoded when it is first drawn, and its texels are given back once the graphics card holds
+    // them: they are read again from its file when needed.
     AssetTypes::Register<Texture>("texture", {".png", ".jpg"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
-        return Texture::Decode(data.bytes, data.name);
+        return Texture::DecodeWhenRead(data.bytes, data.name,
+                                       [read = data.readSibling, file = data.file] { return read(file); });
     });
     AssetTypes::Register<SpriteAtlas>(
         "sprite atlas", {".atlas.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
@@ -184,7 +187,8 @@ void RegisterAssetTypes() {
                 Fail("the atlas {} has no picture {}.png", data.name, stem);
             }
             const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());
-            return SpriteAtlas::Decode(data.name, *picture, json);
+            return SpriteAtlas::Decode(data.name, *picture, json,
+                                       [read = data.readSibling, file = stem + ".png"] { return read(file); });
         });
     AssetTypes::Register<Material>("material", {".mat.json"}, [](const AssetData& data) -> std::shared_ptr<Asset> {
         const std::string_view json(reinterpret_cast<const char*>(data.bytes.data()), data.bytes.size());

@@ -19,9 +19,10 @@ glm::vec4 Four(const nlohmann::json& entry, const char* key) {
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string name, std::span<const uint8_t> png,
-                                                 std::string_view json) {
-    auto texture = Texture::Decode(png, name + ".png");
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string name, std::span<const uint8_t> png, std::string_view json,
+                                                 Texture::Reread reread) {
+    auto texture =
+        reread ? Texture::DecodeWhenRead(png, name + ".png", std::move(reread)) : Texture::Decode(png, name + ".png");
     if (!texture) {
         return nullptr;
     }

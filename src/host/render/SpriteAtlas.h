@@ -2,6 +2,7 @@
 
 #include "host/graph/Asset.h"
 #include "host/render/Sprite.h"
+#include "host/render/Texture.h"
 
 #include <memory>
 #include <span>
@@ -20,13 +21,20 @@ namespace host {
 class SpriteAtlas : public Asset {
 public:
     // A broken picture or description logs an error and gives nothing; a bad entry is skipped with an error.
-    static std::shared_ptr<SpriteAtlas> Decode(std::string name, std::span<const uint8_t> png, std::string_view json);
+    // With `reread`, the picture is decoded only when first read, from `reread` (see Texture::DecodeWhenRead).
+    static std::shared_ptr<SpriteAtlas> Decode(std::string name, std::span<const uint8_t> png, std::string_view json,
+                                               Texture::Reread reread = {});
     // Reads PATH.png and PATH.atlas.json.
     static std::shared_ptr<SpriteAtlas> Load(const std::string& path);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     const std::vector<std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+    void KeepWithoutSource() override {
+        if (texture_) {
+            texture_->KeepWithoutSource();
+        }
+    }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -8,8 +8,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace host {
 
@@ -45,7 +48,14 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
         return nullptr;
     }
     SurfacePtr owned(loaded);
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture already in the texture's channel order is not copied once more on its way.
+    SurfacePtr converted;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    SDL_Surface* rgba = converted                                          ? converted.get()
+                        : loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                           : nullptr;
     if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxTextureSide || rgba->h > kMaxTextureSide) {
         LogError("cannot use picture {}: {}", name, rgba ? "size out of range" : SDL_GetError());
         return nullptr;
@@ -64,6 +74,69 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
 }
 
 }  // namespace
+
+bool Texture::ReleasePixels() const {
+    if (!reread_ || released_) {
+        return false;
+    }
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+    return true;
+}
+
+void Texture::DecodeAgain() const {
+    released_ = false;
+    const auto bytes = reread_ ? reread_() : std::nullopt;
+    const auto again = bytes ? Decode(*bytes, name()) : nullptr;
+    if (again && again->width_ == width_ && again->height_ == height_ && again->format_ == format_) {
+        pixels_ = std::move(again->pixels_);
+        return;
+    }
+    // The file went away or changed under us: transparent texels rather than none.
+    LogError("texture {}: its picture cannot be read again", name());
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerTexel(), 0);
+}
+
+namespace {
+
+// A PNG's size from its header, when it is one and the size is usable.
+std::optional<std::pair<int32_t, int32_t>> PngSize(std::span<const uint8_t> bytes) {
+    constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr size_t kHeaderEnd = 24;  // signature, chunk length, "IHDR", width, height
+    if (bytes.size() < kHeaderEnd || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+               uint32_t{bytes[at + 3]};
+    };
+    const uint32_t width = bigEndian(16);
+    const uint32_t height = bigEndian(20);
+    if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int32_t>(width), static_cast<int32_t>(height)};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::DecodeWhenRead(std::span<const uint8_t> bytes, const std::string& name,
+                                                 Reread reread) {
+    const auto size = PngSize(bytes);
+    if (!size || !reread) {
+        auto texture = Decode(bytes, name);
+        if (texture && reread) {
+            texture->SetReread(std::move(reread));
+        }
+        return texture;
+    }
+    std::shared_ptr<Texture> texture(new Texture(size->first, size->second, NotDecoded{}));
+    texture->setName(name);
+    texture->reread_ = std::move(reread);
+    texture->released_ = true;
+    return texture;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return FromSurface(IMG_Load(path.c_str()), path);
@@ -138,7 +211,7 @@ std::vector<uint8_t> Texture::Encode(Encoding encoding, int32_t jpegQuality) con
     for (int32_t y = 0; y < height_; ++y) {
         uint8_t* row = topDown.data() + static_cast<size_t>(height_ - 1 - y) * rowBytes;
         if (format_ == Format::RGBA32) {
-            std::memcpy(row, pixels_.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+            std::memcpy(row, pixels().data() + static_cast<size_t>(y) * rowBytes, rowBytes);
             continue;
         }
         for (int32_t x = 0; x < width_; ++x) {
@@ -196,7 +269,7 @@ size_t Texture::TexelOffset(int32_t x, int32_t y) const {
 }
 
 void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
-    uint8_t* p = pixels_.data() + TexelOffset(x, y);
+    uint8_t* p = mutablePixels().data() + TexelOffset(x, y);
     if (format_ == Format::RGBA4444) {
         // The top nibble of each channel byte, red first.
         const auto word = static_cast<uint16_t>(((rgba >> 16) & 0xF000u) | ((rgba >> 12) & 0x0F00u) |
@@ -213,7 +286,7 @@ void Texture::SetPixel(int32_t x, int32_t y, uint32_t rgba) {
 }
 
 uint32_t Texture::GetPixel(int32_t x, int32_t y) const {
-    const uint8_t* p = pixels_.data() + TexelOffset(x, y);
+    const uint8_t* p = pixels().data() + TexelOffset(x, y);
     if (format_ == Format::RGBA4444) {
         uint16_t word = 0;
         std::memcpy(&word, p, sizeof word);

@@ -3,7 +3,9 @@
 #include "host/graph/Asset.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     // The same from the bytes of a picture file; `name` names it in errors.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name);
+
+    // The bytes of the picture file the texels were decoded from, read again; nothing when they cannot be.
+    using Reread = std::function<std::optional<std::vector<uint8_t>>()>;
+    // The same, decoding a PNG's texels only when they are first read (its size comes from its header), from
+    // `reread`; such texels may be given back again. Other pictures are decoded at once. A picture whose texels
+    // cannot be decoded then logs an error and reads as transparent.
+    static std::shared_ptr<Texture> DecodeWhenRead(std::span<const uint8_t> bytes, const std::string& name,
+                                                   Reread reread);
     // One opaque white texel: what untextured graphics draw with.
     static const std::shared_ptr<Texture>& White();
 
@@ -38,10 +48,30 @@ public:
     Filter filter() const { return filter_; }
     void setFilter(Filter filter);
 
-    // The texels as the format holds them (16-bit words in the machine's byte order for RGBA4444).
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    // Write access; the caller must call `Changed` afterwards.
-    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+    // The texels as the format holds them (16-bit words in the machine's byte order for RGBA4444); texels that
+    // were given back are decoded again first.
+    const std::vector<uint8_t>& pixels() const {
+        Restore();
+        return pixels_;
+    }
+    // Write access; the caller must call `Changed` afterwards. Texels that were written are no longer those of a
+    // picture file, so they are never given back.
+    std::vector<uint8_t>& mutablePixels() {
+        Restore();
+        reread_ = nullptr;
+        return pixels_;
+    }
+
+    // Marks the texels as a picture file's, so that they may be given back while the graphics card holds a copy
+    // and decoded again when they are read.
+    void SetReread(Reread reread) { reread_ = std::move(reread); }
+    // Gives the texels back when they can be decoded again; true when it did.
+    bool ReleasePixels() const;
+    bool pixelsResident() const { return !released_; }
+    void KeepWithoutSource() override {
+        Restore();
+        reread_ = nullptr;
+    }
     void Changed() { ++version_; }
     // Texels as 0xRRGGBBAA whatever the format: RGBA4444 keeps the top four bits of each channel and reads
     // them back widened (0xF becomes 0xFF).
@@ -62,17 +92,29 @@ public:
         uint32_t name = 0;
         uint32_t context = 0;  // which renderer made it; 0 for none
         uint32_t version = 0;
+        uint64_t lastDrawn = 0;  // the renderer's frame that last drew with it
     };
     GpuCopy& gpu() const { return gpu_; }
 
 private:
+    struct NotDecoded {};
+    Texture(int32_t width, int32_t height, NotDecoded) : width_(width), height_(height), format_(Format::RGBA32) {}
     size_t TexelOffset(int32_t x, int32_t y) const;
+    void Restore() const {
+        if (released_) {
+            DecodeAgain();
+        }
+    }
+    void DecodeAgain() const;
 
     int32_t width_;
     int32_t height_;
     Format format_;
     Filter filter_ = Filter::Linear;
-    std::vector<uint8_t> pixels_;
+    // Given back texels are decoded again on the first read, so that readers never see them missing.
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool released_ = false;
+    Reread reread_;
     uint32_t version_ = 1;
     mutable GpuCopy gpu_;
 };

@@ -125,16 +125,17 @@ int BoxEquals(lua_State* L) {
 int DispatchOverloads(lua_State* L) {
     const auto* method = static_cast<const MethodInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
     const int first = method->isStatic ? 1 : 2;
-    const int count = lua_gettop(L) - first + 1;
+    const int top = lua_gettop(L);
+    const int count = top - first + 1;
     for (const Overload& overload : method->overloads) {
         if (count >= overload.minArgs && count <= overload.maxArgs && overload.matches(L, first, count)) {
-            return overload.invoke(L, overload.data);
+            return overload.invokeMatched(L, overload.data, top);
         }
     }
     // Count fits but types do not: let the first overload of that count report the bad argument.
     for (const Overload& overload : method->overloads) {
         if (count >= overload.minArgs && count <= overload.maxArgs) {
-            return overload.invoke(L, overload.data);
+            return overload.invoke(L, overload.data, top);
         }
     }
     return luaL_error(L, "%s: no overload takes %d arguments", method->name.c_str(), count);
@@ -346,11 +347,12 @@ Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
 }  // namespace
 
 Box* ToBox(lua_State* L, int index) {
-    // Full userdata only (light userdata has no size); a foreign one is too small or lacks the mark.
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < offsetof(Box, payload)) {
+    // Full userdata only: other values have no address, light userdata has length 0, and a foreign userdata is
+    // too small or lacks the mark.
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    if (!box || lua_objlen(L, index) < offsetof(Box, payload)) {
         return nullptr;
     }
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
     return box->magic == Box::kMagic && box->type ? box : nullptr;
 }
 
@@ -387,17 +389,17 @@ void PushOwnedObject(lua_State* L, std::unique_ptr<Object> object) {
 }  // namespace detail
 
 Object* GetObject(lua_State* L, int index, const ClassInfo& expected) {
-    Box* box = ToBox(L, index);
-    if (box && box->isObject && box->type == &expected) {
-        return box->anchor()->object;  // the common case: exactly the class the member belongs to
-    }
-    if (lua_isnoneornil(L, index)) {
+    if (Box* box = ToBox(L, index); box && box->isObject) {
+        // Exactly the class the member belongs to is the first step; a subclass takes one more a level.
+        for (const ClassInfo* c = box->type; c; c = c->base()) {
+            if (c == &expected) {
+                return box->anchor()->object;
+            }
+        }
+    } else if (lua_isnoneornil(L, index)) {
         return nullptr;
     }
-    if (!box || !box->isObject || !box->type->IsA(expected)) {
-        throw ArgumentError{index, expected.name(), TypeNameAt(L, index)};
-    }
-    return box->anchor()->object;
+    throw ArgumentError{index, expected.name(), TypeNameAt(L, index)};
 }
 
 bool IsObjectOf(lua_State* L, int index, const ClassInfo& expected) {

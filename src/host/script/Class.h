@@ -116,10 +116,18 @@ decltype(auto) Pass(Held<A>& held) {
     }
 }
 
-template <typename A>
+// Traits that can read a value already matched by type without testing it again.
+template <typename S>
+concept ReadsMatched = requires(State* L) {
+    S::GetMatched(L, 1);
+};
+
+template <typename A, bool kMatched = false>
 Held<A> ReadOne(State* L, int index) {
     if constexpr (std::is_base_of_v<Object, Bare<A>> && std::is_reference_v<A>) {
         return &ObjectByReference<Bare<A>>::Get(L, index);
+    } else if constexpr (kMatched && ReadsMatched<Stack<Bare<A>>>) {
+        return Stack<Bare<A>>::GetMatched(L, index);
     } else {
         return Stack<Bare<A>>::Get(L, index);
     }
@@ -144,7 +152,7 @@ constexpr std::array<int, sizeof...(Args)> VisiblePositions() {
     return positions;
 }
 
-template <typename A, typename... Ds>
+template <typename A, bool kMatched, typename... Ds>
 Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, const std::tuple<Ds...>& defaults) {
     if constexpr (IsOut<A>) {
         return Held<A>{};
@@ -160,7 +168,7 @@ Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, c
             if (position >= given) {
                 throw ArgumentError{first + position, "a value", "no value"};
             }
-            return ReadOne<A>(L, first + position);
+            return ReadOne<A, kMatched>(L, first + position);
         }
         Held<A> value{};
         const size_t wanted = static_cast<size_t>(position - firstDefault);
@@ -171,12 +179,13 @@ Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, c
 }
 
 // Reads the script arguments of a call into a tuple, taking trailing defaults for missing ones.
-template <typename... Args, typename... Ds, size_t... I>
+template <bool kMatched, typename... Args, typename... Ds, size_t... I>
 std::tuple<Held<Args>...> ReadArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_unused]] int given,
                                    [[maybe_unused]] const std::tuple<Ds...>& defaults, std::index_sequence<I...>) {
     [[maybe_unused]] constexpr auto kPositions = VisiblePositions<Args...>();
     [[maybe_unused]] constexpr int kFirstDefault = CountIn<Args...>() - static_cast<int>(sizeof...(Ds));
-    return std::tuple<Held<Args>...>{ReadAt<Args>(L, first, given, kPositions[I], kFirstDefault, defaults)...};
+    return std::tuple<Held<Args>...>{
+        ReadAt<Args, kMatched>(L, first, given, kPositions[I], kFirstDefault, defaults)...};
 }
 
 template <typename... Args, size_t... I>
@@ -228,11 +237,13 @@ int PushResult(State* L, R&& result) {
     return 1;
 }
 
-// Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments.
-template <typename R, typename... Args, typename Call, typename... Ds>
-int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
-    const int given = sizeof...(Args) == 0 ? 0 : Top(L) - first + 1;
-    auto held = ReadArgs<Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
+// Calls `fn(args...)` (with `self` first for members) and pushes the result and the out-arguments. `top` is the
+// index of the call's last argument, which the caller has read once; `kMatched` when the arguments' types were
+// tested already.
+template <typename R, bool kMatched, typename... Args, typename Call, typename... Ds>
+int Invoke(State* L, int first, int top, const std::tuple<Ds...>& defaults, Call&& call) {
+    const int given = top - first + 1;
+    auto held = ReadArgs<kMatched, Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
     auto seq = std::index_sequence_for<Args...>{};
     if constexpr (std::is_void_v<R>) {
         std::apply([&](auto&... h) { call(Pass<Args>(h)...); }, held);
@@ -289,9 +300,9 @@ template <typename... A>
 struct TupleArgs<std::tuple<A...>> {
     static constexpr int kIn = CountIn<A...>();
     static constexpr bool kVarargs = EndsWithVarargs<A...>();
-    template <typename R, typename Call, typename... Ds>
-    static int Invoke(State* L, int first, const std::tuple<Ds...>& defaults, Call&& call) {
-        return detail::Invoke<R, A...>(L, first, defaults, std::forward<Call>(call));
+    template <typename R, bool kMatched, typename Call, typename... Ds>
+    static int Invoke(State* L, int first, int top, const std::tuple<Ds...>& defaults, Call&& call) {
+        return detail::Invoke<R, kMatched, A...>(L, first, top, defaults, std::forward<Call>(call));
     }
     static bool Match(State* L, int first, int count) {
         return MatchArgs<A...>(L, first, count, std::index_sequence_for<A...>{});
@@ -620,42 +631,43 @@ private:
 
     template <typename F, typename D>
     static int CallOverload(State* L) {
-        return InvokeOverload<F, D>(L, Upvalue(L));
+        return InvokeOverload<F, D>(L, Upvalue(L), Top(L));
     }
     // A member of one overload refuses more arguments than it takes, as one of many does.
     template <typename F, typename D, bool kStatic>
     static int CallCountedOverload(State* L) {
         constexpr int kMost = TakesVarargs<F>() ? detail::kVarargsMax : VisibleCount<F>();
-        const int given = Top(L) - (kStatic ? 0 : 1);
+        const int top = Top(L);
+        const int given = top - (kStatic ? 0 : 1);
         if (given > kMost) {
             detail::RaiseTooManyArguments(L, kStatic, kMost, given);
         }
-        return InvokeOverload<F, D>(L, Upvalue(L));
+        return InvokeOverload<F, D>(L, Upvalue(L), top);
     }
-    template <typename F, typename D>
-    static int InvokeOverload(State* L, const void* raw) {
+    template <typename F, typename D, bool kMatched = false>
+    static int InvokeOverload(State* L, const void* raw, int top) {
         auto* data = static_cast<const OverloadData<F, D>*>(raw);
-        return detail::Protected(L, data->qualifiedName, [&] { return Dispatch<F, D>(L, *data); });
+        return detail::Protected(L, data->qualifiedName, [&] { return Dispatch<F, D, kMatched>(L, *data, top); });
     }
 
-    template <typename F, typename D>
-    static int Dispatch(State* L, const OverloadData<F, D>& data) {
+    template <typename F, typename D, bool kMatched>
+    static int Dispatch(State* L, const OverloadData<F, D>& data, int top) {
         using Sig = detail::Signature<F>;
         using R = typename Sig::Result;
         if constexpr (std::is_member_function_pointer_v<F>) {
             T& self = detail::Self<T>(L);
-            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
-                L, 2, data.defaults.values,
+            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R, kMatched>(
+                L, 2, top, data.defaults.values,
                 [&](auto&&... args) -> R { return (self.*(data.fn))(std::forward<decltype(args)>(args)...); });
         } else if constexpr (IsInstanceCallable<F>()) {
             T& self = detail::Self<T>(L);
             using Rest = typename detail::DropFirst<typename Sig::ArgsTuple>::type;
-            return detail::TupleArgs<Rest>::template Invoke<R>(L, 2, data.defaults.values, [&](auto&&... args) -> R {
-                return data.fn(self, std::forward<decltype(args)>(args)...);
-            });
+            return detail::TupleArgs<Rest>::template Invoke<R, kMatched>(
+                L, 2, top, data.defaults.values,
+                [&](auto&&... args) -> R { return data.fn(self, std::forward<decltype(args)>(args)...); });
         } else {
-            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R>(
-                L, 1, data.defaults.values,
+            return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R, kMatched>(
+                L, 1, top, data.defaults.values,
                 [&](auto&&... args) -> R { return data.fn(std::forward<decltype(args)>(args)...); });
         }
     }
@@ -717,6 +729,7 @@ private:
         overload.call = &CallOverload<F, D>;
         overload.callCounted = isStatic ? &CallCountedOverload<F, D, true> : &CallCountedOverload<F, D, false>;
         overload.invoke = &InvokeOverload<F, D>;
+        overload.invokeMatched = &InvokeOverload<F, D, true>;
         overload.data =
             info_.Own(OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)});
         method.overloads.push_back(overload);

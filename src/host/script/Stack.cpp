@@ -60,12 +60,25 @@ double GetNumber(State* L, int index) {
     return lua_tonumber(L, index);
 }
 
-int64_t GetInteger(State* L, int index) {
-    const double value = GetNumber(L, index);
+namespace {
+int64_t WholeNumber(int index, double value) {
     if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 9.2e18) {
         throw ArgumentError{index, "integer", "a number with a fraction"};
     }
     return static_cast<int64_t>(value);
+}
+}  // namespace
+
+int64_t GetInteger(State* L, int index) {
+    return WholeNumber(index, GetNumber(L, index));
+}
+
+double NumberAt(State* L, int index) {
+    return lua_tonumber(L, index);
+}
+
+int64_t IntegerAt(State* L, int index) {
+    return WholeNumber(index, lua_tonumber(L, index));
 }
 
 bool GetBoolean(State* L, int index) {
@@ -73,13 +86,24 @@ bool GetBoolean(State* L, int index) {
 }
 
 std::string_view GetString(State* L, int index) {
-    // Numbers are accepted as texts, as the script language does; the stack slot keeps the bytes alive.
-    if (lua_type(L, index) != LUA_TSTRING && lua_type(L, index) != LUA_TNUMBER) {
-        throw ArgumentError{index, "string", TypeNameAt(L, index)};
-    }
+    // Numbers are accepted as texts, as the script language does (and become texts in their slot); the stack
+    // slot keeps the bytes alive. Other values have no text.
     size_t length = 0;
-    const char* text = lua_tolstring(L, index, &length);
-    return {text, length};
+    if (const char* text = lua_tolstring(L, index, &length)) {
+        return {text, length};
+    }
+    throw ArgumentError{index, "string", TypeNameAt(L, index)};
+}
+
+std::string_view GetStringOrNil(State* L, int index) {
+    size_t length = 0;
+    if (const char* text = lua_tolstring(L, index, &length)) {
+        return {text, length};
+    }
+    if (lua_isnoneornil(L, index)) {
+        return {};
+    }
+    throw ArgumentError{index, "string", TypeNameAt(L, index)};
 }
 
 void PushNil(State* L) {

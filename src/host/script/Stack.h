@@ -46,8 +46,12 @@ std::string TypeNameAt(State* L, int index);
 
 double GetNumber(State* L, int index);
 int64_t GetInteger(State* L, int index);  // numbers with a fraction are refused
+// The same at an index already known to hold a number (an overload's match tested it).
+double NumberAt(State* L, int index);
+int64_t IntegerAt(State* L, int index);
 bool GetBoolean(State* L, int index);
 std::string_view GetString(State* L, int index);
+std::string_view GetStringOrNil(State* L, int index);  // nil (or none) is an empty text
 
 void PushNil(State* L);
 void PushNumber(State* L, double value);
@@ -114,6 +118,13 @@ struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
             return static_cast<T>(GetInteger(L, i));
         }
     }
+    static T GetMatched(State* L, int i) {
+        if constexpr (sizeof(T) < sizeof(int64_t)) {
+            return static_cast<T>(static_cast<uint64_t>(IntegerAt(L, i)));
+        } else {
+            return static_cast<T>(IntegerAt(L, i));
+        }
+    }
     static void Push(State* L, T value) {
         if constexpr (std::is_same_v<T, uint64_t>) {
             PushNumber(L, static_cast<double>(value));
@@ -127,6 +138,7 @@ template <typename T>
 struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Is(State* L, int i) { return IsNumber(L, i); }
     static T Get(State* L, int i) { return static_cast<T>(GetNumber(L, i)); }
+    static T GetMatched(State* L, int i) { return static_cast<T>(NumberAt(L, i)); }
     static void Push(State* L, T value) { PushNumber(L, static_cast<double>(value)); }
 };
 
@@ -134,6 +146,7 @@ template <typename T>
 struct Stack<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Is(State* L, int i) { return IsNumber(L, i); }
     static T Get(State* L, int i) { return static_cast<T>(GetInteger(L, i)); }
+    static T GetMatched(State* L, int i) { return static_cast<T>(IntegerAt(L, i)); }
     static void Push(State* L, T value) { PushInteger(L, static_cast<int64_t>(value)); }
 };
 
@@ -147,14 +160,14 @@ struct Stack<bool> {
 template <>
 struct Stack<std::string> {
     static bool Is(State* L, int i) { return IsString(L, i) || IsNil(L, i); }
-    static std::string Get(State* L, int i) { return IsNil(L, i) ? std::string() : std::string(GetString(L, i)); }
+    static std::string Get(State* L, int i) { return std::string(GetStringOrNil(L, i)); }
     static void Push(State* L, const std::string& value) { PushString(L, value); }
 };
 
 template <>
 struct Stack<std::string_view> {
     static bool Is(State* L, int i) { return IsString(L, i) || IsNil(L, i); }
-    static std::string_view Get(State* L, int i) { return IsNil(L, i) ? std::string_view() : GetString(L, i); }
+    static std::string_view Get(State* L, int i) { return GetStringOrNil(L, i); }
     static void Push(State* L, std::string_view value) { PushString(L, value); }
 };
 

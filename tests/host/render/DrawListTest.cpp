@@ -43,5 +43,42 @@ TEST(DrawListTest, PlacesFadesAndMasksChannelsWhileBatchingNeighbours) {
     EXPECT_EQ(list.vertices().size(), 24u);
 }
 
+// A mesh joins an earlier batch of its texture only when nothing drawn in between overlaps it, so the picture stays
+// the one the order of the calls draws.
+TEST(DrawListTest, AMeshJoinsAnEarlierBatchOnlyPastMeshesThatDoNotCoverIt) {
+    const UIVertexList quad{UIVertex::Make({0, 0, 0}, Color32{}, {}), UIVertex::Make({10, 0, 0}, Color32{}, {}),
+                            UIVertex::Make({10, 10, 0}, Color32{}, {}), UIVertex::Make({0, 10, 0}, Color32{}, {})};
+    auto node = std::make_shared<Texture>(1, 1);
+    auto number = std::make_shared<Texture>(1, 1);
+    DrawList list;
+    const auto add = [&](const std::shared_ptr<Texture>& texture, float x, float y) {
+        DrawList::Item item;
+        item.vertices = &quad;
+        item.texture = texture;
+        item.toTarget = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, 0));
+        list.Add(item);
+    };
+    // Nodes with their numbers on them, along a path: two draw calls.
+    for (int i = 0; i < 5; ++i) {
+        add(node, static_cast<float>(i) * 20, 0);
+        add(number, static_cast<float>(i) * 20 + 2, 2);
+    }
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].texture, node);
+    EXPECT_EQ(list.batches()[0].vertexCount, 20u);
+    EXPECT_EQ(list.vertices()[4].position, glm::vec3(20, 0, 0)) << "the second node follows the first";
+    EXPECT_EQ(list.batches()[1].firstVertex, 20u);
+    // A node over a number is drawn after it, and the next node joins that last batch.
+    add(node, 4, 4);
+    add(node, 90, 0);
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches()[2].texture, node);
+    EXPECT_EQ(list.batches()[2].vertexCount, 8u);
+    EXPECT_EQ(list.vertices().size(), 48u);
+    list.Clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(list.batches().empty());
+}
+
 }  // namespace
 }  // namespace host

@@ -72,6 +72,48 @@ TEST_F(SpriteAtlasTest, SixteenBitTexturesKeepFourBitsAChannel) {
     EXPECT_THROW(texture.GetPixel(3, 0), std::exception);
 }
 
+TEST_F(SpriteAtlasTest, APictureDecodesWhenReadAndGivesItsTexelsBackUntilWritten) {
+    int32_t reads = 0;
+    std::optional<std::vector<uint8_t>> file = Png();
+    const auto atlas =
+        SpriteAtlas::Decode("ui", Png(), R"({"sprites": [{"name": "all", "x": 0, "y": 0, "w": 4, "h": 2}]})", [&] {
+            ++reads;
+            return file;
+        });
+    ASSERT_TRUE(atlas);
+    const auto& texture = atlas->texture();
+    EXPECT_EQ(texture->width(), 4);  // from the header alone
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(atlas->GetSprite("all")->rect(), (Rect{0, 0, 4, 2}));
+    EXPECT_FALSE(texture->pixelsResident());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(texture->GetPixel(0, 1), 0xFF0000FFu);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(texture->pixels(), Texture::Decode(Png(), "eager")->pixels());
+
+    EXPECT_TRUE(texture->ReleasePixels());
+    EXPECT_FALSE(texture->pixelsResident());
+    EXPECT_EQ(texture->GetPixel(3, 0), Texture::Decode(Png(), "eager")->GetPixel(3, 0));
+    EXPECT_EQ(reads, 2);
+
+    // Its place closing keeps the texels; so does writing them.
+    EXPECT_TRUE(texture->ReleasePixels());
+    atlas->KeepWithoutSource();
+    EXPECT_TRUE(texture->pixelsResident());
+    EXPECT_FALSE(texture->ReleasePixels());
+    EXPECT_EQ(reads, 3);
+    const auto written = Texture::DecodeWhenRead(Png(), "written", [&] { return file; });
+    written->SetPixel(0, 0, 0x00FF00FFu);
+    EXPECT_FALSE(written->ReleasePixels());
+    EXPECT_EQ(written->GetPixel(0, 0), 0x00FF00FFu);
+
+    // A picture that cannot be read again says so and reads as transparent, never as missing texels.
+    ExpectError("cannot be read again");
+    const auto lost = Texture::DecodeWhenRead(Png(), "lost", [] { return std::optional<std::vector<uint8_t>>(); });
+    EXPECT_EQ(lost->GetPixel(0, 1), 0u);
+    EXPECT_EQ(lost->pixels().size(), 4u * 2u * 4u);
+}
+
 TEST_F(SpriteAtlasTest, BrokenInputLogsAndGivesNothingOrSkips) {
     ExpectError("cannot read picture");
     ExpectError("not a sprite list");

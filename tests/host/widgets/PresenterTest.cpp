@@ -106,6 +106,44 @@ TEST_F(PresenterTest, NeighboursOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(device_->stats().drawCalls, 3);
 }
 
+// A picture read from a file is decoded when first drawn; once the card holds it, its texels are given back, and
+// a picture that no frame drew for a while leaves the card too. Drawn again, it is read again and looks the same.
+TEST_F(PresenterTest, APictureOffScreenIsGivenBackOnBothSidesAndReadAgain) {
+    Texture red(4, 4);
+    for (int32_t i = 0; i < 16; ++i) {
+        red.SetPixel(i % 4, i / 4, kRed);
+    }
+    const std::vector<uint8_t> file = red.Encode(Texture::Encoding::Png);
+    int32_t reads = 0;
+    auto picture = Texture::DecodeWhenRead(file, "red", [&] {
+        ++reads;
+        return std::optional(file);
+    });
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->pixelsResident());
+    EXPECT_EQ(picture->width(), 4);
+    Image& image = Box("Picture", {0, 0}, {100, 100}, Color{1, 1, 1, 1});
+    image.setSprite(std::make_shared<Sprite>(picture, host::Rect{0, 0, 4, 4}));
+    Draw();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    EXPECT_FALSE(picture->pixelsResident()) << "the card's copy is the only one";
+    EXPECT_NE(picture->gpu().name, 0u);
+
+    image.gameObject().SetActive(false);
+    for (int i = 0; i < 130; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(picture->gpu().name, 0u) << "a picture nothing drew is still on the card";
+    EXPECT_EQ(reads, 1);
+
+    image.gameObject().SetActive(true);
+    Draw();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(device_->stats().textureUploads, 1);
+    EXPECT_EQ(Pixel(100, 100), kRed);
+}
+
 TEST_F(PresenterTest, StencilMaskDrawsChildrenOnlyInsideItsShape) {
     // The mask writes id 1 where it covers (its equal test fails on 0 and the failure replaces), drawing
     // no colour; the content passes only where the id is; the unmask zeroes it again.

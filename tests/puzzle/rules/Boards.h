@@ -4,11 +4,13 @@
 
 #include "puzzle/rules/CellState.h"
 #include "puzzle/rules/CompactBoard.h"
+#include "puzzle/rules/RandomSource.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace minigame_6::testing {
 
@@ -41,6 +43,23 @@ inline CubeGrid GridOf(uint64_t bits) {
         }
     }
     return grid;
+}
+
+// Seeded random fills of every density, full lines cleared as play would leave them.
+inline std::vector<uint64_t> RandomBoards(int32_t count) {
+    SeededRandom random(2024);
+    std::vector<uint64_t> boards;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t density = random.Range(5, 90);
+        uint64_t b = 0;
+        for (int32_t bit = 0; bit < 64; ++bit) {
+            if (random.Range(0, 100) < density) {
+                b |= uint64_t{1} << bit;
+            }
+        }
+        boards.push_back(board::ClearFullLines(b).board);
+    }
+    return boards;
 }
 
 }  // namespace minigame_6::testing

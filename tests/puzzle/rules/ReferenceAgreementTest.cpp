@@ -20,6 +20,7 @@ namespace {
 
 using testing::BoardFromCells;
 using testing::GridOf;
+using testing::RandomBoards;
 using testing::SelfPlay;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -46,23 +47,6 @@ std::vector<uint64_t> PlayedBoards(int32_t count) {
                 play.NewGame();
             }
         }
-    }
-    return boards;
-}
-
-// Random fills of every density, full lines cleared as play would leave them.
-std::vector<uint64_t> RandomBoards(int32_t count) {
-    SeededRandom random(2024);
-    std::vector<uint64_t> boards;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t density = random.Range(5, 90);
-        uint64_t b = 0;
-        for (int32_t bit = 0; bit < 64; ++bit) {
-            if (random.Range(0, 100) < density) {
-                b |= uint64_t{1} << bit;
-            }
-        }
-        boards.push_back(board::ClearFullLines(b).board);
     }
     return boards;
 }
