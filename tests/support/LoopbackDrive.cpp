@@ -84,8 +84,7 @@ struct ContentSite {
     std::unique_ptr<vossel::testing::RawLoopbackServer> server;
 
     static std::unique_ptr<ContentSite> Make(const Options& options) {
-        auto bundle =
-            vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
+        auto bundle = vossel::testing::ChangedBundle::Make(options.shipped, options.replacedEntry, options.replacement);
         if (!bundle) {
             std::cerr << "no shipped bundle holds " << options.replacedEntry << "\n";
             return nullptr;
