@@ -162,7 +162,7 @@ host::Routine GameManager::VerifyAll() {
     OnMessage("VerifyResourceOn", std::string());
     co_await host::Seconds(kReadyDelaySeconds);
     if (!queue->empty()) {
-        OnMessage("UpdateReady", host::script::HeldList(*queue), 0);
+        OnMessage("UpdateReady", host::script::HeldList(std::move(*queue)), 0);
     } else if (!_verify_failed) {
         OnMessage("UpdateNotRequired", std::string());
     }
