@@ -4,6 +4,7 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/render/GraphicsDevice.h"
+#include "host/render/TextureDecode.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -149,6 +150,24 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const s
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, name);
+}
+
+std::shared_ptr<Texture> DecodeIntoTexture(std::span<const uint8_t> bytes, const std::string& name, int32_t width,
+                                           int32_t height) {
+    // One decode serves both: a body the loader cannot read is only warned of, then left blank.
+    SDL_RWops* stream = bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)
+                            ? nullptr
+                            : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr) {
+        if (auto texture = FromSurface(loaded, name)) {
+            return texture;
+        }
+    } else {
+        LogWarning("{} is no picture ({} bytes): its texture stays blank", name, bytes.size());
+    }
+    auto blank = std::make_shared<Texture>(width, height);
+    blank->setName(name);
+    return blank;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
