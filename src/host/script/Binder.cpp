@@ -123,7 +123,7 @@ int BoxEquals(lua_State* L) {
 
 // Picks the overload whose argument count and types fit.
 int DispatchOverloads(lua_State* L) {
-    const auto* method = static_cast<const MethodInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto* method = static_cast<const MethodInfo*>(Upvalue(L));
     const int first = method->isStatic ? 1 : 2;
     const int top = lua_gettop(L);
     const int count = top - first + 1;
@@ -141,23 +141,29 @@ int DispatchOverloads(lua_State* L) {
     return luaL_error(L, "%s: no overload takes %d arguments", method->name.c_str(), count);
 }
 
+// A thunk's data rides in a full userdata (see Upvalue): the script engine hands its address back in fewer steps
+// than a light one's.
+void PushThunkData(lua_State* L, const void* data) {
+    *static_cast<const void**>(lua_newuserdata(L, sizeof(const void*))) = data;
+}
+
 void PushMethod(lua_State* L, const MethodInfo& method, const ClassInfo& owner) {
     // Metamethods take what Lua hands them (a unary one gets its operand twice): they are not counted.
     if (method.overloads.size() == 1 && method.name.rfind("__", 0) != 0) {
-        lua_pushlightuserdata(L, const_cast<void*>(method.overloads[0].data));
+        PushThunkData(L, method.overloads[0].data);
         lua_pushlightuserdata(L, const_cast<ClassInfo*>(&owner));
         lua_pushcclosure(L, method.overloads[0].callCounted, 2);
     } else if (method.overloads.size() == 1) {
-        lua_pushlightuserdata(L, const_cast<void*>(method.overloads[0].data));
+        PushThunkData(L, method.overloads[0].data);
         lua_pushcclosure(L, method.overloads[0].call, 1);
     } else {
-        lua_pushlightuserdata(L, const_cast<MethodInfo*>(&method));
+        PushThunkData(L, &method);
         lua_pushcclosure(L, DispatchOverloads, 1);
     }
 }
 
 void PushProperty(lua_State* L, ScriptThunk thunk, const void* data) {
-    lua_pushlightuserdata(L, const_cast<void*>(data));
+    PushThunkData(L, data);
     lua_pushcclosure(L, thunk, 1);
 }
 
@@ -321,6 +327,16 @@ int TypeOfFunction(lua_State* L) {
     return 1;
 }
 
+// Full userdata only: other values have no address, light userdata has length 0, and a foreign userdata is
+// too small or lacks the mark.
+inline Box* BoxAt(lua_State* L, int index) {
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    if (!box || lua_objlen(L, index) < offsetof(Box, payload)) {
+        return nullptr;
+    }
+    return box->magic == Box::kMagic && box->type ? box : nullptr;
+}
+
 Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
     // An object of a class scripts do not see has the members of its nearest class they do; it keeps its own
     // class for the members it is handed to.
@@ -347,13 +363,7 @@ Box* NewBox(lua_State* L, const ClassInfo& type, size_t payload) {
 }  // namespace
 
 Box* ToBox(lua_State* L, int index) {
-    // Full userdata only: other values have no address, light userdata has length 0, and a foreign userdata is
-    // too small or lacks the mark.
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
-    if (!box || lua_objlen(L, index) < offsetof(Box, payload)) {
-        return nullptr;
-    }
-    return box->magic == Box::kMagic && box->type ? box : nullptr;
+    return BoxAt(L, index);
 }
 
 void PushObject(lua_State* L, Object* object) {
@@ -400,6 +410,33 @@ Object* GetObject(lua_State* L, int index, const ClassInfo& expected) {
         return nullptr;
     }
     throw ArgumentError{index, expected.name(), TypeNameAt(L, index)};
+}
+
+namespace {
+[[noreturn]] void ThrowBadSelf(lua_State* L, const ClassInfo& expected, bool destroyed) {
+    if (destroyed) {
+        throw ArgumentError{1, expected.name(), "a destroyed object"};
+    }
+    if (lua_isnoneornil(L, 1)) {
+        throw ArgumentError{1, expected.name(), "nil"};
+    }
+    ThrowWrongType(L, 1, expected.name());
+}
+}  // namespace
+
+Object& SelfObject(lua_State* L, const ClassInfo& expected) {
+    if (Box* box = BoxAt(L, 1); box && box->isObject) {
+        // The member's own class is the first step; a subclass takes one more a level.
+        for (const ClassInfo* c = box->type; c; c = c->base()) {
+            if (c == &expected) {
+                if (Object* object = box->anchor()->object) {
+                    return *object;
+                }
+                ThrowBadSelf(L, expected, true);
+            }
+        }
+    }
+    ThrowBadSelf(L, expected, false);
 }
 
 bool IsObjectOf(lua_State* L, int index, const ClassInfo& expected) {

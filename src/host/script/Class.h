@@ -40,9 +40,11 @@ DefaultValues<std::decay_t<Ts>...> Defaults(Ts&&... values) {
 
 namespace detail {
 
-// What a thunk reads: the callable, its defaults and the name that errors show.
+// What a thunk reads: the callable, its defaults, the name that errors show and the class that describes the
+// member (the class its self must be).
 struct MemberData {
     std::string qualifiedName;
+    const ClassInfo* owner = nullptr;
 };
 
 [[noreturn]] void RaiseArgumentError(State* L, const std::string& member, const ArgumentError& error);
@@ -63,9 +65,9 @@ struct IsOwnedObject<std::unique_ptr<T>> : std::bool_constant<std::is_base_of_v<
 [[noreturn]] void RaiseFailure(State* L, const std::string& member, std::exception_ptr& failure);
 
 // Runs a binding call; C++ failures become script errors that name the member. Nothing but the call itself is
-// paid on success.
+// paid on success: it is inlined into each thunk, so that the call is one frame.
 template <typename Fn>
-int Protected(State* L, const std::string& member, Fn&& fn) {
+[[gnu::always_inline]] inline int Protected(State* L, const std::string& member, Fn&& fn) {
     std::exception_ptr failure;
     try {
         return fn();
@@ -152,8 +154,10 @@ constexpr std::array<int, sizeof...(Args)> VisiblePositions() {
     return positions;
 }
 
+// Inlined, so that each parameter's position and defaults fold into the thunk.
 template <typename A, bool kMatched, typename... Ds>
-Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, const std::tuple<Ds...>& defaults) {
+[[gnu::always_inline]] inline Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault,
+                                             const std::tuple<Ds...>& defaults) {
     if constexpr (IsOut<A>) {
         return Held<A>{};
     } else if constexpr (IsVarargs<A>) {
@@ -178,22 +182,42 @@ Held<A> ReadAt(State* L, int first, int given, int position, int firstDefault, c
     }
 }
 
-// Reads the script arguments of a call into a tuple, taking trailing defaults for missing ones.
+// The arguments of one call while it runs. Each is built in place from what reads it (a tuple's constructor would
+// move each once more: a text would be copied twice).
+template <typename... Hs>
+struct HeldArgs {};
+template <typename H, typename... Rest>
+struct HeldArgs<H, Rest...> {
+    H first;
+    HeldArgs<Rest...> rest;
+};
+
+template <size_t I, typename H, typename... Rest>
+auto& HeldAt(HeldArgs<H, Rest...>& held) {
+    if constexpr (I == 0) {
+        return held.first;
+    } else {
+        return HeldAt<I - 1>(held.rest);
+    }
+}
+
+// Reads the script arguments of a call in order, taking trailing defaults for missing ones.
 template <bool kMatched, typename... Args, typename... Ds, size_t... I>
-std::tuple<Held<Args>...> ReadArgs([[maybe_unused]] State* L, [[maybe_unused]] int first, [[maybe_unused]] int given,
-                                   [[maybe_unused]] const std::tuple<Ds...>& defaults, std::index_sequence<I...>) {
+[[gnu::always_inline]] inline HeldArgs<Held<Args>...> ReadArgs([[maybe_unused]] State* L, [[maybe_unused]] int first,
+                                                               [[maybe_unused]] int given,
+                                                               [[maybe_unused]] const std::tuple<Ds...>& defaults,
+                                                               std::index_sequence<I...>) {
     [[maybe_unused]] constexpr auto kPositions = VisiblePositions<Args...>();
     [[maybe_unused]] constexpr int kFirstDefault = CountIn<Args...>() - static_cast<int>(sizeof...(Ds));
-    return std::tuple<Held<Args>...>{
-        ReadAt<Args, kMatched>(L, first, given, kPositions[I], kFirstDefault, defaults)...};
+    return HeldArgs<Held<Args>...>{ReadAt<Args, kMatched>(L, first, given, kPositions[I], kFirstDefault, defaults)...};
 }
 
 template <typename... Args, size_t... I>
-int PushOuts([[maybe_unused]] State* L, [[maybe_unused]] std::tuple<Held<Args>...>& held, std::index_sequence<I...>) {
+int PushOuts([[maybe_unused]] State* L, [[maybe_unused]] HeldArgs<Held<Args>...>& held, std::index_sequence<I...>) {
     int pushed = 0;
     (([&] {
          if constexpr (IsOut<Args>) {
-             Stack<Bare<Args>>::Push(L, std::get<I>(held));
+             Stack<Bare<Args>>::Push(L, HeldAt<I>(held));
              ++pushed;
          }
      }()),
@@ -243,24 +267,28 @@ int PushResult(State* L, R&& result) {
 template <typename R, bool kMatched, typename... Args, typename Call, typename... Ds>
 int Invoke(State* L, int first, int top, const std::tuple<Ds...>& defaults, Call&& call) {
     const int given = top - first + 1;
-    auto held = ReadArgs<kMatched, Args...>(L, first, given, defaults, std::index_sequence_for<Args...>{});
     auto seq = std::index_sequence_for<Args...>{};
+    auto held = ReadArgs<kMatched, Args...>(L, first, given, defaults, seq);
+    auto callHeld = [&]<size_t... I>(std::index_sequence<I...>)->R {
+        return call(Pass<Args>(HeldAt<I>(held))...);
+    };
     if constexpr (std::is_void_v<R>) {
-        std::apply([&](auto&... h) { call(Pass<Args>(h)...); }, held);
+        callHeld(seq);
         return PushOuts<Args...>(L, held, seq);
     } else {
-        decltype(auto) result = std::apply([&](auto&... h) -> R { return call(Pass<Args>(h)...); }, held);
+        decltype(auto) result = callHeld(seq);
         int pushed = PushResult<R>(L, std::forward<R>(result));
         return pushed + PushOuts<Args...>(L, held, seq);
     }
 }
 
+// Self of an instance member; `data.owner` is T's class.
 template <typename T>
-T& Self(State* L) {
+T& Self(State* L, const MemberData& data) {
     if constexpr (std::is_base_of_v<Object, T>) {
-        return ObjectByReference<T>::Get(L, 1);
+        return static_cast<T&>(SelfObject(L, *data.owner));
     } else {
-        return *const_cast<T*>(static_cast<const T*>(GetValue(L, 1, ClassOf<T>())));
+        return *const_cast<T*>(static_cast<const T*>(GetValue(L, 1, *data.owner)));
     }
 }
 
@@ -488,7 +516,7 @@ public:
         PropertyInfo p;
         p.name = name;
         p.isStatic = true;
-        p.getData = p.setData = info_.Own(StaticListData<E>{{info_.name() + "." + name}, owner, member});
+        p.getData = p.setData = info_.Own(StaticListData<E>{{info_.name() + "." + name, &info_}, owner, member});
         p.get = &GetStaticList<E>;
         p.set = &SetStaticList<E>;
         info_.properties_.push_back(p);
@@ -556,7 +584,7 @@ private:
 
     template <typename F>
     const NamedData<F>* Named(const char* name, F fn) {
-        return info_.Own(NamedData<F>{{info_.name() + "." + name}, fn});
+        return info_.Own(NamedData<F>{{info_.name() + "." + name, &info_}, fn});
     }
     template <typename F>
     const void* Keep(F value) {
@@ -567,7 +595,7 @@ private:
     static int GetMember(State* L) {
         auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
         return detail::Protected(L, data->qualifiedName, [&] {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, *data);
             return detail::PushResult<const F&>(L, self.*(data->fn));
         });
     }
@@ -575,7 +603,7 @@ private:
     static int GetList(State* L) {
         auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
         return detail::Protected(L, data->qualifiedName, [&] {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, *data);
             using E = typename detail::ListElement<F>::type;
             ValueStack<ListView>::Push(L, ListView(Ref<Object>(self), &data->fn, detail::ListAccessOf<T, E>()));
             return 1;
@@ -585,7 +613,7 @@ private:
     static int SetMember(State* L) {
         auto* data = static_cast<const NamedData<F T::*>*>(Upvalue(L));
         return detail::Protected(L, data->qualifiedName, [&] {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, *data);
             self.*(data->fn) = Stack<Bare<F>>::Get(L, Top(L));
             return 0;
         });
@@ -594,7 +622,7 @@ private:
     static int CallGetter(State* L) {
         auto* data = static_cast<const NamedData<G>*>(Upvalue(L));
         return detail::Protected(L, data->qualifiedName, [&] {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, *data);
             using R = decltype(std::invoke(data->fn, self));
             return detail::PushResult<R>(L, std::invoke(data->fn, self));
         });
@@ -603,7 +631,7 @@ private:
     static int CallSetter(State* L) {
         auto* data = static_cast<const NamedData<S>*>(Upvalue(L));
         return detail::Protected(L, data->qualifiedName, [&] {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, *data);
             using V = typename detail::SetterValue<S>::type;
             auto value = detail::ReadOne<V>(L, Top(L));
             std::invoke(data->fn, self, detail::Pass<V>(value));
@@ -655,12 +683,12 @@ private:
         using Sig = detail::Signature<F>;
         using R = typename Sig::Result;
         if constexpr (std::is_member_function_pointer_v<F>) {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, data);
             return detail::TupleArgs<typename Sig::ArgsTuple>::template Invoke<R, kMatched>(
                 L, 2, top, data.defaults.values,
                 [&](auto&&... args) -> R { return (self.*(data.fn))(std::forward<decltype(args)>(args)...); });
         } else if constexpr (IsInstanceCallable<F>()) {
-            T& self = detail::Self<T>(L);
+            T& self = detail::Self<T>(L, data);
             using Rest = typename detail::DropFirst<typename Sig::ArgsTuple>::type;
             return detail::TupleArgs<Rest>::template Invoke<R, kMatched>(
                 L, 2, top, data.defaults.values,
@@ -731,7 +759,7 @@ private:
         overload.invoke = &InvokeOverload<F, D>;
         overload.invokeMatched = &InvokeOverload<F, D, true>;
         overload.data =
-            info_.Own(OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name}, fn, std::move(defaults)});
+            info_.Own(OverloadData<F, D>{{info_.name() + (kSelf ? ":" : ".") + name, &info_}, fn, std::move(defaults)});
         method.overloads.push_back(overload);
     }
 

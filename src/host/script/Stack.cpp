@@ -53,9 +53,13 @@ std::string TypeNameAt(State* L, int index) {
     return luaL_typename(L, index);
 }
 
+void ThrowWrongType(State* L, int index, std::string_view expected) {
+    throw ArgumentError{index, std::string(expected), TypeNameAt(L, index)};
+}
+
 double GetNumber(State* L, int index) {
     if (lua_type(L, index) != LUA_TNUMBER) {
-        throw ArgumentError{index, "number", TypeNameAt(L, index)};
+        ThrowWrongType(L, index, "number");
     }
     return lua_tonumber(L, index);
 }
@@ -92,7 +96,7 @@ std::string_view GetString(State* L, int index) {
     if (const char* text = lua_tolstring(L, index, &length)) {
         return {text, length};
     }
-    throw ArgumentError{index, "string", TypeNameAt(L, index)};
+    ThrowWrongType(L, index, "string");
 }
 
 std::string_view GetStringOrNil(State* L, int index) {
@@ -103,7 +107,7 @@ std::string_view GetStringOrNil(State* L, int index) {
     if (lua_isnoneornil(L, index)) {
         return {};
     }
-    throw ArgumentError{index, "string", TypeNameAt(L, index)};
+    ThrowWrongType(L, index, "string");
 }
 
 void PushNil(State* L) {
@@ -159,7 +163,7 @@ void ForEach(State* L, int tableIndex, const std::function<void()>& fn) {
 }
 
 const void* Upvalue(State* L) {
-    return lua_touserdata(L, lua_upvalueindex(1));
+    return *static_cast<const void* const*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
 int RaiseError(State* L, const std::string& message) {
@@ -202,7 +206,7 @@ void RaiseFailure(State* L, const std::string& member, std::exception_ptr& failu
 }
 
 void RaiseTooManyArguments(State* L, bool isStatic, int most, int given) {
-    const auto* data = static_cast<const MemberData*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto* data = static_cast<const MemberData*>(Upvalue(L));
     const auto* owner = static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
     // The member's own name ends its qualified one ("Vossel.Gauge:SweepTo"); nothing here needs freeing, as the
     // error leaves this frame.

@@ -33,6 +33,10 @@ struct ArgumentError {
     std::string got;
 };
 
+// Throws the ArgumentError of the value at `index`, which is not the `expected` type. Out of line, so that the
+// readers' common path stays short.
+[[noreturn]] void ThrowWrongType(State* L, int index, std::string_view expected);
+
 // --- primitives (Stack.cpp) ---
 int Top(State* L);
 void Pop(State* L, int count);
@@ -64,6 +68,9 @@ void PushObject(State* L, Object* object);
 // nil gives null; a destroyed object gives null too. A value of another class is an ArgumentError.
 Object* GetObject(State* L, int index, const ClassInfo& expected);
 bool IsObjectOf(State* L, int index, const ClassInfo& expected);  // nil counts
+// Self (index 1) of an instance member of `expected`: an object of that class or a subclass, present and not
+// destroyed; an ArgumentError otherwise, as an object passed by reference gives.
+Object& SelfObject(State* L, const ClassInfo& expected);
 
 // Value classes (vectors, colours, records) are copied into userdata.
 void PushValue(State* L, const ClassInfo& type, const void* value);
@@ -84,6 +91,7 @@ void RawSetField(State* L, int tableIndex, std::string_view key);
 void ForEach(State* L, int tableIndex, const std::function<void()>& fn);
 int AbsIndex(State* L, int index);
 
+// The data of a bound member's thunk: its closure's first upvalue.
 const void* Upvalue(State* L);
 [[noreturn]] int RaiseError(State* L, const std::string& message);
 

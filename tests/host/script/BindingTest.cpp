@@ -205,6 +205,66 @@ TEST_F(BindingTest, WrongArgumentsAndDestroyedObjectsAreScriptErrorsThatNameTheP
     EXPECT_NE(Global<std::string>("destroyedError").find("destroyed"), std::string::npos);
 }
 
+// A member fetched from one object and called on another value refuses it unless it is a live object of the
+// member's class (or of a subclass), and says what it got.
+TEST_F(BindingTest, SelfMustBeALiveObjectOfTheMembersClass) {
+    GameObject::Create("g")->AddComponent<Gauge>();
+    auto doomed = GameObject::Create("doomed");
+    doomed->AddComponent<Gauge>();
+    GameObject::Create("d")->AddComponent<Dial>();
+    Run(R"(
+        gauge = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        doomed = GameObject.Find("doomed"):GetComponent(typeof(Vossel.Gauge))
+        dial = GameObject.Find("d"):GetComponent(typeof(Vossel.Dial))
+        sweep = gauge.SweepTo
+        function Refusal(self)
+            local ok, err = pcall(sweep, self, 1)
+            return ok and "accepted" or err
+        end
+        own = sweep(gauge, 1, 2)
+        id = gauge.GetInstanceID(doomed) == doomed:GetInstanceID()
+    )");
+    EXPECT_EQ(Global<std::string>("own"), "1@2");
+    EXPECT_TRUE(Global<bool>("id")) << "a base class's member takes an object of a subclass";
+    World::Instance().Destroy(doomed.get());
+    Frames(1);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"nil", "got nil"},
+        {"5", "got number"},
+        {"'text'", "got string"},
+        {"{}", "got table"},
+        {"dial", "got Vossel.Dial"},
+        {"Vector3.New(1, 2, 3)", "got Vector3"},
+        {"doomed", "got a destroyed object"},
+    };
+    for (const auto& [self, got] : cases) {
+        Run("refusal = Refusal(" + self + ")");
+        EXPECT_EQ(Global<std::string>("refusal").find("Vossel.Gauge:SweepTo: bad argument #0 (Vossel.Gauge expected, " +
+                                                      got + ")"),
+                  0u)
+            << self << ": " << Global<std::string>("refusal");
+    }
+}
+
+// Texts reach members whole: long ones, ones with a zero byte, and beside an out-argument.
+TEST_F(BindingTest, TextArgumentsArriveWhole) {
+    GameObject::Create("g")->AddComponent<Gauge>();
+    Run(R"(
+        local gauge = GameObject.Find("g"):GetComponent(typeof(Vossel.Gauge))
+        long = gauge:Describe(string.rep("abc", 40))
+        zero = gauge:Describe("a\0b")
+        local ok, n = gauge:TryGet("a\0" .. string.rep("z", 30))
+        counted = tostring(ok) .. n
+    )");
+    std::string abc;
+    for (int i = 0; i < 40; ++i) {
+        abc += "abc";
+    }
+    EXPECT_EQ(Global<std::string>("long"), "text " + abc);
+    EXPECT_EQ(Global<std::string>("zero"), std::string("text a\0b", 8));
+    EXPECT_EQ(Global<std::string>("counted"), "true32");
+}
+
 TEST_F(BindingTest, FunctionHandlesRethrowScriptErrorsAndSurviveTheStateClosing) {
     auto object = GameObject::Create("g");
     auto* gauge = object->AddComponent<Gauge>();
