@@ -13,6 +13,7 @@
 #include "host/assets/AssetManifest.h"
 
 #include <fmt/format.h>
+#include <re2/re2.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -53,14 +54,27 @@ void PackTemplate(const fs::path& source, const fs::path& out, const std::vector
     WriteOutput(out, root.dump(2) + "\n");
 }
 
+// The region a sprite name falls in: the first group that `pattern` captures in it, or "" where it does not match.
+std::string RegionName(const re2::RE2& pattern, const std::string& name) {
+    std::string region;
+    return re2::RE2::PartialMatch(name, pattern, &region) ? region : std::string();
+}
+
 void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::path& rasterDir, float scale,
-                    const fs::path& sideFile, const std::vector<fs::path>& svgs) {
+                    const fs::path& sideFile, const std::string& regions, const std::vector<fs::path>& svgs) {
+    const re2::RE2 pattern(regions);
+    if (!regions.empty() && (!pattern.ok() || pattern.NumberOfCapturingGroups() < 1)) {
+        Refuse("--regions '{}' is no pattern with a group that names the region", regions);
+    }
     const json side = sideFile.empty() ? json::object() : json::parse(ReadSource(sideFile));
     const json hints = side.value("sprites", json::object());
     std::vector<SpriteSource> sprites;
     for (const auto& svg : svgs) {
         SpriteSource sprite{svg.stem().string(), ReadPng(rasterDir / (svg.stem().string() + ".png"))};
         ReadSvgHints(ReadSource(svg), sprite, scale);
+        if (!regions.empty()) {
+            sprite.region = RegionName(pattern, sprite.name);
+        }
         if (auto hint = hints.find(sprite.name); hint != hints.end()) {
             if (auto border = hint->find("border"); border != hint->end()) {
                 for (size_t i = 0; i < 4; ++i) {
@@ -82,7 +96,7 @@ void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::p
             Refuse("{}: no sprite '{}'", sideFile.string(), name);
         }
     }
-    const Atlas atlas = PackAtlas(std::move(sprites));
+    const Atlas atlas = PackAtlas(std::move(sprites), 2, !regions.empty());
     WritePng(outPng, atlas.sheet);
     WriteOutput(outJson, atlas.ToJson().dump(2) + "\n");
 }
@@ -148,6 +162,8 @@ int Run(int argc, char** argv) {
     atlas->add_option("--raster-dir", rasterDir)->required();
     atlas->add_option("--scale", scale);
     atlas->add_option("--sprites", sideFile);
+    std::string regions;
+    atlas->add_option("--regions", regions, "cut the sheet into regions, one a name the pattern's first group gives");
     atlas->add_option("svgs", files)->required();
 
     auto* sound = app.add_subcommand("sound", "a sound recipe to a 16-bit WAV");
@@ -180,7 +196,7 @@ int Run(int argc, char** argv) {
     if (templ->parsed()) {
         PackTemplate(source, out, helpers, schema, assets);
     } else if (atlas->parsed()) {
-        PackAtlasFiles(out, out2, rasterDir, scale, sideFile, files);
+        PackAtlasFiles(out, out2, rasterDir, scale, sideFile, regions, files);
     } else if (sound->parsed()) {
         PackSound(source, out);
     } else if (scripts->parsed()) {
