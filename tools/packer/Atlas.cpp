@@ -75,7 +75,8 @@ std::array<int32_t, 2> ShelveInSheet(const std::vector<std::array<int32_t, 2>>& 
     return {width, height};
 }
 
-// The tightest rectangle the cells shelve into, trying widths from the widest cell to one row of them.
+// The squarest rectangle the cells shelve into (then the smallest), trying widths from the widest cell to one row
+// of them: square blocks shelve well into the sheet.
 std::array<int32_t, 2> ShelveTightly(const std::vector<std::array<int32_t, 2>>& sizes, std::vector<Slot>& slots) {
     constexpr int32_t kWidthStep = 8;
     const auto order = TallestFirst(sizes);
@@ -85,14 +86,14 @@ std::array<int32_t, 2> ShelveTightly(const std::vector<std::array<int32_t, 2>>& 
         total += size[0];
     }
     std::array<int32_t, 2> best{0, 0};
-    int64_t bestArea = 0;
+    std::pair<int32_t, int64_t> bestFit{0, 0};  // longer side, area
     for (int32_t width = widest; width < total + kWidthStep; width += kWidthStep) {
         const int32_t used = std::min(width, total);
         const int32_t height = Shelve(sizes, order, used, slots);
-        const int64_t area = int64_t{used} * height;
-        if (bestArea == 0 || area < bestArea) {
+        const std::pair<int32_t, int64_t> fit{std::max(used, height), int64_t{used} * height};
+        if (bestFit.first == 0 || fit < bestFit) {
             best = {used, height};
-            bestArea = area;
+            bestFit = fit;
         }
     }
     Shelve(sizes, order, best[0], slots);

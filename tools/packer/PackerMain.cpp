@@ -13,6 +13,7 @@
 #include "host/assets/AssetManifest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <re2/re2.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -54,17 +55,31 @@ void PackTemplate(const fs::path& source, const fs::path& out, const std::vector
     WriteOutput(out, root.dump(2) + "\n");
 }
 
-// The region a sprite name falls in: the first group that `pattern` captures in it, or "" where it does not match.
+// The region a sprite name falls in: the groups that `pattern` captures in it, joined by "/", or "" where it does
+// not match.
 std::string RegionName(const re2::RE2& pattern, const std::string& name) {
-    std::string region;
-    return re2::RE2::PartialMatch(name, pattern, &region) ? region : std::string();
+    const int count = pattern.NumberOfCapturingGroups();
+    std::vector<std::string> groups(static_cast<size_t>(count));
+    std::vector<re2::RE2::Arg> args;
+    std::vector<const re2::RE2::Arg*> pointers;
+    args.reserve(groups.size());
+    for (auto& group : groups) {
+        args.emplace_back(&group);
+    }
+    for (const auto& arg : args) {
+        pointers.push_back(&arg);
+    }
+    if (!re2::RE2::PartialMatchN(name, pattern, pointers.data(), count)) {
+        return {};
+    }
+    return fmt::format("{}", fmt::join(groups, "/"));
 }
 
 void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::path& rasterDir, float scale,
                     const fs::path& sideFile, const std::string& regions, const std::vector<fs::path>& svgs) {
     const re2::RE2 pattern(regions);
     if (!regions.empty() && (!pattern.ok() || pattern.NumberOfCapturingGroups() < 1)) {
-        Refuse("--regions '{}' is no pattern with a group that names the region", regions);
+        Refuse("--regions '{}' is no pattern with groups that name the region", regions);
     }
     const json side = sideFile.empty() ? json::object() : json::parse(ReadSource(sideFile));
     const json hints = side.value("sprites", json::object());
@@ -163,7 +178,7 @@ int Run(int argc, char** argv) {
     atlas->add_option("--scale", scale);
     atlas->add_option("--sprites", sideFile);
     std::string regions;
-    atlas->add_option("--regions", regions, "cut the sheet into regions, one a name the pattern's first group gives");
+    atlas->add_option("--regions", regions, "cut the sheet into regions, one a name that the pattern's groups give");
     atlas->add_option("svgs", files)->required();
 
     auto* sound = app.add_subcommand("sound", "a sound recipe to a 16-bit WAV");

@@ -123,10 +123,11 @@ TEST_F(AtlasTest, TheShippedJigsawAndMonthArtIsCutSoThatAScreenDecodesWhatItShow
     // atlas, a sprite, the sprites that must share its region, and one that must not
     const std::vector<std::array<const char*, 4>> cases = {
         {"tjigsaw1", "1_1", "1_6", "2_1"},
-        {"tjigsaw2", "11_1", "11_14", "12_1"},
+        {"tjigsaw2", "18_1", "18_14", "17_1"},
         {"tjigsaw", "1", "1", "2"},
-        {"tbadge", "mapbg_3", "2025_3_gray", "mapbg_4"},
+        {"tbadge", "mapbg_3", "motif_3", "2025_3"},
         {"tbadge", "node", "node_done", "2025_1"},
+        {"tbadge", "2025_3", "2025_3_gray", "2025_4"},
     };
     for (const auto& [name, sprite, partner, stranger] : cases) {
         SCOPED_TRACE(std::string(name) + " " + sprite);
