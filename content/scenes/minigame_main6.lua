@@ -51,7 +51,7 @@ return scene {
                             },
                         },
                     },
-                    label { name = "txt_add", text = "+0", fontSize = 72, color = gold, box = { 400, 96 },
+                    label { name = "txt_add", text = "+0", fontSize = 72, color = gold, outline = ink, box = { 400, 96 },
                             position = { 0, 140, 0 }, active = false },
                 },
             },

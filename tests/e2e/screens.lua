@@ -1,5 +1,6 @@
 -- Every screen and pop-up at this run's --size: each thing a finger can press is at least 88 canvas units on its
--- short side and lies on the screen, and the month map shows no level node under its header or its play button.
+-- short side and lies on the screen; the month map shows no level node under its header or its play button and
+-- its band ends softly; light labels on the cream cards stand out from them; the jigsaw board uses the width.
 -- With VOSSEL_SHOT_DIR set, each screen is also drawn there as SIZE-NAME.png to be looked at.
 local B = drive.include("lib/board.lua")
 local function ui() return drive.find("UIManager"):GetComponent(minigame_6.UIManager) end
@@ -33,6 +34,42 @@ local function look(name)
     end
 end
 
+-- Relative luminance of a drawn pixel, and the contrast of the darkest against the lightest pixel of a label's
+-- box: a light label on a light card needs a dark ring round its glyphs to reach LEGIBLE.
+local LEGIBLE = 4.5
+local function luminance(p)
+    local function linear(c)
+        c = c / 255
+        return c <= 0.04045 and c / 12.92 or ((c + 0.055) / 1.055) ^ 2.4
+    end
+    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b)
+end
+local function legible(name, path)
+    local r = drive.rect(path)
+    local darkest, lightest = 1, 0
+    for y = math.floor(r.top), math.floor(r.bottom), 2 do
+        for x = math.floor(r.left), math.floor(r.right), 2 do
+            local p = drive.pixel(x, y)
+            if p then
+                local l = luminance(p)
+                darkest, lightest = math.min(darkest, l), math.max(lightest, l)
+            end
+        end
+    end
+    local contrast = (lightest + 0.05) / (darkest + 0.05)
+    if contrast < LEGIBLE then
+        problems[#problems + 1] = string.format("%s: %s has a contrast of %.1f", name, path, contrast)
+    end
+end
+
+-- The colour step between two heights (screen pixels from the top), an eighth of the way in.
+local function step(y1, y2)
+    local x = math.floor(screen.width / 8)
+    local a, b = drive.pixel(x, math.floor(y1)), drive.pixel(x, math.floor(y2))
+    return math.max(math.abs(a.r - b.r), math.abs(a.g - b.g), math.abs(a.b - b.b))
+end
+local SOFT = 16  -- the most an edge may step by, per colour channel, to read as soft
+
 local function tapped(button, popup, name)
     drive.tap(button)
     shown(popup)
@@ -54,6 +91,7 @@ back("SettingPop/node_info")
 tapped("MainPanel/node_top/btn_tip", "TipsPop/node_main", "howto")
 back("TipsPop/node_main")
 tapped("MainPanel/node_top/node_coins", "GetCoinPop/btn_video", "coins")
+legible("coins", "GetCoinPop/txt_amount")
 back("GetCoinPop/node_info")
 drive.find("MainPanel"):GetComponent(minigame_6.MainPanel):TestShowPrivacy()
 shown("PrivacyPop/btn_accept")
@@ -70,6 +108,12 @@ tapped("JigsawPanel/item_jigsaw_2", "JigsawCompletedPop/img_finish", "jigsaw-fin
 drive.back()
 shown("JigsawPanel/node_main")
 tapped("JigsawPanel/item_jigsaw_1", "JigsawDetailPanel/node_jigsaw", "jigsaw-board")
+-- Up to 3:4 the board spans most of the screen's width, not a phone's column with empty sides.
+local board = drive.rect("JigsawDetailPanel/node_jigsaw/img_board")
+if screen.width / screen.height <= 0.76 and board.right - board.left < 0.8 * screen.width then
+    problems[#problems + 1] = string.format("jigsaw-board: the board spans %.0f of %d pixels",
+                                            board.right - board.left, screen.width)
+end
 tapped("JigsawDetailPanel/node_top/btn_info", "JigsawTipsPop/node_info", "jigsaw-more")
 back("JigsawTipsPop/node_info")
 drive.back()
@@ -94,6 +138,20 @@ local result = drive.find("GameOverPop"):GetComponent(minigame_6.GameOverPop)
 result:Init(1, 0, 2500, 1000)
 drive.wait(function() return result.canClick end, 8)
 look("result")
+legible("result", "GameOverPop/node_score/txt_content")
+-- Free coins fly to the result's counter with "+N" shown over the cream card.
+drive.tap("GameOverPop/node_coins")
+shown("GetCoinPop/btn_video")
+drive.seconds(0.7)
+drive.tap("GetCoinPop/btn_video")
+gone("GetCoinPop/node_info")
+drive.frames(12)
+legible("coin flight", "CollectCoin/txt_add")
+local folder = os.getenv("VOSSEL_SHOT_DIR")
+if folder then
+    drive.shot(folder .. "/" .. size .. "-coins-flying.png")
+end
+drive.seconds(3)
 drive.back()
 drive.wait(function() return drive.visible("MainPanel/btn_classic") or drive.visible("BoxBonusPop/node_items") end)
 if drive.visible("BoxBonusPop/node_items") then
@@ -115,6 +173,16 @@ if view.top < header.bottom - 1 then
 end
 if view.bottom > play.top + 1 then
     problems[#problems + 1] = "map: the path runs under the play button"
+end
+-- The band's first row against the header card's body above it and against the sky below it.
+local edges = {
+    top = step(view.top + 2 * B.PX, header.bottom - 24 * B.PX),
+    bottom = step(view.bottom - 2 * B.PX, view.bottom + 3 * B.PX),
+}
+for edge, by in pairs(edges) do
+    if by > SOFT then
+        problems[#problems + 1] = string.format("map: the band's %s edge steps by %d", edge, by)
+    end
 end
 look("map")
 tapped("NewChallengeLevelPanel/node_top/btn_gold", "BadgePanel/node_main", "badges")

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,10 +195,18 @@ TEST_F(LuaHostTest, AScriptRoundTripsAProtobufMessageFromAProtocDescriptor) {
         " kind = 'GOLD', coins = 9007199254740993 - 1})\n"
         "local m = pb.decode('game.Login', bytes)\n"
         "proto = table.concat({m.user, m.level, #m.tags, m.tags[2], m.pos.x, m.pos.y, m.kind, m.coins}, ',')\n"
-        "bad = select(2, pcall(pb.decode, 'game.Nope', bytes))\n");
+        "bad = select(2, pcall(pb.decode, 'game.Nope', bytes))\n"
+        "local function refused(fields) return (select(2, pcall(pb.encode, 'game.Login', fields))) end\n"
+        "out_of_range = table.concat({refused({level = 0/0}), refused({level = 2^40}), refused({coins = 2^63}),"
+        " refused({kind = 1.5})}, '|')\n");
     EXPECT_EQ(Eval("loaded"), "true");
     EXPECT_EQ(Eval("proto"), "ada,7,2,b,1.5,-2,2,9.007199254741e+15");
     EXPECT_NE(Eval("bad").find("unknown message type"), std::string::npos);
+    const std::string refusals = Eval("out_of_range");
+    for (const char* field : {"game.Login.level", "game.Login.coins", "game.Login.kind"}) {
+        EXPECT_NE(refusals.find(std::string(field) + " takes a whole number"), std::string::npos) << refusals;
+    }
+    EXPECT_EQ(std::count(refusals.begin(), refusals.end(), '|'), 3) << refusals;
 }
 
 TEST_F(LuaHostTest, CloseFromAScriptWaitsForTheScriptToReturn) {

@@ -3,6 +3,7 @@
 #include "PackError.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace pack {
@@ -12,7 +13,7 @@ namespace {
 constexpr int32_t kMaxSheet = 4096;
 
 struct Slot {
-    size_t sprite;
+    size_t item;
     int32_t x, y;  // of the padded cell
 };
 
@@ -24,14 +25,13 @@ int32_t NextPowerOfTwo(int32_t value) {
     return p;
 }
 
-// Places cells row by row in a sheet `width` wide; answers the height used.
-int32_t Shelve(const std::vector<SpriteSource>& sprites, const std::vector<size_t>& order, int32_t width,
-               int32_t padding, std::vector<Slot>& slots) {
+// Places cells of the given sizes row by row in a sheet `width` wide, in `order`; answers the height used.
+int32_t Shelve(const std::vector<std::array<int32_t, 2>>& sizes, const std::vector<size_t>& order, int32_t width,
+               std::vector<Slot>& slots) {
     slots.clear();
     int32_t x = 0, y = 0, rowHeight = 0;
     for (size_t index : order) {
-        const int32_t w = sprites[index].picture.width + 2 * padding;
-        const int32_t h = sprites[index].picture.height + 2 * padding;
+        const auto [w, h] = sizes[index];
         if (x + w > width) {
             x = 0;
             y += rowHeight;
@@ -42,6 +42,62 @@ int32_t Shelve(const std::vector<SpriteSource>& sprites, const std::vector<size_
         rowHeight = std::max(rowHeight, h);
     }
     return y + rowHeight;
+}
+
+// The indexes of `sizes`, tallest first.
+std::vector<size_t> TallestFirst(const std::vector<std::array<int32_t, 2>>& sizes) {
+    std::vector<size_t> order(sizes.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a][1] > sizes[b][1]; });
+    return order;
+}
+
+// The narrowest power-of-two sheet, no taller than it is wide, that holds the cells; its size.
+std::array<int32_t, 2> ShelveInSheet(const std::vector<std::array<int32_t, 2>>& sizes, std::vector<Slot>& slots) {
+    const auto order = TallestFirst(sizes);
+    int32_t widest = 1;
+    for (const auto& size : sizes) {
+        widest = std::max(widest, size[0]);
+    }
+    int32_t width = NextPowerOfTwo(widest);
+    int32_t height = 0;
+    for (;; width *= 2) {
+        height = NextPowerOfTwo(Shelve(sizes, order, width, slots));
+        if (height <= width || width * 2 > kMaxSheet) {
+            break;
+        }
+    }
+    if (width > kMaxSheet || height > kMaxSheet) {
+        Refuse("the sprites do not fit a {} x {} sheet", kMaxSheet, kMaxSheet);
+    }
+    return {width, height};
+}
+
+// The squarest rectangle the cells shelve into (then the smallest), trying widths from the widest cell to one row
+// of them: square blocks shelve well into the sheet.
+std::array<int32_t, 2> ShelveTightly(const std::vector<std::array<int32_t, 2>>& sizes, std::vector<Slot>& slots) {
+    constexpr int32_t kWidthStep = 8;
+    const auto order = TallestFirst(sizes);
+    int32_t widest = 1, total = 0;
+    for (const auto& size : sizes) {
+        widest = std::max(widest, size[0]);
+        total += size[0];
+    }
+    std::array<int32_t, 2> best{0, 0};
+    std::pair<int32_t, int64_t> bestFit{0, 0};  // longer side, area
+    for (int32_t width = widest; width < total + kWidthStep; width += kWidthStep) {
+        const int32_t used = std::min(width, total);
+        const int32_t height = Shelve(sizes, order, used, slots);
+        const std::pair<int32_t, int64_t> fit{std::max(used, height), int64_t{used} * height};
+        if (bestFit.first == 0 || fit < bestFit) {
+            best = {used, height};
+            bestFit = fit;
+        }
+    }
+    Shelve(sizes, order, best[0], slots);
+    return best;
 }
 
 void Blit(Picture& sheet, const Picture& picture, int32_t left, int32_t top, int32_t padding) {
@@ -72,42 +128,77 @@ std::vector<float> Numbers(const std::string& svg, const std::string& attribute)
 
 }  // namespace
 
-Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding) {
+Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding, bool cut) {
     std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    std::vector<size_t> order(sprites.size());
-    int32_t widest = 1;
+    std::vector<std::array<int32_t, 2>> cells(sprites.size());
     for (size_t i = 0; i < sprites.size(); ++i) {
-        order[i] = i;
         const auto& p = sprites[i].picture;
         if (p.width <= 0 || p.height <= 0) {
             Refuse("sprite '{}' is empty", sprites[i].name);
         }
-        widest = std::max(widest, p.width + 2 * padding);
+        cells[i] = {p.width + 2 * padding, p.height + 2 * padding};
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return sprites[a].picture.height > sprites[b].picture.height; });
+    // Where each padded cell lands on the sheet, and the region it belongs to.
+    std::vector<std::array<int32_t, 2>> at(sprites.size());
+    std::vector<int32_t> regionOf(sprites.size(), -1);
+    Atlas atlas;
+    std::array<int32_t, 2> sheetSize{};
     std::vector<Slot> slots;
-    int32_t width = NextPowerOfTwo(widest);
-    int32_t height = 0;
-    // The narrowest sheet that is no taller than it is wide.
-    for (;; width *= 2) {
-        height = NextPowerOfTwo(Shelve(sprites, order, width, padding, slots));
-        if (height <= width || width * 2 > kMaxSheet) {
-            break;
+    if (!cut) {
+        sheetSize = ShelveInSheet(cells, slots);
+        for (const auto& slot : slots) {
+            at[slot.item] = {slot.x, slot.y};
+        }
+    } else {
+        std::map<std::string, std::vector<size_t>> members;  // by region name
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            members[sprites[i].region].push_back(i);
+        }
+        std::vector<std::array<int32_t, 2>> blocks;
+        std::vector<std::vector<std::array<int32_t, 2>>> inside;  // each member's place in its block
+        for (const auto& [name, indexes] : members) {
+            std::vector<std::array<int32_t, 2>> sizes;
+            for (size_t i : indexes) {
+                sizes.push_back(cells[i]);
+            }
+            blocks.push_back(ShelveTightly(sizes, slots));
+            inside.emplace_back(indexes.size());
+            for (const auto& slot : slots) {
+                inside.back()[slot.item] = {slot.x, slot.y};
+            }
+        }
+        sheetSize = ShelveInSheet(blocks, slots);
+        atlas.regions.resize(blocks.size());
+        for (const auto& slot : slots) {
+            atlas.regions[slot.item] = {slot.x, slot.y, blocks[slot.item][0], blocks[slot.item][1]};
+        }
+        size_t block = 0;
+        for (const auto& [name, indexes] : members) {
+            for (size_t k = 0; k < indexes.size(); ++k) {
+                const Rectangle& region = atlas.regions[block];
+                at[indexes[k]] = {region.x + inside[block][k][0], region.y + inside[block][k][1]};
+                regionOf[indexes[k]] = static_cast<int32_t>(block);
+            }
+            ++block;
         }
     }
-    if (width > kMaxSheet || height > kMaxSheet) {
-        Refuse("the sprites do not fit a {} x {} sheet", kMaxSheet, kMaxSheet);
-    }
-    Atlas atlas;
+    const auto [width, height] = sheetSize;
     atlas.sheet = Picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
     atlas.sprites.resize(sprites.size());
-    for (const auto& slot : slots) {
-        const SpriteSource& source = sprites[slot.sprite];
-        Blit(atlas.sheet, source.picture, slot.x + padding, slot.y + padding, padding);
-        atlas.sprites[slot.sprite] =
-            PlacedSprite{source.name,           slot.x + padding, slot.y + padding, source.picture.width,
-                         source.picture.height, source.border,    source.pivot,     source.pixelsPerUnit};
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const SpriteSource& source = sprites[i];
+        const int32_t x = at[i][0] + padding;
+        const int32_t y = at[i][1] + padding;
+        Blit(atlas.sheet, source.picture, x, y, padding);
+        atlas.sprites[i] = PlacedSprite{source.name,
+                                        x,
+                                        y,
+                                        source.picture.width,
+                                        source.picture.height,
+                                        source.border,
+                                        source.pivot,
+                                        source.pixelsPerUnit,
+                                        regionOf[i]};
     }
     return atlas;
 }
@@ -115,16 +206,23 @@ Atlas PackAtlas(std::vector<SpriteSource> sprites, int32_t padding) {
 nlohmann::json Atlas::ToJson() const {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& s : sprites) {
-        list.push_back({{"name", s.name},
-                        {"x", s.x},
-                        {"y", s.y},
-                        {"w", s.w},
-                        {"h", s.h},
-                        {"border", s.border},
-                        {"pivot", s.pivot},
-                        {"pixelsPerUnit", s.pixelsPerUnit}});
+        nlohmann::json entry = {
+            {"name", s.name}, {"x", s.x},           {"y", s.y},         {"w", s.w},
+            {"h", s.h},       {"border", s.border}, {"pivot", s.pivot}, {"pixelsPerUnit", s.pixelsPerUnit}};
+        if (s.region >= 0) {
+            entry["region"] = s.region;
+        }
+        list.push_back(std::move(entry));
     }
-    return {{"width", sheet.width}, {"height", sheet.height}, {"sprites", list}};
+    nlohmann::json out = {{"width", sheet.width}, {"height", sheet.height}, {"sprites", list}};
+    if (!regions.empty()) {
+        nlohmann::json cut = nlohmann::json::array();
+        for (const auto& r : regions) {
+            cut.push_back({{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}});
+        }
+        out["regions"] = cut;
+    }
+    return out;
 }
 
 void ReadSvgHints(const std::string& svg, SpriteSource& sprite, float scale) {

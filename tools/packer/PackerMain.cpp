@@ -13,6 +13,8 @@
 #include "host/assets/AssetManifest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <re2/re2.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -53,14 +55,41 @@ void PackTemplate(const fs::path& source, const fs::path& out, const std::vector
     WriteOutput(out, root.dump(2) + "\n");
 }
 
+// The region a sprite name falls in: the groups that `pattern` captures in it, joined by "/", or "" where it does
+// not match.
+std::string RegionName(const re2::RE2& pattern, const std::string& name) {
+    const int count = pattern.NumberOfCapturingGroups();
+    std::vector<std::string> groups(static_cast<size_t>(count));
+    std::vector<re2::RE2::Arg> args;
+    std::vector<const re2::RE2::Arg*> pointers;
+    args.reserve(groups.size());
+    for (auto& group : groups) {
+        args.emplace_back(&group);
+    }
+    for (const auto& arg : args) {
+        pointers.push_back(&arg);
+    }
+    if (!re2::RE2::PartialMatchN(name, pattern, pointers.data(), count)) {
+        return {};
+    }
+    return fmt::format("{}", fmt::join(groups, "/"));
+}
+
 void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::path& rasterDir, float scale,
-                    const fs::path& sideFile, const std::vector<fs::path>& svgs) {
+                    const fs::path& sideFile, const std::string& regions, const std::vector<fs::path>& svgs) {
+    const re2::RE2 pattern(regions);
+    if (!regions.empty() && (!pattern.ok() || pattern.NumberOfCapturingGroups() < 1)) {
+        Refuse("--regions '{}' is no pattern with groups that name the region", regions);
+    }
     const json side = sideFile.empty() ? json::object() : json::parse(ReadSource(sideFile));
     const json hints = side.value("sprites", json::object());
     std::vector<SpriteSource> sprites;
     for (const auto& svg : svgs) {
         SpriteSource sprite{svg.stem().string(), ReadPng(rasterDir / (svg.stem().string() + ".png"))};
         ReadSvgHints(ReadSource(svg), sprite, scale);
+        if (!regions.empty()) {
+            sprite.region = RegionName(pattern, sprite.name);
+        }
         if (auto hint = hints.find(sprite.name); hint != hints.end()) {
             if (auto border = hint->find("border"); border != hint->end()) {
                 for (size_t i = 0; i < 4; ++i) {
@@ -82,7 +111,7 @@ void PackAtlasFiles(const fs::path& outPng, const fs::path& outJson, const fs::p
             Refuse("{}: no sprite '{}'", sideFile.string(), name);
         }
     }
-    const Atlas atlas = PackAtlas(std::move(sprites));
+    const Atlas atlas = PackAtlas(std::move(sprites), 2, !regions.empty());
     WritePng(outPng, atlas.sheet);
     WriteOutput(outJson, atlas.ToJson().dump(2) + "\n");
 }
@@ -148,6 +177,8 @@ int Run(int argc, char** argv) {
     atlas->add_option("--raster-dir", rasterDir)->required();
     atlas->add_option("--scale", scale);
     atlas->add_option("--sprites", sideFile);
+    std::string regions;
+    atlas->add_option("--regions", regions, "cut the sheet into regions, one a name that the pattern's groups give");
     atlas->add_option("svgs", files)->required();
 
     auto* sound = app.add_subcommand("sound", "a sound recipe to a 16-bit WAV");
@@ -180,7 +211,7 @@ int Run(int argc, char** argv) {
     if (templ->parsed()) {
         PackTemplate(source, out, helpers, schema, assets);
     } else if (atlas->parsed()) {
-        PackAtlasFiles(out, out2, rasterDir, scale, sideFile, files);
+        PackAtlasFiles(out, out2, rasterDir, scale, sideFile, regions, files);
     } else if (sound->parsed()) {
         PackSound(source, out);
     } else if (scripts->parsed()) {

@@ -1,9 +1,12 @@
 -- A reward box: it shakes, bursts open and its pieces fly to their places above it.
--- Three across, close enough in that a landed piece's glow stays inside the narrowest screen (750 units).
+-- Three across, close enough in that a landed piece's glow stays inside the narrowest screen (750 units) and
+-- far enough apart that two glows do not overlap. The sides fill before the middle, so that the usual two pieces
+-- sit as a pair and three make a row.
 local places = {
-    { -205, 330, 8 }, { 0, 360, 0 }, { 205, 330, -8 },
-    { -205, 90, -6 }, { 0, 110, 0 }, { 205, 90, 6 },
+    { -215, 330, 8 }, { 215, 330, -8 }, { 0, 360, 0 },
+    { -215, 90, -6 }, { 215, 90, 6 }, { 0, 110, 0 },
 }
+local GLOW = 0.95  -- the glow's scale on a landed piece
 local children = {
     node {
         name = "img_bg", rect = true, anchor = "stretch",
@@ -21,7 +24,7 @@ end
 children[#children + 1] = group {
     name = "item_1", size = { 200, 200 }, active = false,
     children = {
-        clip_graphic { name = "spine_effect", data = "jigsawglow", scale = { 1.15, 1.15, 1 } },
+        clip_graphic { name = "spine_effect", data = "jigsawglow", scale = { GLOW, GLOW, 1 } },
         image { name = "img_icon", sprite = "tjigsawui/pieces", size = { 160, 160 }, touch = false },
     },
 }

@@ -23,10 +23,11 @@ local function scoreBar(path)
                         name = "node_fill", size = { 432, 32 },
                         children = {
                             image { name = "img_bar", sprite = "tcommon/bar_fill", sliced = true, size = { 0, 0 } },
-                            label { name = "txt_target", text = "0", fontSize = 26, color = "#FFFFFF",
+                            -- The target beside the bar's end and the score above its fill, read off the cream card.
+                            label { name = "txt_target", text = "0", fontSize = 26, color = ink,
                                     box = { 120, 36 }, position = { 270, 0, 0 } },
-                            image { name = "img_score", sprite = "tcommon/pill", sliced = true, size = { 150, 56 },
-                                    position = { 0, 46, 0 },
+                            image { name = "img_score", sprite = "tcommon/zone", sliced = true, size = { 150, 56 },
+                                    color = ink, position = { 0, 46, 0 },
                                     children = { label { name = "txt_score", text = "0", fontSize = 32, color = gold,
                                                          box = { 140, 50 } } } },
                         },
@@ -60,10 +61,11 @@ return node {
     children = {
         image { name = "img_mask", sprite = "tcommon/white", color = "#0B0F2ADD", anchor = "stretch" },
         -- One card behind the result, its dial and its buttons, as on the classic result.
-        image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 660, 930 },
-                position = { 0, -25, 0 } },
+        -- The win's rays shine from behind the card, so that they do not wash out what it says.
         image { name = "spine_light", sprite = "tgamepanel/rays", size = { 900, 900 }, color = "#FFE68155",
                 position = { 0, 330, 0 }, active = false },
+        image { name = "img_card", sprite = "tcommon/card", sliced = true, color = cream, size = { 660, 930 },
+                position = { 0, -25, 0 } },
         group {
             name = "node_success", size = { 640, 760 }, position = { 0, 160, 0 },
             children = {

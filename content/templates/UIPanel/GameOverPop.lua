@@ -44,7 +44,7 @@ return node {
             name = "node_score", size = { 560, 200 }, position = { 0, 132, 0 },
             children = {
                 label { name = "txt_content", text = "Score", fontSize = 40, color = "#3AB9F4", box = { 400, 56 },
-                        position = { 0, 60, 0 } },
+                        outline = ink, position = { 0, 60, 0 } },
                 label { name = "txt_score", text = "0", fontSize = 112, box = { 560, 170 }, position = { 0, -36, 0 } },
             },
         },
@@ -55,15 +55,17 @@ return node {
                 label { name = "txt_best", text = "Best", fontSize = 36, color = "#8A8FB5", box = { 120, 50 },
                         position = { -40, 0, 0 } },
                 label { name = "txt_bestscore", text = "0", fontSize = 44, color = "#E8A317", box = { 200, 56 },
-                        align = 3, position = { 110, 0, 0 } },
+                        outline = ink, align = 3, position = { 110, 0, 0 } },
             },
         },
         needle_dial { position = { 0, -190, 0 } },
         collect_button { name = "btn_continue", text = "Collect", count = "+10", position = { -145, -380, 0 } },
         collect_button { name = "btn_ads", color = "gold", text = "Multiply", video = true, count = "+20",
                          position = { 145, -380, 0 } },
+        -- Right over the in-game bar's own counter, at every screen's shape.
         button {
-            name = "node_coins", sprite = "tcommon/pill", size = { 240, 88 }, position = { 220, 600, 0 },
+            name = "node_coins", sprite = "tcommon/pill", size = { 240, 88 }, anchor = "topright",
+            position = { -144, -70, 0 },
             children = {
                 image { name = "img_icon", sprite = "tcommon/coin", size = { 72, 72 }, position = { -90, 2, 0 } },
                 label { name = "txt_count", text = "0", fontSize = 40, color = gold, box = { 150, 60 },

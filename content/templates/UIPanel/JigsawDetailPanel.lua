@@ -19,8 +19,9 @@ for i = 1, ITEMS do
     }
 end
 
--- The board keeps the canvas's own width on a wider screen (a landscape window): its tray cells, a third of
--- the panel's width each, stay a thumb's reach apart.
+-- The board is a column of the canvas's own width; on a wider screen (3:4, a landscape window) the panel shows
+-- the whole column larger, as far as the height allows, so its tray cells, a third of the column each, stay a
+-- thumb's reach apart.
 return node {
     name = "JigsawDetailPanel", rect = true, anchor = { 0.5, 0, 0.5, 1 }, size = { 750, 0 },
     components = { component("minigame_6.JigsawDetailPanel") },
@@ -58,7 +59,8 @@ return node {
             },
         },
         node {
-            name = "node_guide", rect = true, anchor = "stretch", active = false,
+            -- The tutorial's dim reaches past the column to the screen's sides.
+            name = "node_guide", rect = true, anchor = "stretch", size = { 4000, 4000 }, active = false,
             components = { component("Image", { sprite = sprite("tcommon/white"), color = "#0B0F2AB3" }) },
         },
         group { name = "node_drag", anchor = "stretch" },

@@ -4,6 +4,12 @@ local badgeY = -330
 -- The path shows only between the header card (down to HEADER from the top) and the button bar (up to FOOTER
 -- from the bottom): no level node lies under the header or under the play button.
 local HEADER, FOOTER = 580, 240
+-- The map's band melts into the header card above it and into the night sky below it over this height,
+-- instead of ending on a hard line. DUSK is the header card's body as drawn, SKY the night gradient's colour at
+-- the button bar's top edge.
+local FEATHER = 64
+local DUSK, SKY = "#141831", "#2B367E"
+local TUCK = 12  -- the top fade starts under the header card, past the clear rim of its art
 
 local function arrow(name, x, flip)
     return button { name = name, sprite = "tcommon/btn_blue", size = { 96, 96 }, icon = "tcommon/icon_back",
@@ -43,6 +49,11 @@ return group {
                 component("ScrollRect", { horizontal = false, vertical = true }),
             },
         },
+        image { name = "img_fade_top", sprite = "tcommon/fade", color = DUSK, touch = false, anchor = "topstretch",
+                size = { 0, FEATHER + TUCK }, position = { 0, TUCK - HEADER - (FEATHER + TUCK) / 2, 0 },
+                scale = { 1, -1, 1 } },
+        image { name = "img_fade_bottom", sprite = "tcommon/fade", color = SKY, touch = false,
+                anchor = "bottomstretch", size = { 0, FEATHER }, position = { 0, FOOTER + FEATHER / 2, 0 } },
         image { name = "img_header", sprite = "tcommon/card", sliced = true, color = "#141937",
                 anchor = "topstretch", pivot = { 0.5, 1 }, size = { -24, HEADER + 60 }, position = { 0, 60, 0 } },
         group {

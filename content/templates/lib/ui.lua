@@ -28,22 +28,29 @@ end
 
 -- label { name = "title", text = "Paused", size = 44, position = {0, 200, 0} }; a label lets touches through to
 -- what lies under it unless touch = true. emoji = true draws "<quad name=smile size=N width=1>" tags as still
--- emoji of the emoji atlas; components = {...} adds components beside the text.
+-- emoji of the emoji atlas; components = {...} adds components beside the text. outline = ink rings the
+-- glyphs in that colour, for a light colour (gold) on a light card or over changing art.
 function label(t)
+    local fontSize = t.fontSize or 36
     local components = {
         component(t.emoji and "EmojiText" or ui.text, {
-            text = t.text, fontSize = t.fontSize or 36, color = t.color or ink,
+            text = t.text, fontSize = fontSize, color = t.color or ink,
             font = asset(t.font or "fonts/Quicksand-Bold"), alignment = t.align or centred,
             horizontalOverflow = overflow, verticalOverflow = overflow, raycastTarget = t.touch == true,
             material = t.emoji and asset("materials/EmojiText") or nil }),
     }
+    if t.outline then
+        local width = math.max(2, math.floor(fontSize / 24 + 0.5))
+        components[#components + 1] = component("Outline", { effectColor = t.outline, effectDistance = { width, -width },
+                                                             useGraphicAlpha = true })
+    end
     for _, extra in ipairs(t.components or {}) do
         components[#components + 1] = extra
     end
     return node(placed(t, {
         name = t.name or "label",
         rect = true,
-        size = t.box or { 600, (t.fontSize or 36) + 24 },
+        size = t.box or { 600, fontSize + 24 },
         components = components,
         children = t.children,
     }))

@@ -40,9 +40,15 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Rounds half to even, as the client's arithmetic does where it says so.
+// Rounds half to even, as the client's arithmetic does where it says so. A value past the range holds at its
+// end and one that is not a number reads as 0, so that no script's number makes the cast undefined.
 inline int32_t RoundToInt(float value) {
-    return static_cast<int32_t>(std::nearbyint(value));
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    if (!(rounded == rounded)) {
+        return 0;
+    }
+    constexpr double kLow = -2147483648.0, kHigh = 2147483647.0;
+    return static_cast<int32_t>(rounded < kLow ? kLow : (rounded > kHigh ? kHigh : rounded));
 }
 
 // One step of a critically damped spring from `current` towards `target`, reaching it in about `smoothTime`

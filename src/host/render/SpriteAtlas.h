@@ -17,7 +17,9 @@ namespace host {
 //                 "pivot": [0.5, 0.5], "trim": [l, b, r, t]}]}
 // with rectangles in pixels from the picture's top-left corner; border and trim (the transparent margins cut
 // away when packing) in pixels, pivot as fractions of the sprite from its lower-left corner. All but the
-// rectangle may be left out.
+// rectangle may be left out. An atlas may be cut into regions, "regions": [{"x": 0, "y": 0, "w": 512, "h": 256}],
+// each sprite naming its own ("region": 0): a region is a texture of its own, so that drawing a sprite decodes
+// its region alone (see Texture::DecodeWhenRead).
 class SpriteAtlas : public Asset {
 public:
     // A broken picture or description logs an error and gives nothing; a bad entry is skipped with an error.

@@ -88,14 +88,53 @@ bool Texture::ReleasePixels() const {
 void Texture::DecodeAgain() const {
     released_ = false;
     const auto bytes = reread_ ? reread_() : std::nullopt;
-    const auto again = bytes ? Decode(*bytes, name()) : nullptr;
-    if (again && again->width_ == width_ && again->height_ == height_ && again->format_ == format_) {
-        pixels_ = std::move(again->pixels_);
+    if (auto texels = bytes ? TexelsFrom(*bytes) : std::nullopt) {
+        pixels_ = std::move(*texels);
         return;
     }
     // The file went away or changed under us: transparent texels rather than none.
     LogError("texture {}: its picture cannot be read again", name());
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerTexel(), 0);
+}
+
+namespace {
+
+// The rows of `region` (from the top-left) of a whole texture's texels (bottom row first), bottom row first.
+std::vector<uint8_t> CopyRegion(const std::vector<uint8_t>& whole, int32_t wholeWidth, int32_t wholeHeight,
+                                const Texture::Region& region) {
+    const size_t rowBytes = static_cast<size_t>(region.width) * 4;
+    std::vector<uint8_t> texels(rowBytes * static_cast<size_t>(region.height));
+    const int32_t firstRow = wholeHeight - region.y - region.height;
+    for (int32_t y = 0; y < region.height; ++y) {
+        const size_t from =
+            (static_cast<size_t>(firstRow + y) * static_cast<size_t>(wholeWidth) + static_cast<size_t>(region.x)) * 4;
+        std::memcpy(texels.data() + static_cast<size_t>(y) * rowBytes, whole.data() + from, rowBytes);
+    }
+    return texels;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Texture::TexelsFrom(std::span<const uint8_t> bytes) const {
+    if (format_ != Format::RGBA32) {
+        return std::nullopt;
+    }
+    const Region wanted = region_.value_or(Region{0, 0, width_, height_});
+    // A whole picture must still have the size it had; a region must still lie inside it.
+    const auto fits = [&](int32_t pictureWidth, int32_t pictureHeight) {
+        return region_ ? wanted.x <= pictureWidth - wanted.width && wanted.y <= pictureHeight - wanted.height
+                       : pictureWidth == width_ && pictureHeight == height_;
+    };
+    std::string error;
+    if (auto png = DecodePngRegion(bytes, wanted, error)) {
+        return fits(png->pictureWidth, png->pictureHeight) ? std::optional(std::move(png->rgba)) : std::nullopt;
+    }
+    // What the PNG reader leaves (other formats, interlaced PNGs) the picture loader decodes whole.
+    const auto whole = Decode(bytes, name());
+    if (!whole || !fits(whole->width_, whole->height_)) {
+        return std::nullopt;
+    }
+    return region_ ? CopyRegion(whole->pixels_, whole->width_, whole->height_, wanted) : std::move(whole->pixels_);
 }
 
 namespace {
@@ -122,20 +161,40 @@ std::optional<std::pair<int32_t, int32_t>> PngSize(std::span<const uint8_t> byte
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::DecodeWhenRead(std::span<const uint8_t> bytes, const std::string& name,
-                                                 Reread reread) {
+std::shared_ptr<Texture> Texture::DecodeWhenRead(std::span<const uint8_t> bytes, const std::string& name, Reread reread,
+                                                 std::optional<Region> region) {
     const auto size = PngSize(bytes);
-    if (!size || !reread) {
+    if (!region && (!size || !reread)) {
         auto texture = Decode(bytes, name);
         if (texture && reread) {
             texture->SetReread(std::move(reread));
         }
         return texture;
     }
-    std::shared_ptr<Texture> texture(new Texture(size->first, size->second, NotDecoded{}));
+    if (region && (region->x < 0 || region->y < 0 || region->width <= 0 || region->height <= 0 ||
+                   region->width > kMaxTextureSide || region->height > kMaxTextureSide ||
+                   (size && (region->x > size->first - region->width || region->y > size->second - region->height)))) {
+        LogError("picture {}: the region {} x {} at ({}, {}) lies outside it", name, region->width, region->height,
+                 region->x, region->y);
+        return nullptr;
+    }
+    const int32_t width = region ? region->width : size->first;
+    const int32_t height = region ? region->height : size->second;
+    std::shared_ptr<Texture> texture(new Texture(width, height, NotDecoded{}));
     texture->setName(name);
     texture->reread_ = std::move(reread);
+    texture->region_ = region;
     texture->released_ = true;
+    // With no header to size it or nothing to read it again from, the region is decoded now.
+    if (!size || !texture->reread_) {
+        auto texels = texture->TexelsFrom(bytes);
+        if (!texels) {
+            LogError("cannot read picture {}", name);
+            return nullptr;
+        }
+        texture->pixels_ = std::move(*texels);
+        texture->released_ = false;
+    }
     return texture;
 }
 

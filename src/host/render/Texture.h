@@ -33,11 +33,21 @@ public:
 
     // The bytes of the picture file the texels were decoded from, read again; nothing when they cannot be.
     using Reread = std::function<std::optional<std::vector<uint8_t>>()>;
+    // A rectangle of a picture file, in pixels from its top-left corner.
+    struct Region {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool operator==(const Region&) const = default;
+    };
     // The same, decoding a PNG's texels only when they are first read (its size comes from its header), from
     // `reread`; such texels may be given back again. Other pictures are decoded at once. A picture whose texels
-    // cannot be decoded then logs an error and reads as transparent.
+    // cannot be decoded then logs an error and reads as transparent. With `region`, the texture is that
+    // rectangle of the picture alone, and nothing else of it is ever held; a region outside the picture logs an
+    // error and gives nothing.
     static std::shared_ptr<Texture> DecodeWhenRead(std::span<const uint8_t> bytes, const std::string& name,
-                                                   Reread reread);
+                                                   Reread reread, std::optional<Region> region = std::nullopt);
     // One opaque white texel: what untextured graphics draw with.
     static const std::shared_ptr<Texture>& White();
 
@@ -106,6 +116,8 @@ private:
         }
     }
     void DecodeAgain() const;
+    // The texels of `region_` (or the whole picture) decoded from a picture file's bytes, when it has that size.
+    std::optional<std::vector<uint8_t>> TexelsFrom(std::span<const uint8_t> bytes) const;
 
     int32_t width_;
     int32_t height_;
@@ -117,6 +129,7 @@ private:
     Reread reread_;
     uint32_t version_ = 1;
     mutable GpuCopy gpu_;
+    std::optional<Region> region_;  // the part of the picture file held; all of it when unset
 };
 
 }  // namespace host

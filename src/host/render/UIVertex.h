@@ -6,20 +6,27 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace host {
 
+// A fraction held to [0, 1]. A value that is not a number (a script's 0/0) reads as 0, so that the byte made
+// from it is defined.
+inline float ClampUnit(float v) {
+    return v >= 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f);
+}
+
+// A fraction as a byte, rounded.
+inline uint8_t UnitToByte(float v) {
+    return static_cast<uint8_t>(ClampUnit(v) * 255.0f + 0.5f);
+}
+
 // A colour as four bytes, the form vertices carry.
 struct Color32 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 
-    static Color32 From(const Color& c) {
-        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    }
+    static Color32 From(const Color& c) { return {UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), UnitToByte(c.a)}; }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const Color32&) const = default;
 };

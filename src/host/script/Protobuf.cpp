@@ -5,8 +5,11 @@
 #include <google/protobuf/dynamic_message.h>
 #include <lua.hpp>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace host::script {
 
@@ -38,6 +41,23 @@ const pb::Descriptor* FindType(lua_State* L, int index) {
 
 void Fill(lua_State* L, int table, pb::Message& message, int depth);
 
+// The number at the top of the stack as a field's value. A whole-number field takes only a whole number its type
+// can hold: anything else (a fraction, 0/0, 2^40 for 32 bits) is the script's error, not a silent wrap.
+template <typename T>
+T NumberFor(lua_State* L, const pb::FieldDescriptor* field) {
+    const double n = luaL_checknumber(L, -1);
+    if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<T>(n);
+    } else {
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double low = std::is_signed_v<T> ? -end : 0.0;
+        if (!(n == std::floor(n) && n >= low && n < end)) {
+            luaL_error(L, "protobuf: %s takes a whole number in its range, not %f", field->full_name().c_str(), n);
+        }
+        return static_cast<T>(n);
+    }
+}
+
 // Sets one value (at the top of the stack) of a field; repeated fields add.
 void SetValue(lua_State* L, pb::Message& message, const pb::FieldDescriptor* field, int depth) {
     const pb::Reflection* r = message.GetReflection();
@@ -45,7 +65,7 @@ void SetValue(lua_State* L, pb::Message& message, const pb::FieldDescriptor* fie
     switch (field->cpp_type()) {
 #define VOSSEL_PB_NUMBER(CPPTYPE, TYPE, SETTER, ADDER)                                   \
     case pb::FieldDescriptor::CPPTYPE: {                                                 \
-        const auto value = static_cast<TYPE>(luaL_checknumber(L, -1));                   \
+        const auto value = NumberFor<TYPE>(L, field);                                    \
         repeated ? r->ADDER(&message, field, value) : r->SETTER(&message, field, value); \
         break;                                                                           \
     }
@@ -78,7 +98,7 @@ void SetValue(lua_State* L, pb::Message& message, const pb::FieldDescriptor* fie
                 }
                 number = v->number();
             } else {
-                number = static_cast<int>(luaL_checkinteger(L, -1));
+                number = NumberFor<int32_t>(L, field);
             }
             repeated ? r->AddEnumValue(&message, field, number) : r->SetEnumValue(&message, field, number);
             break;

@@ -39,6 +39,10 @@ constexpr float kFingerRest = 0.33f;
 constexpr float kFinishStartScale = 1.2f * 1.7f;
 constexpr float kFinishY = -27.0f;
 
+// The board's layout is a column this wide; it needs this much height, air around the board included.
+constexpr float kColumnWidth = 750.0f;
+constexpr float kFitHeight = 1100.0f;
+
 // The completion sequence, in seconds from its start.
 constexpr float kEffectAt = 0.66f;
 constexpr float kHideBoardAt = 1.66f;
@@ -116,6 +120,7 @@ void JigsawDetailPanel::InitComponent() {
 void JigsawDetailPanel::Show(const PanelArgs& args) {
     UI_Common::Show(args);
     TakeBackKey();
+    FitToScreen();
     jigsawIndex = std::clamp(PanelArgAt<int32_t>(args, 0).value_or(0), 0, DataManager::JIGSAW_COUNT - 1);
     isGuide = PanelArgAt<bool>(args, 1).value_or(false);
     GenerateJigsawItem();
@@ -199,6 +204,31 @@ void JigsawDetailPanel::UseBoard(host::GameObject& board) {
     }
     UpdatePuzzle();
     UpdateGuideState();
+}
+
+void JigsawDetailPanel::FitToScreen() {
+    auto* rect = dynamic_cast<host::RectTransform*>(&transform());
+    const host::RectTransform* room = rect ? rect->parentRect() : nullptr;
+    if (!room) {
+        return;
+    }
+    // A screen wider than the column (3:4, landscape) shows the whole column larger, as far as its height
+    // allows; the layout inside, the tray's thirds and the slots keep their sizes in the column's units.
+    const host::Rect& r = room->rect();
+    if (host::Vector2(r.width, r.height) == fittedRoom) {
+        return;
+    }
+    fittedRoom = {r.width, r.height};
+    const float scale = std::max(1.0f, std::min(r.width / kColumnWidth, r.height / kFitHeight));
+    rect->setAnchorMin({0.5f, 0.5f});
+    rect->setAnchorMax({0.5f, 0.5f});
+    rect->setSizeDelta({kColumnWidth, r.height / scale});
+    rect->setAnchoredPosition({0.0f, 0.0f});
+    rect->setLocalScale(host::Vector3(scale));
+}
+
+void JigsawDetailPanel::Update() {
+    FitToScreen();
 }
 
 float JigsawDetailPanel::PanelWidth() {

@@ -50,8 +50,10 @@ public:
     // How many tray cells share the panel's width: all of it for one item or none, half for two, else a third.
     static int32_t TrayColumns(int32_t trayCount);
 
-    JigsawDetailPanel() = default;
+    JigsawDetailPanel() { UseHooks(host::kUpdate); }
     UIPanelName GetName() override { return UIPanelName::JigsawDetailPanel; }
+    // Fits the column again when the window changes size.
+    void Update() override;
     // args: [picture index, tutorial flag].
     void Show(const PanelArgs& args) override;
     void DefaultClose() override;
@@ -88,6 +90,9 @@ private:
     void Unplace(const DraggablePuzzle& piece);
     bool IsPlaced(const DraggablePuzzle& piece) const { return SlotOf(piece).has_value(); }
     float PanelWidth();
+    // Sizes and scales the panel's column to the screen it is shown on, when that screen's size changed.
+    void FitToScreen();
+    host::Vector2 fittedRoom{0.0f};  // the parent's size that the column was last fitted to
 
     host::Ref<host::GameObject> node_jigsaw, item_jigsaw, node_drag, txt_title, btn_continue, node_guide;
     host::Ref<host::GameObject> node_finger;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <limits>
+
 namespace host {
 namespace {
 
@@ -45,6 +47,13 @@ TEST(DrawListTest, PlacesFadesAndMasksChannelsWhileBatchingNeighbours) {
 
 // A mesh joins an earlier batch of its texture only when nothing drawn in between overlaps it, so the picture stays
 // the one the order of the calls draws.
+// Colours come from scripts, which can hand over any number: each byte stays defined and in range.
+TEST(DrawListTest, ColourBytesHoldOutOfRangeAndNotANumber) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Color32::From(Color{nan, -3.0f, 7.0f, 0.5f}), (Color32{0, 0, 255, 128}));
+    EXPECT_EQ(Color32::From(Color{1.0f, 0.0f, 0.2f, 1.0f}), (Color32{255, 0, 51, 255}));
+}
+
 TEST(DrawListTest, AMeshJoinsAnEarlierBatchOnlyPastMeshesThatDoNotCoverIt) {
     const UIVertexList quad{UIVertex::Make({0, 0, 0}, Color32{}, {}), UIVertex::Make({10, 0, 0}, Color32{}, {}),
                             UIVertex::Make({10, 10, 0}, Color32{}, {}), UIVertex::Make({0, 10, 0}, Color32{}, {})};

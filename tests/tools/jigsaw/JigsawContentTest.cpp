@@ -36,11 +36,20 @@ struct Size {
     double w = 0, h = 0;
 };
 
+// Every texture made of an atlas fits a small device's largest texture: the whole sheet, or each region of a
+// sheet that is cut into regions.
+void ExpectTexturesFit(const json& list, const std::string& atlas) {
+    const json regions = list.value("regions", json::array());
+    for (const json& texture : regions.empty() ? json::array({list}) : regions) {
+        EXPECT_LE(texture.value("width", texture.value("w", 0)), kMaxSheet) << atlas;
+        EXPECT_LE(texture.value("height", texture.value("h", 0)), kMaxSheet) << atlas;
+    }
+}
+
 // The native size of every sprite of an atlas, as an Image under a canvas of reference 100 makes it.
 std::map<std::string, Size> NativeSizes(const std::string& atlas) {
     const json list = Read(fmt::format("art/{}.atlas.json", atlas));
-    EXPECT_LE(list.value("width", 0), kMaxSheet) << atlas;
-    EXPECT_LE(list.value("height", 0), kMaxSheet) << atlas;
+    ExpectTexturesFit(list, atlas);
     std::map<std::string, Size> sizes;
     for (const auto& s : list.value("sprites", json::array())) {
         const double units = s["pixelsPerUnit"].get<double>() / kReferencePixelsPerUnit;

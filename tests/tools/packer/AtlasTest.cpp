@@ -72,6 +72,88 @@ TEST_F(AtlasTest, PlacesSpritesWithPaddingAndExtrudedEdgesAndReadsBack) {
     EXPECT_EQ(json["sprites"][3]["border"], nlohmann::json({4, 2, 4, 2}));
 }
 
+TEST_F(AtlasTest, ACutSheetPacksEachRegionTightlyAndItsSpritesInsideIt) {
+    std::vector<SpriteSource> sources = {
+        {"1_a", Gradient(30, 10, 1)}, {"1_b", Gradient(12, 40, 2)},  {"2_a", Gradient(20, 20, 3)},
+        {"2_b", Gradient(1, 1, 4)},   {"shared", Gradient(9, 7, 5)},
+    };
+    for (auto& source : sources) {
+        source.region = source.name == "shared" ? "" : source.name.substr(0, 1);
+    }
+    const Atlas atlas = PackAtlas(sources, 2, true);
+    ASSERT_EQ(atlas.regions.size(), 3u);  // "", "1", "2"
+    std::vector<int64_t> area(atlas.regions.size(), 0);
+    for (const auto& placed : atlas.sprites) {
+        SCOPED_TRACE(placed.name);
+        const auto& source =
+            *std::find_if(sources.begin(), sources.end(), [&](auto& s) { return s.name == placed.name; });
+        ASSERT_GE(placed.region, 0);
+        const Rectangle& region = atlas.regions[static_cast<size_t>(placed.region)];
+        EXPECT_EQ(placed.region, source.region.empty() ? 0 : source.region == "1" ? 1 : 2);
+        // The padded cell lies inside its region, so that filtering at the rim reads the sprite's own edge.
+        EXPECT_GE(placed.x - 2, region.x);
+        EXPECT_GE(placed.y - 2, region.y);
+        EXPECT_LE(placed.x + placed.w + 2, region.x + region.w);
+        EXPECT_LE(placed.y + placed.h + 2, region.y + region.h);
+        const uint8_t* want = source.picture.At(0, 0);
+        EXPECT_TRUE(Same(atlas.sheet.At(placed.x - 2, placed.y - 2), want));
+        EXPECT_TRUE(Same(atlas.sheet.At(placed.x + placed.w - 1, placed.y + placed.h - 1),
+                         source.picture.At(placed.w - 1, placed.h - 1)));
+        area[static_cast<size_t>(placed.region)] += int64_t{placed.w + 4} * (placed.h + 4);
+    }
+    for (size_t i = 0; i < atlas.regions.size(); ++i) {
+        const Rectangle& a = atlas.regions[i];
+        EXPECT_LE(a.x + a.w, atlas.sheet.width);
+        EXPECT_LE(a.y + a.h, atlas.sheet.height);
+        EXPECT_LE(int64_t{a.w} * a.h, area[i] * 2) << "region " << i << " is no tighter than twice its cells";
+        for (size_t j = i + 1; j < atlas.regions.size(); ++j) {
+            const Rectangle& b = atlas.regions[j];
+            EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y) << i << j;
+        }
+    }
+    const auto json = atlas.ToJson();
+    ASSERT_EQ(json["regions"].size(), 3u);
+    EXPECT_EQ(json["sprites"][0]["region"], 1);  // "1_a", listed by name
+    EXPECT_FALSE(PackAtlas(sources, 2).ToJson().contains("regions"));
+    EXPECT_FALSE(PackAtlas(sources, 2).ToJson()["sprites"][0].contains("region"));
+}
+
+TEST_F(AtlasTest, TheShippedJigsawAndMonthArtIsCutSoThatAScreenDecodesWhatItShows) {
+    const std::filesystem::path packed(VOSSEL_PACKED_CONTENT);
+    // atlas, a sprite, the sprites that must share its region, and one that must not
+    const std::vector<std::array<const char*, 4>> cases = {
+        {"tjigsaw1", "1_1", "1_6", "2_1"},
+        {"tjigsaw2", "18_1", "18_14", "17_1"},
+        {"tjigsaw", "1", "1", "2"},
+        {"tbadge", "mapbg_3", "motif_3", "2025_3"},
+        {"tbadge", "node", "node_done", "2025_1"},
+        {"tbadge", "2025_3", "2025_3_gray", "2025_4"},
+    };
+    for (const auto& [name, sprite, partner, stranger] : cases) {
+        SCOPED_TRACE(std::string(name) + " " + sprite);
+        std::ifstream in(packed / "art" / (std::string(name) + ".atlas.json"));
+        const auto list = nlohmann::json::parse(in);
+        ASSERT_TRUE(list.contains("regions"));
+        const auto regionOf = [&](const std::string& wanted) {
+            for (const auto& entry : list["sprites"]) {
+                if (entry["name"] == wanted) {
+                    return entry.at("region").get<int32_t>();
+                }
+            }
+            return -1;
+        };
+        const int32_t region = regionOf(sprite);
+        ASSERT_GE(region, 0);
+        EXPECT_EQ(regionOf(partner), region);
+        EXPECT_NE(regionOf(stranger), region);
+        EXPECT_GE(regionOf(stranger), 0);
+        const auto& rect = list["regions"][static_cast<size_t>(region)];
+        EXPECT_LE(rect["w"].get<int64_t>() * rect["h"].get<int64_t>() * 4,
+                  list["width"].get<int64_t>() * list["height"].get<int64_t>())
+            << "a region of a quarter of the sheet at most";
+    }
+}
+
 TEST_F(AtlasTest, BordersAndPivotsComeFromTheSvgRoot) {
     SpriteSource sprite{"panel", Gradient(4, 4, 0)};
     ReadSvgHints(
