@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kDefaultLevelHost = "offline://levels";
 constexpr const char* kDefaultTimeSource = "offline://time";
 constexpr const char* kDateHeader = "Date";
+constexpr size_t kLevelTextLimit = size_t{64} << 10;  // a level text or the version list is a few hundred bytes
 }  // namespace
 
 void PuzzleLinks::Install() {
@@ -25,15 +26,18 @@ void PuzzleLinks::Install() {
     minigame_6::DateChecker::timeSource = Vossel::Settings::Text("TimeSource", kDefaultTimeSource);
 
     minigame_6::ServiceLinks links = minigame_6::ServiceLinks::Get();
-    links.startGet = [](const std::string& url) { return Vossel::NetTransport::Get().Start({.url = url}); };
+    links.startGet = [](const std::string& url) {
+        return Vossel::NetTransport::Get().Start(Vossel::NetTransport::Request(url, kLevelTextLimit));
+    };
     links.requestServerTime = [](const std::string& url, minigame_6::ServiceLinks::DateReply reply) {
-        Vossel::NetTransport::Get().Start({.url = url}, [reply = std::move(reply)](const host::http::HttpCall& call) {
+        auto onDone = [reply = std::move(reply)](const host::http::HttpCall& call) {
             if (!call.response().ok()) {
                 return;  // the clock stays on device time for this run
             }
             const std::string* date = host::http::FindHeader(call.response().headers, kDateHeader);
             reply(date ? *date : std::string());
-        });
+        };
+        Vossel::NetTransport::Get().Start(Vossel::NetTransport::Request(url, kLevelTextLimit), std::move(onDone));
     };
     links.sendToGameManager = [](const std::string& message, const std::string& text) {
         if (auto* game = AppFacade::Instance().GetManager<Vossel::GameManager>(Vossel::ManagerName::Game)) {

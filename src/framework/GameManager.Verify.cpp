@@ -95,6 +95,12 @@ std::optional<Uab> SafeLine(const std::string& line) {
     return entry;
 }
 
+// The queue itself as the scripts' list, uncopied: the boot's lists share one, so each event of the boot hands
+// the same list, grown by the lists walked since.
+host::script::ListView QueueList(const std::shared_ptr<std::vector<Uab>>& queue) {
+    return host::script::ListView(queue, host::script::detail::HeldListAccess<Uab>());
+}
+
 void CreateFolderOf(const std::string& file) {
     std::error_code error;
     fs::create_directories(fs::path(file).parent_path(), error);
@@ -162,7 +168,7 @@ host::Routine GameManager::VerifyAll() {
     OnMessage("VerifyResourceOn", std::string());
     co_await host::Seconds(kReadyDelaySeconds);
     if (!queue->empty()) {
-        OnMessage("UpdateReady", host::script::HeldList(std::move(*queue)), 0);
+        OnMessage("UpdateReady", QueueList(queue), 0);
     } else if (!_verify_failed) {
         OnMessage("UpdateNotRequired", std::string());
     }
@@ -252,7 +258,7 @@ host::Routine GameManager::VerifyList(ListJob job, Queue queue) {
         if (job.downloadInstantly) {
             StartRoutine(DownloadAll(*queue, 0, job.key));
         } else if (!queue->empty()) {
-            OnMessage("OnResVerify", job.key, host::script::HeldList(*queue));
+            OnMessage("OnResVerify", job.key, QueueList(queue));
         } else {
             FinishVerify(job.key, true);  // nothing to download: the job's slot is free
         }

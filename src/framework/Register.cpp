@@ -425,6 +425,19 @@ void DescribeGameManager(Class<GameManager>& c) {
         m.VerifyResource(singleURL, subPath, dataPath, md5File, verifyKey, downloadInstantly, write_md5, only_md5);
     });
     c.Method("VerifyResources", &GameManager::VerifyResources);
+    // A queue handed to the scripts comes back whole, not element by element through the script engine.
+    c.Method("UpdateResource", [](GameManager& m, const std::optional<host::script::ListView>& list, int32_t index,
+                                  const std::string& downloadKey) {
+        if (const std::vector<Uab>* held = list ? list->Held<Uab>() : nullptr) {
+            m.UpdateResource(*held, index, downloadKey);
+            return;
+        }
+        std::vector<Uab> items;
+        for (int32_t i = 0; list && i < list->Count(); ++i) {
+            items.push_back(list->Get(i).As<Uab>());
+        }
+        m.UpdateResource(items, index, downloadKey);
+    });
     c.Method("UpdateResource", &GameManager::UpdateResource);
     c.Method("GetRemoteSceneSubversion", &GameManager::GetRemoteSceneSubversion);
     c.Method("GetLocalSceneSubversion", &GameManager::GetLocalSceneSubversion);

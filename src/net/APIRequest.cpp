@@ -53,8 +53,7 @@ host::Routine APIRequest::Attempt(std::shared_ptr<APIRequest> self) {
 }
 
 void APIRequest::Send() {
-    host::http::HttpRequest request;
-    request.url = url;
+    host::http::HttpRequest request = NetTransport::Request(url);
     request.timeoutSeconds = setting->_outTime > 0 ? setting->_outTime : kDefaultTimeOut;
     request.certificateCheck = NetTransport::PinnedCheck(url);
     if (setting->IsPost()) {

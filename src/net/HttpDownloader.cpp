@@ -67,13 +67,15 @@ std::string HttpDownloader::UpgradeScheme(const std::string& url, std::string_vi
 }
 
 std::shared_ptr<HttpDownloader> HttpDownloader::Create(const std::string& url, host::Component* behaviour,
-                                                       Callback callback, int32_t /*totalBytes*/, int32_t tryoutTimes,
+                                                       Callback callback, int32_t totalBytes, int32_t tryoutTimes,
                                                        int32_t tryoutTime, bool cacheDownload) {
     std::shared_ptr<HttpDownloader> downloader(new HttpDownloader());
     downloader->exeBehaviour = behaviour;
     downloader->callback = std::move(callback);
     downloader->url = UpgradeScheme(url, Settings::Text("DevAddressPrefix", ""), kIs64Bit, "");
     downloader->uid = downloaderid++;
+    // A file of known size may be no longer; one of no known size has the general bound.
+    downloader->bodyLimit_ = totalBytes > 0 ? static_cast<size_t>(totalBytes) : NetTransport::kReplyLimit;
     downloader->tryoutTimes = tryoutTimes > 0 ? tryoutTimes : AppConst::TRY_DOWNLOAD_TIMES;
     downloader->tryoutTime = tryoutTime > 0 ? tryoutTime : AppConst::DDOWNLOAD_TIMEOUT;
     if (cacheDownload) {
@@ -154,11 +156,9 @@ void HttpDownloader::Finish() {
 
 void HttpDownloader::Send() {
     lastQuery_ = host::Random::Engine().Range(0, kQueryLimit);
-    host::http::HttpRequest request;
-    request.url = url + "?" + std::to_string(lastQuery_);
+    host::http::HttpRequest request = NetTransport::Request(url + "?" + std::to_string(lastQuery_), bodyLimit_);
     request.timeoutSeconds = tryoutTime;
     request.certificateCheck = NetTransport::PinnedCheck(url);
-    request.sameHostRedirects = true;  // content comes from its own server only
     attemptOver_ = false;
     std::weak_ptr<HttpDownloader> weak = weak_from_this();
     call_ = NetTransport::Get().Start(std::move(request), [weak](const host::http::HttpCall& call) {

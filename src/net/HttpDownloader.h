@@ -4,6 +4,7 @@
 #include "host/graph/Routine.h"
 #include "host/http/HttpCall.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ public:
     using Callback = std::function<void(HttpDownloader&)>;
 
     // Starts at once, or with `cacheDownload` goes to the download queue. Attempts and time-out of 0 or less
-    // take the configured defaults.
+    // take the configured defaults. A body longer than `totalBytes` (when above 0) fails the attempt.
     static std::shared_ptr<HttpDownloader> Create(const std::string& url, host::Component* behaviour, Callback callback,
                                                   int32_t totalBytes = 0, int32_t tryoutTimes = 0,
                                                   int32_t tryoutTime = 0, bool cacheDownload = false);
@@ -76,6 +77,7 @@ private:
     host::http::HttpCallPtr call_;
     bool attemptOver_ = true;
     int32_t lastQuery_ = -1;
+    size_t bodyLimit_ = 0;
 };
 
 }  // namespace Vossel

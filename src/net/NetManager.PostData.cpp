@@ -78,9 +78,8 @@ void NetManager::PostData(const std::string& url, const std::string& strData, ho
     if (!behaviour) {
         return;
     }
-    host::http::HttpRequest request;
+    host::http::HttpRequest request = NetTransport::Request(url);
     request.method = "POST";
-    request.url = url;
     request.contentType = kFormType;
     request.body = Ascii(strData);
     request.timeoutSeconds = kPostTimeOutSeconds;

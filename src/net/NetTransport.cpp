@@ -27,6 +27,14 @@ host::http::HttpTransport& NetTransport::Get() {
     return *slot;
 }
 
+host::http::HttpRequest NetTransport::Request(std::string url, size_t maxBody) {
+    host::http::HttpRequest request;
+    request.url = std::move(url);
+    request.sameHostRedirects = true;
+    request.maxBodyBytes = maxBody;
+    return request;
+}
+
 host::http::CertificateCheck NetTransport::PinnedCheck(const std::string& url) {
     return [url](const std::string&, const std::vector<host::http::Certificate>& chain) {
         CertificateCheck check;

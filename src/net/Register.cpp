@@ -329,11 +329,10 @@ void RegisterNetClasses() {
     DescribeHidden<PushNotificator>("PushNotificator", &PushNotificator::Describe);
     GameManager::ServiceHooks& services = GameManager::Services();
     services.get = [](const std::string& url, std::function<void(std::string, std::string)> done) {
-        host::http::HttpRequest request;
-        request.url = url;
-        NetTransport::Get().Start(std::move(request), [done = std::move(done)](const host::http::HttpCall& call) {
+        auto onDone = [done = std::move(done)](const host::http::HttpCall& call) {
             done(call.response().error, call.response().body);
-        });
+        };
+        NetTransport::Get().Start(NetTransport::Request(url), std::move(onDone));
     };
     services.post = &NetManager::PostData;
     // Traces (the launch event, the puzzle's tracer) leave through the form POST, without a callback.

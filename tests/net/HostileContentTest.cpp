@@ -127,6 +127,54 @@ TEST_F(HostileContentTest, ARedirectIsFollowedOnlyOnTheSameHost) {
     }
 }
 
+TEST_F(HostileContentTest, ABodyPastItsListedSizeOrTheGeneralBoundIsRefused) {
+    const std::string longer = "longer than listed";
+    const std::string huge(Vossel::NetTransport::kReplyLimit + 1, '\n');
+    const auto server = Serve({{"/p/list.txt", Line("fits.txt", "fits", 4) + Line("long.txt", longer, 4)},
+                               {"/p/fits.txt", "fits"},
+                               {"/p/long.txt", longer},
+                               {"/p/huge.txt", huge}});
+    Verify(*server, "sizes", true);
+    AwaitEvent("UpdateFail");
+    EXPECT_NE(Events().find("UpdateProgress:1,2,<p/fits.txt>,sizes"), std::string::npos) << Events();
+    EXPECT_NE(Events().find("UpdateFail:<p/long.txt>,the response is too large,sizes"), std::string::npos) << Events();
+    EXPECT_FALSE(fs::exists(data_ + "p/long.txt"));
+
+    game_->VerifyResource(server->Url("/"), "p/", data_, "huge.txt", "huge", false, true, false);
+    AwaitEvent("UpdateFail:nil");
+    EXPECT_NE(Events().find("UpdateFail:nil,the response is too large,huge"), std::string::npos) << Events();
+    EXPECT_FALSE(fs::exists(data_ + "p/huge.txt")) << "a list past the bound was stored";
+}
+
+TEST_F(HostileContentTest, ServiceRequestsFollowRedirectsOnlyOnTheSameHost) {
+    const auto other = Serve({{"/moved", "moved"}});
+    const std::string away = "->http://localhost:" + std::to_string(other->port()) + "/moved";
+    const auto server = Serve({{"/same", "->/real"}, {"/real", "here"}, {"/away", away}, {"/post", away}});
+    Lua()->GetLuaState()->DoString(
+        "replies = {} "
+        "local game = Vossel.LuaHelper.GetGameManager() "
+        "local function keep(name) return function(a, b) replies[#replies + 1] = name .. '=' .. a .. '|' .. "
+        "(b or '') end end "
+        "game:Ping('" +
+        server->Url("/same") +
+        "', keep('same')) "
+        "game:Ping('" +
+        server->Url("/away") +
+        "', keep('away')) "
+        "game:PostData('" +
+        server->Url("/post") + "', 'a=1', keep('post'))");
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (Eval("#replies") != "3" && std::chrono::steady_clock::now() < deadline) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::string replies = Eval("(function() table.sort(replies) return table.concat(replies, ';') end)()");
+    EXPECT_EQ(replies, "away=redirect refused|;post=redirect refused|;same=success|here");
+    for (const auto& request : other->requests()) {
+        EXPECT_EQ(request, "") << "the other host was asked";
+    }
+}
+
 TEST_F(HostileContentTest, ADownloadedBundleMustOpenBeforeItReplacesTheInstalledOne) {
     const fs::path made = root_ / "made.vbundle";
     ASSERT_TRUE(vossel::testing::ZipBundle::Write(made.string(), {{"a.txt", "a"}}));

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vossel::testing {
@@ -53,6 +56,16 @@ protected:
         for (int i = 0; i < count; ++i) {
             host::World::Instance().Frame(1.0 / 60.0);
         }
+    }
+    // Steps frames until `done`, a millisecond of real time apart, so that what waits on a socket (a loopback
+    // server's answer) comes in; fails the test when it is still not done after `patience`.
+    void StepUntil(const std::function<bool()>& done, std::chrono::seconds patience = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done()) << "timed out";
     }
     void ExpectError(std::string pattern) { expected_.push_back(std::move(pattern)); }
     const std::vector<std::string>& errors() const { return errors_; }

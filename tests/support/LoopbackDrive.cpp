@@ -2,7 +2,8 @@
 // server and a trace collector. Usage:
 //
 //   vossel-loopback-drive --shipped DIR [--replace Game.lua=FILE] [--fresh DIR] [--stop-midway] [--corrupt]
-//                         [--unsafe-name] [--not-a-bundle] [--mute] [--trace] -- DRIVER ARGS... [-- DRIVER ARGS...]
+//                         [--unsafe-name] [--not-a-bundle] [--long-list N] [--mute] [--trace]
+//                         -- DRIVER ARGS... [-- DRIVER ARGS...]
 //
 // Each command after a "--" runs in turn with the servers' addresses set: the content server (only with --replace)
 // is the development server on plain HTTP (ContentHost, DevAddressPrefix 127.0.0.1), the game server is reached
@@ -16,7 +17,9 @@
 // bundle that holds the replaced script, with that script's new text), every path ending in the bundle's name
 // with the bundle, and anything else with 404. --stop-midway stops the server at the bundle's first request,
 // --corrupt serves the bundle with one byte changed, --unsafe-name lists a file named "../../escape.txt" too,
-// --not-a-bundle lists and serves text in the bundle's place (its MD5 matches: only opening it shows the fault).
+// --not-a-bundle lists and serves text in the bundle's place (its MD5 matches: only opening it shows the fault),
+// --long-list publishes a scene list of N files of the first scene, each in a folder of its own, that the server
+// does not have (so the boot queues them all).
 #include "support/ChangedBundle.h"
 #include "support/LoopbackGameServer.h"
 #include "support/LoopbackHttpServer.h"
@@ -55,6 +58,7 @@ struct Options {
     bool corrupt = false;
     bool unsafeName = false;
     bool notABundle = false;
+    int longList = 0;
     bool mute = false;
     bool trace = false;
     std::vector<std::vector<std::string>> runs;
@@ -80,6 +84,7 @@ int Run(std::vector<std::string> command) {
 struct ContentSite {
     std::string bundleName;
     std::string list;
+    std::string sceneList;
     std::string served;
     std::unique_ptr<vossel::testing::RawLoopbackServer> server;
 
@@ -98,6 +103,11 @@ struct ContentSite {
         if (options.unsafeName) {
             site->list += std::string(kUnsafeName) + "|" + vossel::testing::Md5Hex("escaped") + "|7|false\n";
         }
+        for (int i = 0; i < options.longList; ++i) {
+            const std::string body = std::to_string(i);
+            site->sceneList += "scene_1/listed" + body + "/file.txt|" + vossel::testing::Md5Hex(body) + "|" +
+                               std::to_string(body.size()) + "|false\n";
+        }
         site->served = bundle->bytes;
         if (options.corrupt) {
             site->served[site->served.size() / 2] = static_cast<char>(site->served[site->served.size() / 2] ^ 0x5a);
@@ -115,6 +125,9 @@ struct ContentSite {
         const std::string path = target.substr(0, target.find('?'));
         if (path.ends_with("files1.txt")) {
             return vossel::testing::RawLoopbackServer::Reply(200, list);
+        }
+        if (path.ends_with("scene_md5") && !sceneList.empty()) {
+            return vossel::testing::RawLoopbackServer::Reply(200, sceneList);
         }
         if (path.ends_with(bundleName)) {
             if (options.stopMidway) {
@@ -181,6 +194,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--corrupt", options.corrupt, "serve the bundle with one byte changed");
     cli.add_flag("--unsafe-name", options.unsafeName, "list a file with an escaping name too");
     cli.add_flag("--not-a-bundle", options.notABundle, "list and serve text in the bundle's place");
+    cli.add_option("--long-list", options.longList, "list that many files more, which the server does not have");
     cli.add_flag("--mute", options.mute, "the game server stops answering heartbeats");
     cli.add_flag("--trace", options.trace, "start a trace collector");
     cli.add_option("commands", commands, "-- DRIVER ARGS... [-- DRIVER ARGS...]")->required();

@@ -258,6 +258,12 @@ void LoopbackGameServer::Handle(Connection& connection, const TypedObject& reque
         reply.Set("cmd", "echo");
         reply.Set("params", params);
         connection.Send("extensionResponse", std::move(reply));
+    } else if (name == "extension" && command == "flood") {
+        for (int32_t i = 0; i < params.GetInt("count") && !stopping_; ++i) {
+            TypedObject notice;
+            notice.Set("message", "flood " + std::to_string(i));
+            connection.Send("adminMessage", std::move(notice));
+        }
     } else if (name == "extension" && command == "join") {
         TypedObject room;
         room.Set("name", params.GetText("room").value_or("lobby"));

@@ -16,7 +16,8 @@ namespace vossel::testing {
 // A game server on 127.0.0.1 speaking our frame protocol, started by the test itself. It knows one zone's
 // worth of behaviour: login ("bad" as password is refused), rooms joined through the extension "join", room
 // variables through "setRoomVar", chat to the room, "hb" answered unless muted, "echo" returning its parameters,
-// and administrator messages and raw bytes pushed by the test. "startTls" turns a connection to TLS with the
+// "flood" answered with as many administrator messages as its "count" says, and administrator messages and raw
+// bytes pushed by the test. "startTls" turns a connection to TLS with the
 // test certificates.
 class LoopbackGameServer {
 public:

@@ -353,6 +353,11 @@ double Drive::memory() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+std::vector<double>& Drive::bootFrames() {
+    static std::vector<double> frames;
+    return frames;
+}
+
 int32_t Drive::objects() {
     return host::Object::LiveCount();
 }
@@ -579,6 +584,7 @@ void Drive::Register() {
         c.Static("targets", &Drive::targets);
         c.Static("memory", &Drive::memory);
         c.Static("objects", &Drive::objects);
+        c.Static("boot_frames", &Drive::boot_frames);
         c.Static("census", &Drive::census);
         c.Static("seed", &Drive::seed);
         c.Static("shift_date", &Drive::shift_date);

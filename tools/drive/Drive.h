@@ -30,6 +30,10 @@ public:
     // The process's resident memory in bytes, and the host objects alive now.
     static double memory();
     static int32_t objects();
+    // The real time of every frame of the boot, up to Game.OnInitOK, in milliseconds: what the player waits
+    // through on the first screens, content update included.
+    static std::vector<double>& bootFrames();
+    static std::vector<double> boot_frames() { return bootFrames(); }
     // The scene objects by name, inactive ones too, with how many of each: where a leak lives.
     static nlohmann::json census();
     // The --seed given to the run, or nil.

@@ -84,14 +84,19 @@ bool StorePreferences(const std::string& file) {
     return prefs.Flush();
 }
 
-// Steps frames until `done` or until that much real time has gone.
-bool StepUntil(const std::function<bool()>& done, double realSeconds) {
+// Steps frames until `done` or until that much real time has gone; keeps each frame's real time in `frames`
+// when given, in milliseconds.
+bool StepUntil(const std::function<bool()>& done, double realSeconds, std::vector<double>* frames = nullptr) {
     const double limit = drive::Drive::realtime() + realSeconds;
     while (!done()) {
-        if (drive::Drive::realtime() > limit) {
+        const double began = drive::Drive::realtime();
+        if (began > limit) {
             return false;
         }
         app::Client::Frame(kStep);
+        if (frames) {
+            frames->push_back((drive::Drive::realtime() - began) * 1000.0);
+        }
     }
     return true;
 }
@@ -201,7 +206,7 @@ int main(int argc, char** argv) {
     Vossel::GameManager::SetGameStartedHook([&] { started = true; });
     app::Client::Start();
     int result = 0;
-    if (!StepUntil([&] { return started; }, kBootRealSeconds)) {
+    if (!StepUntil([&] { return started; }, kBootRealSeconds, &drive::Drive::bootFrames())) {
         std::cerr << "vossel-drive: the client did not reach Game.OnInitOK\n";
         result = 1;
     } else {

@@ -11,6 +11,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <filesystem>
@@ -173,6 +174,7 @@ struct Transfer {
     bool certificateRefused = false;
     std::string originHost;  // set when redirects may only stay on it
     bool redirectRefused = false;
+    bool bodyTooLarge = false;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -222,9 +224,17 @@ CURLcode PrepareTlsContext(CURL*, void* context, void* transfer) {
     return CURLE_OK;
 }
 
+// A body past the request's limit ends the transfer: less than what was offered stops it.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    const size_t limit = t.request.maxBodyBytes;
+    if (limit > 0 && length > limit - std::min(limit, t.response.body.size())) {
+        t.bodyTooLarge = true;
+        return 0;
+    }
+    t.response.body.append(data, length);
+    return length;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -303,6 +313,10 @@ std::string Configure(Transfer& t, const CurlTransport::Options& options) {
             Set(easy, CURLOPT_PREREQFUNCTION, CheckHop);
             Set(easy, CURLOPT_PREREQDATA, &t);
         }
+    }
+    if (request.maxBodyBytes > 0) {
+        // A declared length past the limit is refused before its body is read.
+        Set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     }
     Set(easy, CURLOPT_WRITEFUNCTION, OnBody);
     Set(easy, CURLOPT_WRITEDATA, &t);
@@ -503,6 +517,8 @@ private:
             response.error = kCertificateRefused;
         } else if (t.redirectRefused || (code == CURLE_UNSUPPORTED_PROTOCOL && RedirectCount(t) > 0)) {
             response.error = kRedirectRefused;
+        } else if (t.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = kBodyTooLargeError;
         } else if (code != CURLE_OK) {
             response.error = ErrorText(code);
         } else if (status >= kFirstErrorStatus) {

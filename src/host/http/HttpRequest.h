@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,8 +48,14 @@ struct HttpRequest {
     // Follows a redirect only while it stays on the host of `url`; a hop elsewhere fails as "redirect refused"
     // before anything is sent there.
     bool sameHostRedirects = false;
+    // The largest body taken, in bytes; 0 takes any. A longer one fails as "the response is too large", before
+    // more than this is held.
+    size_t maxBodyBytes = 0;
     CertificateCheck certificateCheck;
 };
+
+// The error text of a response whose body is longer than its request allows.
+inline constexpr const char* kBodyTooLargeError = "the response is too large";
 
 struct HttpResponse {
     // -1 while no status was read; 200 for a file that was read.

@@ -45,6 +45,10 @@ public:
     void Clear();
     // The elements as a new script array, for `ipairs` and the like.
     std::vector<Handle> ToTable() const;
+    // The list itself when this views one of `E` that no object holds (see HeldList), else null: a bound function
+    // may then take it whole instead of element by element through the script engine.
+    template <typename E>
+    const std::vector<E>* Held() const;
 
 private:
     void* List() const;
@@ -141,6 +145,12 @@ const ListAccess* HeldListAccess() {
 }
 
 }  // namespace detail
+
+template <typename E>
+const std::vector<E>* ListView::Held() const {
+    return items_ && access_ == detail::HeldListAccess<E>() ? static_cast<const std::vector<E>*>(items_.get())
+                                                            : nullptr;
+}
 
 // Hands `items` to scripts as a list object (`Count`, indexes from 0), the shape of every list they get.
 template <typename E>

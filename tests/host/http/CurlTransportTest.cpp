@@ -10,6 +10,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -199,6 +200,52 @@ TEST_F(CurlTransportTest, ARequestKeptToItsHostFollowsRedirectsThereOnly) {
     EXPECT_EQ(Finish(Start({.url = server.Url("/away"), .sameHostRedirects = true})).error, "redirect refused");
     EXPECT_TRUE(other.requests().empty()) << "a request reached the other host";
     EXPECT_EQ(Finish(Start({.url = server.Url("/away")})).body, "ok") << "other requests follow where they are sent";
+}
+
+TEST_F(CurlTransportTest, ABodyPastItsLimitFailsWithOrWithoutADeclaredLength) {
+    constexpr size_t kLimit = 100000;
+    LoopbackHttpServer server;
+    server.Handle([](const httplib::Request& request, httplib::Response& response) {
+        const size_t size = std::stoul(request.get_param_value("size"));
+        if (request.path == "/sized") {
+            response.set_content(std::string(size, 'x'), "text/plain");
+            return;
+        }
+        // No declared length: only counting the bytes as they come shows the size.
+        response.set_chunked_content_provider("text/plain",
+                                              [size, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                  const size_t piece = std::min<size_t>(size - sent, 16384);
+                                                  sink.write(std::string(piece, 'x').data(), piece);
+                                                  sent += piece;
+                                                  if (sent == size) {
+                                                      sink.done();
+                                                  }
+                                                  return true;
+                                              });
+    });
+    struct Case {
+        std::string path;
+        size_t size;
+        size_t limit;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"/sized", kLimit, kLimit, true},         {"/sized", kLimit + 1, kLimit, false},
+        {"/chunked", kLimit, kLimit, true},       {"/chunked", kLimit + 1, kLimit, false},
+        {"/chunked", 40 * kLimit, kLimit, false}, {"/sized", 40 * kLimit, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " of " + std::to_string(c.size) + " against " + std::to_string(c.limit));
+        const HttpResponse response =
+            Finish(Start({.url = server.Url(c.path + "?size=" + std::to_string(c.size)), .maxBodyBytes = c.limit}));
+        if (c.taken) {
+            EXPECT_TRUE(response.ok()) << response.error;
+            EXPECT_EQ(response.body.size(), c.size);
+        } else {
+            EXPECT_EQ(response.error, kBodyTooLargeError);
+            EXPECT_TRUE(response.body.empty());
+        }
+    }
 }
 
 TEST_F(CurlTransportTest, FilesAreReadByPathOrUrl) {

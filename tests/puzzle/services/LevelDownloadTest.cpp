@@ -28,7 +28,6 @@ namespace {
 using vossel::testing::LoopbackHttpServer;
 using Month = ResourceManager::Month;
 
-constexpr auto kPatience = std::chrono::seconds(20);
 constexpr const char* kCompleted = "DownloadChallengeLvCompleted";
 
 class CompletionListener : public host::Component {
@@ -172,15 +171,6 @@ protected:
     ResourceManager& loader() { return ResourceManager::Instance(); }
     DataManager& data() { return DataManager::Instance(); }
 
-    // Steps frames until `done`, waiting on the sockets rather than on game time.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done()) << "timed out";
-    }
     // Until every request made so far has ended and the routines waiting for them have gone on.
     void Settle() {
         StepUntil([&] { return wire_->Idle(); });
