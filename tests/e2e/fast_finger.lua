@@ -32,17 +32,6 @@ local function stroke(from, to, gait)
     drive.up(to.x, to.y)
 end
 
-local function openPicture()
-    drive.wait(function() return drive.visible("MainPanel/btn_jigsaw") end, 60)
-    drive.seconds(2.5)
-    drive.tap("MainPanel/btn_jigsaw")
-    drive.wait(function() return drive.visible("JigsawPanel/item_jigsaw_1") end)
-    drive.seconds(1)
-    drive.tap("JigsawPanel/item_jigsaw_1")
-    drive.wait(function() return drive.visible(detail .. "/node_jigsaw") end)
-    drive.seconds(1)
-end
-
 -- Where a press lifts a tray piece to, from its place: measured once with a press let go where it began.
 local function liftOf(item)
     local from = drive.position(item)
@@ -54,14 +43,10 @@ local function liftOf(item)
     return { x = lifted.x - from.x, y = lifted.y - from.y }
 end
 
-local faults = {}
-local function check(ok, message)
-    if not ok then
-        faults[#faults + 1] = message
-    end
-end
-
-openPicture()
+local check, done = board.checks()
+drive.wait(function() return drive.visible("MainPanel/btn_jigsaw") end, 60)
+drive.seconds(2.5)
+pieces.openFirst()
 local lift = liftOf(pieces.firstInTray())
 for _, gait in ipairs(GAITS) do
     local item = pieces.firstInTray()
@@ -128,5 +113,5 @@ for _, gait in ipairs(GAITS) do
     end
     check(landed, string.format("classic, a finger that %s: the piece is not on [%d, %d]", gait.name, move.x, move.y))
 end
-assert(#faults == 0, table.concat(faults, "; "))
+done()
 print("fast finger ok")
