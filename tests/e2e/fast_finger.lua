@@ -32,6 +32,13 @@ local function stroke(from, to, gait)
     drive.up(to.x, to.y)
 end
 
+-- Where the finger goes from `from` so that a piece lifted by `lift` (pixels) lands on `want`: the piece travels
+-- FOLLOW times the finger's way.
+local function aim(from, want, lift)
+    local F = board.FOLLOW
+    return { x = from.x + (want.x - from.x - lift.x) / F, y = from.y + (want.y - from.y - lift.y) / F }
+end
+
 -- Where a press lifts a tray piece to, from its place: measured once with a press let go where it began.
 local function liftOf(item)
     local from = drive.position(item)
@@ -53,12 +60,11 @@ for _, gait in ipairs(GAITS) do
     local piece = pieces.of(item)
     local from = drive.position(item)
     local want = drive.position(detail .. "/node_jigsaw/JigsawItem1/pos_" .. (piece + 1))
-    local to = { x = from.x + (want.x - from.x - lift.x) / board.FOLLOW, y = from.y + (want.y - from.y - lift.y) / board.FOLLOW }
-    stroke(from, to, gait)
+    stroke(from, aim(from, want, lift), gait)
     drive.seconds(0.6)
     local stored = drive.pref("SAVE_PLACED_PUZZLE_INFO_0") or ""
-    check(stored:find(piece .. "_" .. piece .. ",", 1, true), "jigsaw, a finger that " .. gait.name .. ": piece " .. piece ..
-          " is not in its slot (" .. stored .. ")")
+    check(stored:find(piece .. "_" .. piece .. ",", 1, true),
+          string.format("jigsaw, a finger that %s: piece %d is not in its slot (%s)", gait.name, piece, stored))
 end
 drive.tap(detail .. "/node_top/btn_back")
 drive.wait(function() return drive.visible("JigsawPanel/node_top/btn_back") end)
@@ -91,8 +97,8 @@ drive.tap("MainPanel/btn_classic")
 drive.wait(function() return board.read() and board.piece(1) and drive.visible(board.SCORE) end, 20)
 drive.seconds(2)
 -- In rotate mode a tap turns a piece and a drag moves it, however fast.
-local turning = { name = "makes its whole way in one frame in rotate mode", withUp = true, oneFrame = true, turn = true }
-GAITS[#GAITS + 1] = turning
+GAITS[#GAITS + 1] = { name = "makes its whole way in one frame in rotate mode", withUp = true, oneFrame = true,
+                     turn = true }
 for _, gait in ipairs(GAITS) do
     drive.wait(function() return board.piece(1) or board.piece(2) or board.piece(3) end)
     drive.seconds(0.5)
@@ -101,11 +107,12 @@ for _, gait in ipairs(GAITS) do
         drive.seconds(0.5)
     end
     local move = assert(quietMove(gait.turn), "no move that completes no line")
+    assert(not gait.turn or drive.visible("GamePanel/node_bottom/node_block/pos_" .. move.slot .. "/img_prop"),
+           "no rotate mark on the piece: rotate mode is off")
     local from = drive.position(board.slotPath(move.slot))
     local cell = board.cellPoint(move.x, move.y)
     local target = { x = cell.x - move.piece.lowerLeft.x, y = cell.y - move.piece.lowerLeft.y }
-    local to = { x = from.x + (target.x - from.x) / board.FOLLOW, y = from.y + (target.y - from.y + board.LIFT) / board.FOLLOW }
-    stroke(from, to, gait)
+    stroke(from, aim(from, target, { x = 0, y = -board.LIFT }), gait)
     drive.seconds(1.5)
     local after, landed = board.read(), true
     for _, o in ipairs(move.piece.offsets) do
