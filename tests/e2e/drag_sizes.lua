@@ -9,12 +9,7 @@ local size = screen.width .. "x" .. screen.height
 
 drive.wait(function() return drive.visible("MainPanel/btn_jigsaw") end, 60)
 drive.seconds(2.5)
-drive.tap("MainPanel/btn_jigsaw")
-drive.wait(function() return drive.visible(list .. "/item_jigsaw_1") end)
-drive.seconds(1)
-drive.tap(list .. "/item_jigsaw_1")
-drive.wait(function() return drive.visible(detail .. "/node_jigsaw") end)
-drive.seconds(1)
+pieces.openFirst()
 
 -- Pressed, the piece lifts; then each step of the finger moves it FOLLOW times as far, the same way.
 pieces.follows(pieces.firstInTray(), { x = screen.width / 8, y = -screen.height / 8 }, size)

@@ -2,6 +2,16 @@
 local pieces = {}
 local FOLLOW = 1.15  -- a dragged piece follows the finger this much faster
 
+-- From the home screen to the board of the first picture, through the jigsaw list.
+function pieces.openFirst()
+    drive.tap("MainPanel/btn_jigsaw")
+    drive.wait(function() return drive.visible("JigsawPanel/item_jigsaw_1") end)
+    drive.seconds(1)
+    drive.tap("JigsawPanel/item_jigsaw_1")
+    drive.wait(function() return drive.visible("JigsawDetailPanel/node_jigsaw") end)
+    drive.seconds(1)
+end
+
 -- Drags a piece onto a slot as a finger does, on the screen all the way: pressed, the piece lifts; then it
 -- travels FOLLOW times the finger's way from where it lifted to. The finger aims by that, walks there in small
 -- steps and corrects by what it sees of the held piece before letting go.

@@ -4,12 +4,7 @@ local record = drive.include("plan.lua")
 local pieces = drive.include("../e2e/jigsaw_pieces.lua")
 local detail = "JigsawDetailPanel"
 
-drive.tap("MainPanel/btn_jigsaw")
-drive.wait(function() return drive.visible("JigsawPanel/item_jigsaw_1") end)
-drive.seconds(1)
-drive.tap("JigsawPanel/item_jigsaw_1")
-drive.wait(function() return drive.visible(detail .. "/node_jigsaw") end)
-drive.seconds(1)
+pieces.openFirst()
 pieces.follows(pieces.firstInTray(), { x = Screen.width / 8, y = -Screen.height / 8 }, "the board")
 local placed = 0
 record.shot("board")

@@ -21,8 +21,7 @@ STRETCH=${WINDOW_STRETCH:-1.25}  # the window plays each gesture this much later
 EXIT_SECONDS=10      # the most the game may take to end after its own quit
 SHOT_RMSE=0.12       # how far (0..1) a window capture, shrunk, may be from the driver's picture of that moment
 SYNC_SECONDS=8       # how long the window may take to show what the driver showed
-UP_REST=0.15         # a finger rests this long before it lifts...
-DOWN_REST=0.3        # ...and before it presses
+DOWN_REST=0.3        # a finger rests this long where it is about to press
 FILLED_LEVEL=110     # a board cell whose centre is brighter than this (0..255, its strongest channel) shows a block
 
 if [[ -z "${WINDOW_ON_XVFB:-}" ]]; then
@@ -180,7 +179,7 @@ play() {
                 xdotool mousedown 1
                 finger_down=1
             elif [[ $what == up ]]; then
-                sleep "$UP_REST"  # the window's frames catch up with the finger before it lifts
+                # It lifts at its moment, whether or not the window's frames have caught up with it.
                 xdotool mouseup 1
                 finger_down=0
             fi

@@ -68,6 +68,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         ProcessPress(data);
     }
     if (released) {
+        // A finger that moved and lifted within one frame drags there first, so that its last way is not lost.
+        ProcessDrag(data);
         ProcessRelease(data);
         return;
     }

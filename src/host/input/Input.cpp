@@ -90,7 +90,10 @@ bool Apply(const Pending& e, float now) {
         }
         case Kind::Move:
             if (Finger* f = FindFinger(e.code)) {
-                if (f->touch.phase == TouchPhase::Ended || f->touch.phase == TouchPhase::Canceled) {
+                // A finger that went down in this frame is pressed where it went down; its move is the next
+                // frame's, however fast it went on.
+                if (f->touch.phase == TouchPhase::Began || f->touch.phase == TouchPhase::Ended ||
+                    f->touch.phase == TouchPhase::Canceled) {
                     return false;
                 }
                 f->touch.position = f->touch.rawPosition = e.value;

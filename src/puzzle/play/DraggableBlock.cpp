@@ -184,6 +184,11 @@ void DraggableBlock::OnPointerDownForRotate(host::Vector2 pressPosition) {
     ShadowCtrl(false);
 }
 
+host::Vector3 DraggableBlock::FingerTarget(host::Vector2 screen) const {
+    const host::Vector3 f = PointerInParent(screen, pressCamera_.get());
+    return {(f.x - downPos.x) * OFFSET_RATE, (f.y - downPos.y) * OFFSET_RATE + OffsetY(), 0.0f};
+}
+
 BoardPos DraggableBlock::Anchor() const {
     if (!mapTransform) {
         return {-1, -1};
@@ -230,8 +235,7 @@ void DraggableBlock::Update() {
         return;
     }
     const host::Vector2 screen = host::Input::touchCount() > 0 ? host::Input::GetTouch(0).position : lastPointer_;
-    const host::Vector3 f = PointerInParent(screen, pressCamera_.get());
-    const host::Vector3 target((f.x - downPos.x) * OFFSET_RATE, (f.y - downPos.y) * OFFSET_RATE + OffsetY(), 0.0f);
+    const host::Vector3 target = FingerTarget(screen);
     host::Vector3 at = transform().localPosition();
     at.z = 0;
     float vx = 0;
@@ -282,9 +286,9 @@ void DraggableBlock::EmptyHolder() {
 }
 
 void DraggableBlock::OnPointerUp(host::PointerEventData& eventData) {
-    (void)eventData;
     auto& game = Game();
-    if (game.InRotate && pointDuration < POINTTIME && pointerdownPosition && !NoRotate(CubeType)) {
+    if (game.InRotate && pointDuration < POINTTIME && pointerdownPosition && pointState != kDragging &&
+        !NoRotate(CubeType)) {
         pointState = kIdle;
         pointerdownPosition.reset();
         PlayLinks::PlaySound("rotate");
@@ -327,6 +331,9 @@ void DraggableBlock::OnPointerUp(host::PointerEventData& eventData) {
         return;
     }
     pointState = kIdle;
+    // The drop is decided where the finger lifts, not where the last frame drew the piece.
+    KillMotion();
+    transform().setLocalPosition(FingerTarget(eventData.position));
     Motion(host::tween::Scale(transform(), origonalScale, kReturnSeconds));
     Drop();
     ReturnHome();

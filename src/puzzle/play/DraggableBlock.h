@@ -96,6 +96,8 @@ private:
     bool HoldSlotEmpty() const;
     bool InHoldRect() const;
     host::Vector3 PointerInParent(host::Vector2 screen, const host::Camera* camera) const;
+    // Where the piece rides for a finger at this screen point: lifted, and ahead of the finger.
+    host::Vector3 FingerTarget(host::Vector2 screen) const;
     void Lift(host::PointerEventData& eventData);
     void BringToTop();
     void Drop();

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace minigame_6 {
 
 namespace {
@@ -113,40 +115,51 @@ void DraggablePuzzle::OnPointerDown(host::PointerEventData& /*eventData*/) {
     host::tween::Scale(transform(), kLiftScale, kInstant);
     host::tween::LocalMoveY(transform(), kLift, kInstant).SetRelative();
     jigsawDetailPanel->FingerCtrl(false);
+    lifted_ = true;
 }
 
-void DraggablePuzzle::OnDrag(host::PointerEventData& eventData) {
-    if (!Accepts()) {
-        return;
-    }
+// The finger, the start and the piece are all taken in the drag layer's own space, and the piece is put back by its
+// world position: its local position counts from its anchor, which a tray item keeps at the layer's left edge, not
+// from the layer's centre. So the piece leaves from where it was picked up and travels 1.15 times the finger's way,
+// whatever the layer's place, scale and size.
+host::Vector3 DraggablePuzzle::ToLayer(const host::Vector3& world) const {
+    return node_drag ? node_drag->InverseTransformPoint(world) : world;
+}
+
+host::Vector3 DraggablePuzzle::FingerTarget(const host::PointerEventData& eventData) const {
     const auto* rect = dynamic_cast<const host::RectTransform*>(&transform());
     host::Vector3 world(0.0f);
     if (rect) {
         host::RectTransform::ScreenPointToWorldPointInRectangle(*rect, eventData.position, eventData.pressEventCamera(),
                                                                 world);
     }
-    // The finger, the start and the piece are all taken in the drag layer's own space, and the piece is put back
-    // by its world position: its local position counts from its anchor, which a tray item keeps at the layer's
-    // left edge, not from the layer's centre. So the piece leaves from where it was picked up and travels 1.15
-    // times the finger's way, whatever the layer's place, scale and size.
-    auto toLayer = [this](const host::Vector3& point) {
-        return node_drag ? node_drag->InverseTransformPoint(point) : point;
-    };
-    auto fromLayer = [this](const host::Vector3& point) {
-        return node_drag ? node_drag->TransformPoint(point) : point;
-    };
-    const host::Vector3 p = toLayer(world);
-    const host::Vector3 start = toLayer(startPos);
-    const host::Vector3 target(start.x + (p.x - start.x) * kGain, start.y + (p.y - start.y) * kGain + kLift, 0.0f);
-    const host::Vector3 at = toLayer(transform().position());
+    const host::Vector3 p = ToLayer(world);
+    const host::Vector3 start = ToLayer(startPos);
+    return {start.x + (p.x - start.x) * kGain, start.y + (p.y - start.y) * kGain + kLift, 0.0f};
+}
+
+void DraggablePuzzle::PlaceInLayer(const host::Vector3& local) {
+    transform().setPosition(node_drag ? node_drag->TransformPoint(local) : local);
+}
+
+void DraggablePuzzle::OnDrag(host::PointerEventData& eventData) {
+    if (!Accepts()) {
+        return;
+    }
+    const host::Vector3 target = FingerTarget(eventData);
+    const host::Vector3 at = ToLayer(transform().position());
     float vx = 0;
     float vy = 0;
     const float dt = host::Time::deltaTime();
-    transform().setPosition(fromLayer({host::SmoothDamp(at.x, target.x, vx, kSmoothTime, dt),
-                                       host::SmoothDamp(at.y, target.y, vy, kSmoothTime, dt), 0.0f}));
+    PlaceInLayer({host::SmoothDamp(at.x, target.x, vx, kSmoothTime, dt),
+                  host::SmoothDamp(at.y, target.y, vy, kSmoothTime, dt), 0.0f});
 }
 
-void DraggablePuzzle::OnPointerUp(host::PointerEventData& /*eventData*/) {
+void DraggablePuzzle::OnPointerUp(host::PointerEventData& eventData) {
+    // A lifted piece is judged where the finger lets go, not where the last frame's smoothing left it.
+    if (std::exchange(lifted_, false) && Accepts()) {
+        PlaceInLayer(FingerTarget(eventData));
+    }
     if (jigsawDetailPanel && PuzzleIndex != -1 && !jigsawDetailPanel->IsPuzzleInRightPos(*this)) {
         jigsawDetailPanel->CheckPuzzleState(*this);
     }

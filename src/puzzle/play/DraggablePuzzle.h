@@ -63,7 +63,12 @@ public:
 
 private:
     bool Accepts();
+    host::Vector3 ToLayer(const host::Vector3& world) const;
+    // Where the lifted piece rides, in the drag layer, for the finger of this event.
+    host::Vector3 FingerTarget(const host::PointerEventData& eventData) const;
+    void PlaceInLayer(const host::Vector3& local);
     int32_t jigsawIndex_ = 0;
+    bool lifted_ = false;        // this press picked the piece up
     uint32_t pictureAsked_ = 0;  // the latest Init's picture: an earlier one that loads late is dropped
 };
 

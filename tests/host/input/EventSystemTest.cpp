@@ -72,6 +72,31 @@ TEST_F(PointerTest, TheDragThresholdIsTenPixels) {
     EXPECT_EQ(Take(), (Log{"item:Drag", "item:Up", "item:Click", "item:EndDrag", "item:Exit"}));
 }
 
+// A fast finger on a slow frame: it moves on within the frame it went down in, and lifts within the frame of its
+// last move. It is still pressed where it went down, and its last way is dragged before the release.
+TEST_F(PointerTest, AFingerFasterThanTheFramesIsPressedWhereItWentDownAndDragsToWhereItLifts) {
+    auto* item = Box<DragRecorder>("item", {0, 0, 300, 300});
+    std::vector<glm::vec2> pressedAt, draggedTo;
+    item->hook = [&](const char* event, PointerEventData& e) {
+        const std::string name = event;
+        if (name == "Down") {
+            pressedAt.push_back(e.position);
+        } else if (name == "Drag") {
+            draggedTo.push_back(e.position);
+        }
+    };
+    Input::FingerDown(0, {100, 100});
+    Input::FingerMove(0, {120, 100});
+    Frames(2);
+    Input::FingerMove(0, {160, 100});
+    Input::FingerUp(0, {200, 100});
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"item:Enter", "item:Down", "item:Potential", "item:BeginDrag", "item:Drag", "item:Drag",
+                           "item:Up", "item:Click", "item:EndDrag", "item:Exit"}));
+    EXPECT_EQ(pressedAt, (std::vector<glm::vec2>{{100, 100}}));
+    EXPECT_EQ(draggedTo, (std::vector<glm::vec2>{{120, 100}, {200, 100}}));
+}
+
 TEST_F(PointerTest, ADragTakenByAnAncestorReleasesThePressedChildWithoutAClick) {
     auto* list = Box<DragRecorder>("list", {0, 0, 300, 300});
     Box("button", {0, 0, 100, 100}, &list->gameObject());

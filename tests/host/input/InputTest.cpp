@@ -43,10 +43,10 @@ TEST_F(InputTest, ADownAndUpBeforeOneSampleAreSeenInTwoFrames) {
     Input::FingerDown(0, {8, 8});
     Frames(1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(6, 6));
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(5, 5));  // pressed where it went down; the move waits
     Frames(1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(1, 1));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(2, 2));
     Frames(1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(8, 8));

@@ -27,11 +27,12 @@ TEST_F(PlayTest, ALongPressInRotateModeDragsInsteadOfTurning) {
     StartClassic({8, -1, -1});
     std::vector<int32_t> turnable;
     Game().EnterRotateState(turnable);
-    fingers.Down(SlotPoint(0));
+    const glm::vec2 at = SlotPoint(0);
+    fingers.Down(at);
     Seconds(0.4f);
     EXPECT_TRUE(Slot(0).InDrag());
     EXPECT_EQ(std::ranges::count(sounds, "get_block"), 1);
-    fingers.Up(SlotPoint(0));
+    fingers.Up(at);  // where it went down: the lifted piece goes back, unturned
     EXPECT_EQ(Slot(0).CubeType, 8);
 }
 
