@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 constexpr int kFiles = 50;
 constexpr size_t kFileBytes = 4u << 20;  // 50 x 4 MiB: 200 MiB
 
-// The list answered at once, so the whole walk runs inside the call that starts it.
+// The list answered at once. The walk checks a slice of the list a frame, so the benchmark steps frames until
+// the verification reports its end.
 struct ListAnswer final : Vossel::ContentLinks::Download {
     std::string list;
     bool isDownloading() const override { return false; }
@@ -62,6 +63,19 @@ struct Fixture {
     }
 };
 
+constexpr int kFrameLimit = 100000;  // far past any honest walk of 50 files
+
+// Set by the verification's end, whatever its outcome.
+struct Outcome {
+    bool finished = false;
+    bool success = false;
+};
+
+Outcome& Verified() {
+    static Outcome outcome;
+    return outcome;
+}
+
 Fixture& Files() {
     static Fixture fixture;
     return fixture;
@@ -85,6 +99,7 @@ Vossel::GameManager* Manager() {
             answer->list = Files().list;
             return answer;
         };
+        links.finishVerify = [](const std::string&, bool success) { Verified() = {true, success}; };
         Vossel::GameManager::SetContentLinks(std::move(links));
         return host::GameObject::Create("GameManager")->AddComponent<Vossel::GameManager>();
     }();
@@ -111,9 +126,18 @@ void BM_VerifyLocalFiles(benchmark::State& state) {
     double verify = 1e9;
     double md5sum = 1e9;
     for (auto _ : state) {
+        Verified() = {};
         const auto start = std::chrono::steady_clock::now();
         manager->VerifyResource("bench/", "", folder, "list.txt", "bench", false, false, false);
-        verify = std::min(verify, Seconds(start));
+        for (int frame = 0; !Verified().finished && frame < kFrameLimit; ++frame) {
+            host::World::Instance().Frame(1.0 / 60.0);
+        }
+        const double seconds = Seconds(start);
+        if (!Verified().success) {
+            state.SkipWithError("the verification did not end with every file current");
+            return;
+        }
+        verify = std::min(verify, seconds);
         md5sum = std::min(md5sum, Md5sumSeconds());
     }
     state.counters["verify_s"] = verify;
