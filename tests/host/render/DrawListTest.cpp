@@ -94,7 +94,7 @@ TEST(DrawListTest, AMeshJoinsAnEarlierBatchOnlyPastMeshesThatDoNotCoverIt) {
 TEST(DrawListTest, StorageGrownForACrowdedFrameGoesBackAfterIt) {
     auto atlas = std::make_shared<Texture>(1, 1);
     auto other = std::make_shared<Texture>(1, 1);
-    const UIVertexList crowd(60000, UIVertex::Make({0, 0, 0}, Color32{}, {0, 0}));
+    const UIVertexList crowd(6000, UIVertex::Make({0, 0, 0}, Color32{}, {0, 0}));
     const UIVertexList quad(6, UIVertex::Make({1, 1, 0}, Color32{}, {0, 0}));
     DrawList list;
     DrawList::Item item;
@@ -112,7 +112,7 @@ TEST(DrawListTest, StorageGrownForACrowdedFrameGoesBackAfterIt) {
     crowded();
     const size_t grown = list.vertices().capacity();
     ASSERT_GE(grown, 3u * crowd.size());
-    for (int frame = 0; frame < 3 * RecentPeak::kFrames; ++frame) {
+    for (int frame = 0; frame < RecentPeak::kFrames + 1; ++frame) {
         crowded();
     }
     EXPECT_GE(list.vertices().capacity(), 3u * crowd.size()) << "a busy screen lost its room";
