@@ -2,9 +2,15 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/core/Time.h"
 #include "host/graph/ClassInfo.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -135,26 +141,105 @@ Template::Template(std::string name, nlohmann::json data) : data_(std::move(data
     setName(std::move(name));
 }
 
+namespace {
+
+struct Waiting {
+    const Template* made;
+    int32_t frame;
+};
+
+// Never destroyed: the world's handlers may outlive ordinary statics at exit.
+struct Packer {
+    std::vector<Waiting> waiting;
+    bool installed = false;
+};
+Packer& ThePacker() {
+    static Packer* packer = new Packer;
+    return *packer;
+}
+
+// Lives inside the world's phase handler: a world reset that forgets its handlers forgets the waiting too.
+struct PackerInstallation {
+    ~PackerInstallation() {
+        ThePacker().installed = false;
+        ThePacker().waiting.clear();
+    }
+};
+
+}  // namespace
+
+Template::~Template() {
+    std::erase_if(ThePacker().waiting, [this](const Waiting& w) { return w.made == this; });
+}
+
+void Template::PackWaiting() {
+    const int32_t now = Time::frameCount();
+    std::vector<Waiting> due;
+    std::erase_if(ThePacker().waiting, [&](const Waiting& w) {
+        const bool ready = w.frame < now;
+        if (ready) {
+            due.push_back(w);
+        }
+        return ready;
+    });
+    for (const Waiting& w : due) {
+        w.made->Pack();
+    }
+}
+
+void Template::Pack() const {
+    if (instantiations_ == 1 && !unloaded() && packed_.empty()) {
+        packed_ = json::to_msgpack(data_);
+        data_ = json();
+    }
+}
+
+const json& Template::Tree() const {
+    if (!packed_.empty()) {
+        data_ = json::from_msgpack(packed_);
+        packed_ = {};
+    }
+    return data_;
+}
+
+void Template::OnUnload() {
+    data_ = json();
+    packed_ = {};
+}
+
 GameObject* Template::Instantiate(Transform* parent) const {
     if (unloaded()) {
         Fail("template {} was unloaded with its bundle", name());
     }
-    if (data_.contains("objects")) {
+    const json& tree = Tree();
+    if (tree.contains("objects")) {
         Fail("template {} is a scene; it has no single root", name());
     }
-    return InstantiateNode(name(), data_, parent);
+    // Counted before the objects wake, as one may instantiate this template again.
+    const bool first = instantiations_++ == 0;
+    GameObject* made = InstantiateNode(name(), tree, parent);
+    if (first && instantiations_ == 1) {
+        Packer& packer = ThePacker();
+        packer.waiting.push_back({this, Time::frameCount()});
+        if (!std::exchange(packer.installed, true)) {
+            World::Instance().AddPhaseHandler(
+                Phase::Input, [installation = std::make_shared<PackerInstallation>()] { PackWaiting(); });
+        }
+    }
+    return made;
 }
 
 void Template::InstantiateScene() const {
     if (unloaded()) {
         Fail("template {} was unloaded with its bundle", name());
     }
-    if (auto it = data_.find("objects"); it != data_.end()) {
+    const json& tree = Tree();
+    if (auto it = tree.find("objects"); it != tree.end()) {
         for (const auto& node : *it) {
             InstantiateNode(name(), node, nullptr);
         }
     } else {
-        InstantiateNode(name(), data_, nullptr);
+        InstantiateNode(name(), tree, nullptr);
     }
 }
 

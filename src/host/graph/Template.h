@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -52,20 +53,35 @@ private:
 
 // An object tree (or a scene's root objects) as data. The content packer writes templates; a template is an
 // asset, and instantiating it makes the objects, sets their saved fields, and then wakes them.
+//
+// Most templates are made once and their objects kept for reuse (screens, month maps), while the loader keeps the
+// template: in the frame after its first instantiation a template packs its tree into a compact binary form, some
+// ten times smaller. One instantiated again unpacks it and keeps the tree from then on, as it is made repeatedly.
 class Template : public Asset {
 public:
     Template(std::string name, nlohmann::json data);
+    ~Template() override;
 
     GameObject* Instantiate(Transform* parent = nullptr) const;
     // For a scene: each root object into the active scene.
     void InstantiateScene() const;
-    const nlohmann::json& data() const { return data_; }
+    const nlohmann::json& data() const { return Tree(); }
+    // Whether the tree is packed now (it is unpacked when next read).
+    bool packed() const { return !packed_.empty(); }
 
 protected:
-    void OnUnload() override { data_ = nlohmann::json(); }
+    void OnUnload() override;
 
 private:
-    nlohmann::json data_;
+    const nlohmann::json& Tree() const;
+    // Packs the tree of a template made once (packing a month map's takes milliseconds, so it waits for a
+    // later frame rather than lengthen the one that made the objects).
+    static void PackWaiting();
+    void Pack() const;
+
+    mutable nlohmann::json data_;
+    mutable std::vector<uint8_t> packed_;
+    mutable int32_t instantiations_ = 0;
 };
 
 // Copies an object tree with saved fields, remapping references into the copy; the copy wakes under `parent`.

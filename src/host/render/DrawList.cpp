@@ -28,8 +28,27 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+size_t DrawList::UsedVertices() const {
+    // Out of order, the batches hold the frame's vertices and the sealed list holds them again.
+    size_t used = vertices_.size();
+    for (size_t i = 0; i < used_; ++i) {
+        used += open_[i].vertices.size();
+    }
+    return used;
+}
+
+size_t DrawList::HeldVertices() const {
+    size_t held = vertices_.capacity();
+    for (const OpenBatch& b : open_) {
+        held += b.vertices.capacity();
+    }
+    return held;
+}
+
 void DrawList::Clear() {
     // The batches' storage is kept for the next frame, which draws much the same; what they drew with is not.
+    // Storage that a crowded screen grew goes back once the frames after it draw far less.
+    const bool trim = recent_.Note(UsedVertices(), HeldVertices());
     for (size_t i = 0; i < used_; ++i) {
         open_[i].batch = {};
     }
@@ -37,6 +56,13 @@ void DrawList::Clear() {
     vertices_.clear();
     batches_.clear();
     inOrder_ = true;
+    if (trim) {
+        open_ = {};
+        batches_ = {};
+        std::vector<UIVertex> room;
+        room.reserve(recent_.stretchPeak());
+        vertices_.swap(room);
+    }
 }
 
 size_t DrawList::BatchFor(const Key& key, const Rect& bounds) {

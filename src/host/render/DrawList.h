@@ -2,6 +2,7 @@
 
 #include "host/core/Math.h"
 #include "host/render/Material.h"
+#include "host/render/RecentPeak.h"
 #include "host/render/Texture.h"
 #include "host/render/UIVertex.h"
 
@@ -83,8 +84,12 @@ private:
     void SplitIntoBatches();
     // Lays the batches' vertices out one after the other.
     void Seal() const;
+    // Vertices drawn this frame, and vertices the list's storage holds room for.
+    size_t UsedVertices() const;
+    size_t HeldVertices() const;
 
     std::vector<OpenBatch> open_;  // the first `used_` are this frame's
+    RecentPeak recent_;            // gives back what a crowded frame grew, once frames draw much less
     size_t used_ = 0;
     bool inOrder_ = true;          // every mesh so far joined the last batch
     mutable bool sealed_ = false;  // out of order: the list's vertices are the batches' laid out

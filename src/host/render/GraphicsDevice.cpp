@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/render/RecentPeak.h"
 #include "host/render/Window.h"
 
 #include <EGL/egl.h>
@@ -197,6 +198,7 @@ struct GraphicsDevice::Gpu {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     size_t vertexCapacity = 0;
+    RecentPeak vertexUse;  // bytes a frame's vertices took, so that a crowded screen's buffer goes back after it
     // Keyed by shader; the shader is held so its address cannot be reused by another while cached.
     std::unordered_map<const Shader*, std::pair<std::shared_ptr<Shader>, Program>> programs;
 
@@ -414,8 +416,10 @@ void GraphicsDevice::Draw(const DrawList& list) {
     glBindVertexArray(gpu_->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
     const size_t bytes = list.vertices().size() * sizeof(UIVertex);
-    if (bytes > gpu_->vertexCapacity) {
-        gpu_->vertexCapacity = std::max(bytes, gpu_->vertexCapacity * 2);
+    const bool trim = gpu_->vertexUse.Note(bytes, gpu_->vertexCapacity);
+    if (bytes > gpu_->vertexCapacity || trim) {
+        gpu_->vertexCapacity =
+            trim ? std::max(bytes, gpu_->vertexUse.stretchPeak()) : std::max(bytes, gpu_->vertexCapacity * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu_->vertexCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices().data());

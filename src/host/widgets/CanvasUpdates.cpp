@@ -39,7 +39,8 @@ void CanvasUpdates::PerformUpdate() {
     for (int round = 0; round < kMaxRebuildRounds && !queue_.empty(); ++round) {
         building_.swap(queue_);
         for (const Ref<Graphic>& g : building_) {
-            if (g && g->verticesDirty()) {
+            // A hidden graphic stays dirty and is built when shown (its enabling queues it again).
+            if (g && g->verticesDirty() && g->isActiveAndEnabled()) {
                 Guarded("graphic rebuild", [&] { g->Rebuild(); });
             }
         }

@@ -200,12 +200,17 @@ bool Graphic::IsRaycastLocationValid(const glm::vec2&, const Camera*) const {
 
 void Graphic::OnEnable() {
     canvasKnown_ = false;
+    // A graphic hidden while dirty was left out of the rebuild; shown again, it is queued anew.
+    verticesDirty_ = false;
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
     canvasKnown_ = false;
     SetLayoutDirty();
+    // Nothing draws a hidden graphic, and showing it again rebuilds its mesh: its storage goes back now, so that
+    // panels kept hidden for reuse hold no vertices.
+    std::vector<UIVertex>().swap(mesh_);
 }
 
 void Graphic::OnTransformParentChanged() {

@@ -181,6 +181,8 @@ void Text::OnEnable() {
 void Text::OnDisable() {
     std::erase(Enabled(), this);
     Graphic::OnDisable();
+    // The layout goes with the mesh: showing the text again lays it out afresh.
+    generator_ = TextGenerator{};
 }
 
 void Text::Describe(script::Class<Text>& c) {

@@ -12,12 +12,19 @@ namespace host {
 namespace {
 
 std::vector<std::string> g_calls;
+// Runs inside every probe's wake, when set.
+std::function<void()> g_onAwake;
 
 // Records every hook it receives, and lets a test run code inside one.
 class Probe : public Component {
 public:
     Probe() { UseHooks(kUpdate | kLateUpdate | kFixedUpdate); }
-    void Awake() override { Record("Awake"); }
+    void Awake() override {
+        Record("Awake");
+        if (g_onAwake) {
+            g_onAwake();
+        }
+    }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
     void Update() override {
@@ -188,6 +195,54 @@ TEST_F(LifecycleTest, TemplatesSetSavedFieldsAndReportUnknownNames) {
     EXPECT_EQ(probe->target->name(), "Icon");
     EXPECT_FALSE(probe->target->activeInHierarchy());  // look-ups see inactive children
     EXPECT_EQ(object->transform().Find("Body/Icon"), &probe->target->transform());
+}
+
+// A template packs its tree in the frame after its first instantiation and unpacks it whole when made again, then keeps
+// it; one instantiated again while its first objects wake is not packed under them.
+TEST_F(LifecycleTest, TemplatesMadeOnceArePackedAndUnpackWhole) {
+    const auto data = nlohmann::json::parse(R"({
+        "name": "Panel \u00e9t\u00e9, a name longer than fifteen bytes",
+        "components": [{"type": "Tests.Probe", "fields": {"tag": "panel", "count": -3}}],
+        "children": [{"name": "Body", "active": false, "scale": [0.1, 1.5, -2.25, 1e-7, 3.4028235e38],
+                      "ids": [0, 255, 65536, 4294967296, -9007199254740993], "none": null, "on": true}]
+    })");
+    Template panel("panel", data);
+    GameObject* first = panel.Instantiate();
+    EXPECT_FALSE(panel.packed()) << "packing waits for a later frame";
+    Frames(1);
+    EXPECT_TRUE(panel.packed());
+    GameObject* second = panel.Instantiate();
+    EXPECT_FALSE(panel.packed()) << "a template made twice keeps its tree";
+    EXPECT_EQ(panel.data(), data);
+    for (GameObject* made : {first, second}) {
+        EXPECT_EQ(made->name(), data["name"]);
+        EXPECT_EQ(made->GetComponent<Probe>()->count, -3);
+        ASSERT_NE(made->transform().Find("Body"), nullptr);
+    }
+    panel.Instantiate();
+    Frames(1);
+    EXPECT_FALSE(panel.packed());
+
+    Template nested("nested", data);
+    int wakes = 0;
+    g_onAwake = [&] {
+        if (++wakes == 1) {
+            nested.Instantiate();
+        }
+    };
+    GameObject* outer = nested.Instantiate();
+    g_onAwake = nullptr;
+    Frames(1);
+    EXPECT_EQ(wakes, 2);
+    EXPECT_FALSE(nested.packed());
+    ASSERT_NE(outer->transform().Find("Body"), nullptr);
+    EXPECT_EQ(nested.data(), data);
+
+    // A template gone before its packing frame is not packed.
+    auto brief = std::make_unique<Template>("brief", data);
+    brief->Instantiate();
+    brief.reset();
+    Frames(1);
 }
 
 TEST_F(LifecycleTest, ScenesLoadInALaterFrameAndUnloadTheirObjects) {

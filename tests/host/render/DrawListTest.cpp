@@ -89,5 +89,46 @@ TEST(DrawListTest, AMeshJoinsAnEarlierBatchOnlyPastMeshesThatDoNotCoverIt) {
     EXPECT_TRUE(list.batches().empty());
 }
 
+// What a crowded frame grew is given back once a stretch of frames draws far less, out of order too, and the
+// frames after it still draw what they are given; a list that keeps drawing as much keeps its room.
+TEST(DrawListTest, StorageGrownForACrowdedFrameGoesBackAfterIt) {
+    auto atlas = std::make_shared<Texture>(1, 1);
+    auto other = std::make_shared<Texture>(1, 1);
+    const UIVertexList crowd(6000, UIVertex::Make({0, 0, 0}, Color32{}, {0, 0}));
+    const UIVertexList quad(6, UIVertex::Make({1, 1, 0}, Color32{}, {0, 0}));
+    DrawList list;
+    DrawList::Item item;
+    // Three batches, the third joining the first: every batch keeps vertices of its own.
+    const auto crowded = [&] {
+        list.Clear();
+        for (const auto& texture : {atlas, other, atlas}) {
+            item.vertices = &crowd;
+            item.texture = texture;
+            item.toTarget = glm::translate(glm::mat4(1.0f), glm::vec3(texture == other ? 100 : 0, 0, 0));
+            list.Add(item);
+        }
+        ASSERT_EQ(list.batches().size(), 2u);
+    };
+    crowded();
+    const size_t grown = list.vertices().capacity();
+    ASSERT_GE(grown, 3u * crowd.size());
+    for (int frame = 0; frame < RecentPeak::kFrames + 1; ++frame) {
+        crowded();
+    }
+    EXPECT_GE(list.vertices().capacity(), 3u * crowd.size()) << "a busy screen lost its room";
+    for (int frame = 0; frame < 2 * RecentPeak::kFrames; ++frame) {
+        list.Clear();
+        item.vertices = &quad;
+        item.texture = atlas;
+        item.toTarget = glm::mat4(1.0f);
+        list.Add(item);
+    }
+    EXPECT_LT(list.vertices().capacity(), 100u);
+    ASSERT_EQ(list.vertices().size(), 6u);
+    EXPECT_EQ(list.vertices()[0].position, glm::vec3(1, 1, 0));
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].vertexCount, 6u);
+}
+
 }  // namespace
 }  // namespace host

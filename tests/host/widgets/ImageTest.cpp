@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "host/graph/World.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
 #include "host/widgets/BaseMeshEffect.h"
@@ -205,6 +206,71 @@ TEST_F(ImageTest, NativeSizeAndAspect) {
     Frames(1);
     EXPECT_FLOAT_EQ(image.mesh()[0].position.x, -50);
     EXPECT_FLOAT_EQ(image.mesh()[2].position.x, 50);
+}
+
+// Panels kept hidden for reuse hold no vertices: a graphic gives its mesh back when hidden, however it is hidden,
+// is not built while hidden even when changed, and shows the mesh of its current state when shown again.
+TEST_F(ImageTest, HiddenGraphicsHoldNoMeshAndRebuildWhenShown) {
+    enum class Hide { Object, Parent, Component };
+    for (Hide hide : {Hide::Object, Hide::Parent, Hide::Component}) {
+        SCOPED_TRACE(static_cast<int>(hide));
+        GameObject& panel = Child("Panel");
+        GameObject& o = Child("Image", &panel.transform());
+        Rect(o).setSizeDelta({300, 100});
+        Image* image = o.AddComponent<Image>();
+        image->setType(Image::Type::Sliced);
+        image->setSprite(BorderedSprite());
+        Frames(1);
+        const std::vector<UIVertex> shown = image->mesh();
+        ASSERT_EQ(shown.size(), 9u * 6u);
+        const auto setShown = [&](bool on) {
+            switch (hide) {
+                case Hide::Object:
+                    o.SetActive(on);
+                    break;
+                case Hide::Parent:
+                    panel.SetActive(on);
+                    break;
+                case Hide::Component:
+                    image->setEnabled(on);
+                    break;
+            }
+        };
+        setShown(false);
+        EXPECT_TRUE(image->mesh().empty());
+        EXPECT_EQ(image->mesh().capacity(), 0u);
+        const uint64_t before = Graphic::rebuildCount();
+        image->setColor(Color{1, 0, 0, 1});
+        Frames(2);
+        EXPECT_EQ(Graphic::rebuildCount(), before) << "a hidden graphic was built";
+        EXPECT_TRUE(image->mesh().empty());
+        setShown(true);
+        Frames(1);
+        EXPECT_EQ(Graphic::rebuildCount(), before + 1);
+        ASSERT_EQ(image->mesh().size(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(image->mesh()[i].position, shown[i].position);
+            EXPECT_EQ(image->mesh()[i].uv0, shown[i].uv0);
+            EXPECT_EQ(image->mesh()[i].color, (Color32{255, 0, 0, 255}));
+        }
+        World::Instance().Destroy(&panel);
+        Frames(1);
+    }
+}
+
+// A panel made and hidden in the same frame (a month map not on show) builds nothing until it is shown.
+TEST_F(ImageTest, AGraphicHiddenBeforeItsFirstBuildIsBuiltWhenShown) {
+    const uint64_t before = Graphic::rebuildCount();
+    GameObject& o = Child("Image");
+    Rect(o).setSizeDelta({10, 10});
+    Image* image = o.AddComponent<Image>();
+    o.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Graphic::rebuildCount(), before);
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Graphic::rebuildCount(), before + 1);
+    EXPECT_EQ(image->mesh().size(), 6u);
 }
 
 }  // namespace

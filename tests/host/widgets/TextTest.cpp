@@ -179,6 +179,29 @@ TEST_F(TextTest, SubclassesAndEffectsShapeTheMesh) {
 
 }  // namespace
 // A process may end with a scene still up; its objects must not be destroyed after the lists they leave.
+// A hidden text gives back its layout with its mesh; shown again, it lays out the same glyphs where they were.
+TEST_F(TextTest, HiddenTextGivesBackItsLayoutAndShowsTheSame) {
+    Text& t = MakeText("Level 42\nnext");
+    const std::vector<UIVertex> mesh = t.mesh();
+    const size_t quads = Quads(t);
+    ASSERT_GT(quads, 0u);
+    t.gameObject().SetActive(false);
+    EXPECT_EQ(t.cachedTextGenerator().verts().capacity(), 0u);
+    EXPECT_TRUE(t.cachedTextGenerator().characters().empty());
+    EXPECT_EQ(t.mesh().capacity(), 0u);
+    t.setText("Level 43\nnext");
+    Frames(1);
+    EXPECT_TRUE(t.mesh().empty());
+    t.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Quads(t), quads);
+    ASSERT_EQ(t.mesh().size(), mesh.size());
+    // Only the last digit changed: every other glyph stands where it stood.
+    EXPECT_EQ(t.mesh().front().position, mesh.front().position);
+    EXPECT_EQ(t.mesh().back().position, mesh.back().position);
+    EXPECT_NE(t.mesh()[7 * 6 - 6].uv0, mesh[7 * 6 - 6].uv0);
+}
+
 TEST_F(TextTest, ObjectsLeftAtExitDoNotOutliveTheListsTheyLeave) {
     if (std::getenv("VOSSEL_EMULATED")) {
         GTEST_SKIP() << "a fresh process of the test is a foreign binary that the emulator cannot start";

@@ -74,6 +74,59 @@ protected:
     }
 };
 
+// Vertices the shown graphics under `root` draw.
+size_t DrawnVertices(const host::GameObject& root) {
+    size_t drawn = 0;
+    for (const host::Graphic* g : root.GetComponentsInChildren<host::Graphic>(true)) {
+        drawn += g->isActiveAndEnabled() ? g->mesh().size() : 0;
+    }
+    return drawn;
+}
+
+// Vertices that hidden graphics anywhere in the scene hold room for, in their meshes and their texts' layouts.
+size_t HeldByHidden(const host::Transform& anywhere) {
+    const host::Transform* root = &anywhere;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    size_t held = 0;
+    for (const host::Graphic* g : root->gameObject().GetComponentsInChildren<host::Graphic>(true)) {
+        if (!g->isActiveAndEnabled()) {
+            const auto* text = dynamic_cast<const host::Text*>(g);
+            held += g->mesh().capacity() + (text ? text->cachedTextGenerator().verts().capacity() : 0);
+        }
+    }
+    return held;
+}
+
+// Month maps and screens left behind stay made for reuse but hold no vertices; a map paged back to draws what it
+// drew before.
+TEST_F(ChallengeMapTest, ScreensLeftBehindHoldNoVerticesAndDrawTheSameWhenShownAgain) {
+    OpenMap();
+    NewChallengeLevelPanel& map = *Map();
+    MonthMapItem* june = map.monthMapDic.at("2025_6").get();
+    ASSERT_NE(june, nullptr);
+    const size_t drawn = DrawnVertices(june->gameObject());
+    ASSERT_GT(drawn, 6u * 100u) << "a hundred level nodes";
+
+    Tap(map.btn_preMonth->transform().Find("icon"));
+    Frames(20);
+    ASSERT_TRUE(map.monthMapDic.contains("2025_5"));
+    EXPECT_FALSE(june->gameObject().activeInHierarchy());
+    EXPECT_EQ(HeldByHidden(map.transform()), 0u);
+
+    Tap(map.btn_nextMonth->transform().Find("icon"));
+    Frames(10);
+    EXPECT_EQ(map.monthMapDic.at("2025_6").get(), june) << "the month's map is kept";
+    EXPECT_EQ(DrawnVertices(june->gameObject()), drawn);
+
+    Tap(map.transform().Find("node_top/btn_back"));
+    Frames(20);
+    ASSERT_TRUE(Home()->IsVisible());
+    EXPECT_FALSE(map.IsVisible());
+    EXPECT_EQ(HeldByHidden(map.transform()), 0u);
+}
+
 TEST_F(ChallengeMapTest, TheCurrentMonthCountsDownAndAPastOneShowsTheVideoMark) {
     OpenMap();
     NewChallengeLevelPanel& map = *Map();
