@@ -44,7 +44,7 @@ struct Rect {
 // end and one that is not a number reads as 0, so that no script's number makes the cast undefined.
 inline int32_t RoundToInt(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
-    if (!(rounded == rounded)) {
+    if (std::isnan(rounded)) {
         return 0;
     }
     constexpr double kLow = -2147483648.0, kHigh = 2147483647.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Clamp.h"
 #include "host/core/Math.h"
 
 #include <glm/vec2.hpp>
@@ -11,15 +12,10 @@
 
 namespace host {
 
-// A fraction held to [0, 1]. A value that is not a number (a script's 0/0) reads as 0, so that the byte made
-// from it is defined.
-inline float ClampUnit(float v) {
-    return v >= 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f);
-}
-
-// A fraction as a byte, rounded.
+// A fraction as a byte, rounded; a fraction outside [0, 1], or not a number (a script's 0/0), holds at the range's
+// ends, so that the cast is defined.
 inline uint8_t UnitToByte(float v) {
-    return static_cast<uint8_t>(ClampUnit(v) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(Clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 // A colour as four bytes, the form vertices carry.
