@@ -1,13 +1,12 @@
 #include "host/graph/Template.h"
 
+#include "host/assets/LoadQueue.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
-#include "host/core/Time.h"
 #include "host/graph/ClassInfo.h"
 #include "host/graph/GameObject.h"
 #include "host/graph/World.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -141,52 +140,6 @@ Template::Template(std::string name, nlohmann::json data) : data_(std::move(data
     setName(std::move(name));
 }
 
-namespace {
-
-struct Waiting {
-    const Template* made;
-    int32_t frame;
-};
-
-// Never destroyed: the world's handlers may outlive ordinary statics at exit.
-struct Packer {
-    std::vector<Waiting> waiting;
-    bool installed = false;
-};
-Packer& ThePacker() {
-    static Packer* packer = new Packer;
-    return *packer;
-}
-
-// Lives inside the world's phase handler: a world reset that forgets its handlers forgets the waiting too.
-struct PackerInstallation {
-    ~PackerInstallation() {
-        ThePacker().installed = false;
-        ThePacker().waiting.clear();
-    }
-};
-
-}  // namespace
-
-Template::~Template() {
-    std::erase_if(ThePacker().waiting, [this](const Waiting& w) { return w.made == this; });
-}
-
-void Template::PackWaiting() {
-    const int32_t now = Time::frameCount();
-    std::vector<Waiting> due;
-    std::erase_if(ThePacker().waiting, [&](const Waiting& w) {
-        const bool ready = w.frame < now;
-        if (ready) {
-            due.push_back(w);
-        }
-        return ready;
-    });
-    for (const Waiting& w : due) {
-        w.made->Pack();
-    }
-}
-
 void Template::Pack() const {
     if (instantiations_ == 1 && !unloaded() && packed_.empty()) {
         packed_ = json::to_msgpack(data_);
@@ -219,12 +172,11 @@ GameObject* Template::Instantiate(Transform* parent) const {
     const bool first = instantiations_++ == 0;
     GameObject* made = InstantiateNode(name(), tree, parent);
     if (first && instantiations_ == 1) {
-        Packer& packer = ThePacker();
-        packer.waiting.push_back({this, Time::frameCount()});
-        if (!std::exchange(packer.installed, true)) {
-            World::Instance().AddPhaseHandler(
-                Phase::Input, [installation = std::make_shared<PackerInstallation>()] { PackWaiting(); });
-        }
+        LoadQueue::Post([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) {
+                Pack();
+            }
+        });
     }
     return made;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,7 +61,6 @@ private:
 class Template : public Asset {
 public:
     Template(std::string name, nlohmann::json data);
-    ~Template() override;
 
     GameObject* Instantiate(Transform* parent = nullptr) const;
     // For a scene: each root object into the active scene.
@@ -76,12 +76,12 @@ private:
     const nlohmann::json& Tree() const;
     // Packs the tree of a template made once (packing a month map's takes milliseconds, so it waits for a
     // later frame rather than lengthen the one that made the objects).
-    static void PackWaiting();
     void Pack() const;
 
     mutable nlohmann::json data_;
     mutable std::vector<uint8_t> packed_;
     mutable int32_t instantiations_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the later packing's handle on this template
 };
 
 // Copies an object tree with saved fields, remapping references into the copy; the copy wakes under `parent`.
