@@ -198,6 +198,20 @@ std::shared_ptr<Texture> Texture::DecodeWhenRead(std::span<const uint8_t> bytes,
     return texture;
 }
 
+namespace {
+
+// The picture loader's reading of encoded bytes; null for bytes it cannot take (none, or more than it can address)
+// or cannot read.
+SDL_Surface* LoadSurface(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return FromSurface(IMG_Load(path.c_str()), path);
 }
@@ -207,17 +221,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const s
         LogError("cannot read picture {}: {} bytes", name, bytes.size());
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, name);
+    return FromSurface(LoadSurface(bytes), name);
 }
 
 std::shared_ptr<Texture> DecodeIntoTexture(std::span<const uint8_t> bytes, const std::string& name, int32_t width,
                                            int32_t height) {
     // One decode serves both: a body the loader cannot read is only warned of, then left blank.
-    SDL_RWops* stream = bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)
-                            ? nullptr
-                            : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr) {
+    if (SDL_Surface* loaded = LoadSurface(bytes)) {
         if (auto texture = FromSurface(loaded, name)) {
             return texture;
         }
